@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace yomba {
+
+// Plays a WAV file of the current directory by name; ".wav" is added when the name alone
+// finds no file. Mode 1 returns at once; mode 2 returns when the sound has ended (user input
+// is held back meanwhile), bounded by the sound's length, so no device or server can freeze
+// the game. One sound at a time: a new one stops the one playing. A name that finds no file
+// plays the platform's alert. Nothing plays while the switch says off.
+void playSound(const QString& name, int mode);
+
+// The Sounds menu switch; playSound asks it on every call. Default: on.
+void setSoundSwitch(std::function<bool()> isOn);
+
+// Test seam: while set, playSound hands (name, mode) to the recorder instead of playing.
+using SoundRecorder = std::function<void(const QString& name, int mode)>;
+void setSoundRecorder(SoundRecorder recorder);
+
+// Stops any sound and ends the audio worker; called once before the application exits.
+void shutdownSound();
+
+} // namespace yomba

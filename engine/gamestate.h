@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace yomba {
+
+constexpr int kSeats = 6;
+constexpr int kDice = 5;
+constexpr int kRows = 17;
+
+// Rows of a score card and of a board column, 1..17.
+enum ScoreRow : int {
+    RowOnes = 1,
+    RowTwos,
+    RowThrees,
+    RowFours,
+    RowFives,
+    RowSixes,
+    RowUpper,
+    Row3K,
+    Row4K,
+    RowFH,
+    RowFl,
+    RowStr,
+    RowYomba,
+    RowDumper,
+    RowLower,
+    RowBonus,
+    RowGrand,
+};
+
+// A row a player can score in by clicking it: 1..6 and 8..14.
+using Category = ScoreRow;
+bool isCategory(int row);
+
+// Suffix of a row's cell name: P<seat><suffix>, e.g. "Ones", "3K", "Grand".
+const char* rowSuffix(int row);
+
+// 17 signed entries indexed by ScoreRow; index 0 is never used.
+using ScoreCard = std::array<std::int32_t, kRows + 1>;
+
+// Texts of one seat's 17 score cells, indexed by ScoreRow. Empty means open.
+using ColumnTexts = std::array<std::string, kRows + 1>;
+
+// The whole game. Arrays are indexed from 1 (seats 1..6, dice 1..5); index 0 is unused.
+// Player names are single-byte (Latin-1) strings of at most 10 bytes.
+struct GameState {
+    std::uint8_t playerCount = 0;
+    std::uint8_t currentPlayer = 0;
+    std::array<std::string, kSeats + 1> playerNames{};
+    std::array<std::uint8_t, kDice + 1> dice{};
+    std::array<std::uint8_t, kDice + 1> dieColours{}; // 1 green, 2 pink
+    std::array<bool, kDice + 1> rollFlags{};          // true: the next roll throws this die
+    std::uint8_t rollsUsed = 0;
+    std::array<ScoreCard, kSeats + 1> scores{};
+    std::array<std::uint8_t, kSeats + 1> dumpersLeft{};
+    std::array<bool, kSeats + 1> doublerUsed{};
+    bool doublerPending = false;
+    std::array<bool, kSeats + 1> bonusMissAnnounced{};
+    std::array<bool, kSeats + 1> extraBonusAnnounced{};
+    bool noGameRunning = false;
+
+    // Seats that already got their record from endTurn in this game, so that ending the
+    // game early does not record them a second time.
+    std::array<bool, kSeats + 1> recordedThisGame{};
+
+    // Board cell texts of the score cells; the window only mirrors them.
+    std::array<ColumnTexts, kSeats + 1> cellText{};
+    std::string numberText;
+
+    // The Roll Dice button, kept here because rolling and marking depend on its state.
+    bool rollEnabled = true;
+    std::string rollCaption = "Roll Dice";
+};
+
+// All five dice marked for the next roll, no roll counted.
+void resetRolls(GameState& gs);
+
+// Bubble passes over the neighbour pairs until dice[1] >= ... >= dice[5].
+// Colours stay where they are.
+void sortDiceDescending(GameState& gs);
+
+// Decimal form of n cut to its first 4 characters.
+std::string cellNumber(std::int32_t n);
+
+} // namespace yomba
