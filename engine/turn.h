@@ -8,6 +8,9 @@
 
 namespace yomba {
 
+// The Roll Dice button: kept in the model (marking dice depends on it) and mirrored.
+void setRollButton(GameState& gs, Board& board, bool enabled, const std::string& caption);
+
 // Empties all 102 score cells.
 void clearBoard(GameState& gs, Board& board);
 
