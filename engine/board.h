@@ -22,7 +22,7 @@ public:
     virtual void setAverageText(int seat, const std::string& text) = 0;
     virtual void setCurrentPlayerName(const std::string& name) = 0; // lblCurrPl
     virtual void showPlayerPicture() = 0; // the picture of the name in lblCurrPl
-    virtual void setDumpersLeft(bool visible, const std::string& text) = 0;
+    virtual void setDumpersLeft(bool visible, const std::string& text) = 0; // text kept when hiding
     virtual void setDoublerVisible(bool visible) = 0;
     virtual void setDoublerCaption(const std::string& caption) = 0;
     virtual void setRollButton(bool enabled, const std::string& caption) = 0;

@@ -1,1 +1,348 @@
-// placeholder
+#include "turn.h"
+
+#include "rules.h"
+
+namespace yomba {
+
+const char* const kQuitQuestion = "You can quit the game now, but your CURRENT scores "
+                                  "will count against your statistics! "
+                                  "Do you STILL wish to end the game now? ";
+
+const char* const kPickPlayersMessage = "To play the game, pick some players: \r\n"
+                                        "Players|Pick for Play";
+
+namespace {
+
+bool isSeat(int seat)
+{
+    return seat >= 1 && seat <= kSeats;
+}
+
+// Cell texts go through numberText, as every recorded number does.
+void showNumber(GameState& gs, Board& board, int seat, int row, std::int32_t value)
+{
+    gs.numberText = cellNumber(value);
+    gs.cellText[seat][row] = gs.numberText;
+    board.setCellText(seat, row, gs.numberText);
+}
+
+} // namespace
+
+void setRollButton(GameState& gs, Board& board, bool enabled, const std::string& caption)
+{
+    gs.rollEnabled = enabled;
+    gs.rollCaption = caption;
+    board.setRollButton(enabled, caption);
+}
+
+void clearBoard(GameState& gs, Board& board)
+{
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        for (int row = 1; row <= kRows; ++row) {
+            gs.cellText[seat][row].clear();
+            board.setCellText(seat, row, std::string());
+        }
+    }
+}
+
+void newGame(GameState& gs, Board& board)
+{
+    gs.rollsUsed = 0;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        gs.bonusMissAnnounced[seat] = false;
+        gs.extraBonusAnnounced[seat] = false;
+        gs.doublerUsed[seat] = false;
+        gs.dumpersLeft[seat] = 3;
+        gs.recordedThisGame[seat] = false;
+    }
+    board.setDoublerCaption("Double");
+    prepareBoard(gs, board);
+    for (int n = 1; n <= kDice; ++n)
+        gs.rollFlags[n] = true;
+    gs.currentPlayer = 1;
+    activatePlayer(gs, board, 1);
+    rollDice(gs, board);
+}
+
+void prepareBoard(GameState& gs, Board& board)
+{
+    clearBoard(gs, board);
+    for (int seat = 1; seat <= gs.playerCount && seat <= kSeats; ++seat)
+        gs.scores[seat].fill(0);
+    for (int seat = 2; seat <= kSeats; ++seat) {
+        if (seat > gs.playerCount)
+            board.setSeatVisible(seat, false);
+    }
+    board.setAverageText(1, board.playerAverage(1));
+    for (int seat = 2; seat <= kSeats; ++seat) {
+        if (seat <= gs.playerCount) {
+            board.setSeatVisible(seat, true);
+            board.setAverageText(seat, board.playerAverage(seat));
+        }
+    }
+}
+
+void activatePlayer(GameState& gs, Board& board, int seat)
+{
+    for (int s = 1; s <= kSeats; ++s)
+        board.setSeatChecked(s, false);
+    for (int s = 1; s <= kSeats; ++s)
+        board.setCategoryCellsEnabled(s, false);
+    board.setDumpersLeft(false, std::string());
+    board.setCurrentPlayerName(isSeat(seat) ? gs.playerNames[seat] : std::string());
+    board.setDoublerVisible(isSeat(seat) && !gs.doublerUsed[seat]);
+    board.setDoublerCaption("Double");
+    gs.doublerPending = false;
+    if (isSeat(seat) && gs.dumpersLeft[seat] > 0)
+        board.setDumpersLeft(true, std::to_string(gs.dumpersLeft[seat]) + " dumpers left");
+    if (isSeat(seat)) {
+        board.setSeatChecked(seat, true);
+        board.setCategoryCellsEnabled(seat, true);
+    }
+    board.showPlayerPicture();
+}
+
+void new1Click(GameState& gs, Board& board)
+{
+    // New stays enabled after a selection that chose nobody; there is no game to start then.
+    if (gs.playerCount == 0) {
+        board.showMessage(kPickPlayersMessage);
+        return;
+    }
+    if (gs.noGameRunning || confirmQuit(gs, board))
+        newGame(gs, board);
+}
+
+void rollDice(GameState& gs, Board& board)
+{
+    gs.noGameRunning = false;
+    bool anyMarked = false;
+    for (int n = 1; n <= kDice; ++n)
+        anyMarked = anyMarked || gs.rollFlags[n];
+    if (anyMarked)
+        ++gs.rollsUsed;
+    // Counted after this roll, so a press that throws nothing shows the rolls really left.
+    const int left = 3 - gs.rollsUsed;
+    setRollButton(gs, board, true, "Roll Dice - " + std::to_string(left) + " turns left");
+    for (int n = 1; n <= kDice; ++n) {
+        if (gs.rollFlags[n]) {
+            rollOneDie(gs, board, n);
+            gs.rollFlags[n] = false;
+        }
+    }
+    if (gs.rollsUsed == 3) {
+        setRollButton(gs, board, false, "<-- Board");
+        resetRolls(gs);
+    }
+    board.focusForKeys();
+}
+
+void rollOneDie(GameState& gs, Board& board, int die)
+{
+    if (die < 1 || die > kDice)
+        return;
+    board.setMenuEnabled(MenuCommand::PickForPlay, false);
+    board.playSound("Rolldice.wav", SoundAsync);
+    // Value before colour, from the one generator behind the board.
+    gs.dice[die] = static_cast<std::uint8_t>(board.randomInt(6));
+    gs.dieColours[die] = static_cast<std::uint8_t>(board.randomInt(2));
+    for (int n = 1; n <= kDice; ++n)
+        board.setDieVisible(n, true);
+    board.showDie(die, gs.dice[die], gs.dieColours[die]);
+}
+
+void markDieForRoll(GameState& gs, Board& board, int die)
+{
+    if (!gs.rollEnabled || die < 1 || die > kDice)
+        return;
+    gs.rollFlags[die] = true;
+    board.setDieVisible(die, false);
+}
+
+void formKeyPress(GameState& gs, Board& board, char key)
+{
+    if (key >= '1' && key <= '5')
+        markDieForRoll(gs, board, key - '0');
+}
+
+void scoreCellClicked(GameState& gs, Board& board, int seat, int row)
+{
+    if (!isSeat(seat) || !isCategory(row))
+        return;
+    if (gs.noGameRunning)
+        return;
+    const std::string text = readCellText(gs, seat, row);
+    const bool allowed = text.empty() || (row == RowDumper && gs.dumpersLeft[seat] != 0);
+    if (!allowed) {
+        board.playSound("doh.wav", SoundSync);
+        return;
+    }
+    sortDiceDescending(gs);
+    recordScore(gs, board, seat, row);
+    gs.doublerPending = false;
+    updateTotals(gs, board);
+    checkBonusReach(gs, board);
+    endTurn(gs, board);
+}
+
+std::string readCellText(const GameState& gs, int seat, int row)
+{
+    if (!isSeat(seat) || row < 1 || row > kRows)
+        return std::string();
+    return gs.cellText[seat][row].substr(0, 4);
+}
+
+void recordScore(GameState& gs, Board& board, int seat, int row)
+{
+    if (row == RowDumper && gs.dumpersLeft[seat] > 0)
+        --gs.dumpersLeft[seat];
+    std::int32_t points = evaluateCategory(gs, board, row);
+
+    bool dummyPlayed = false;
+    if (row != RowYomba && gs.dice[1] == gs.dice[5]) {
+        const std::string yomba = readCellText(gs, seat, RowYomba);
+        if (yomba.empty()) {
+            board.playSound("Dummy", SoundSync);
+            dummyPlayed = true;
+        } else if (yomba > "0" && points > 0) {
+            // The bonus is doubled by an armed doubler, and not doubled again below.
+            board.playSound("Yes", SoundSync);
+            gs.scores[seat][RowYomba] += gs.doublerPending ? 200 : 100;
+        }
+    }
+    if (points == 0 && !dummyPlayed)
+        board.playSound("Bummer.wav", SoundSync);
+    if (gs.doublerPending) {
+        points *= 2;
+        board.playSound("Doubled.wav", SoundSync);
+        gs.doublerUsed[seat] = true;
+    }
+    if (row == RowDumper)
+        points += gs.scores[seat][RowDumper];
+    gs.scores[seat][row] = points;
+    gs.numberText = cellNumber(points);
+    writeCellText(gs, board, seat, row);
+}
+
+void writeCellText(GameState& gs, Board& board, int seat, int row)
+{
+    gs.cellText[seat][row] = gs.numberText;
+    board.setCellText(seat, row, gs.numberText);
+}
+
+void btnDoublerClick(GameState& gs, Board& board)
+{
+    gs.doublerPending = !gs.doublerPending;
+    board.setDoublerCaption(gs.doublerPending ? "Pending" : "Double");
+}
+
+void updateTotals(GameState& gs, Board& board)
+{
+    const int p = gs.currentPlayer;
+    if (!isSeat(p))
+        return;
+    ScoreCard& s = gs.scores[p];
+    s[RowUpper] = s[RowOnes] + s[RowTwos] + s[RowThrees] + s[RowFours] + s[RowFives] + s[RowSixes];
+    if (s[RowUpper] > 62)
+        s[RowBonus] = 35;
+    // Each upper row holding at least three dice of its face; these rows sum to 63 at least,
+    // so the first tier has just been set and the Bonus comes to 60, never more.
+    if (s[RowOnes] > 2 && s[RowTwos] > 5 && s[RowThrees] > 8 && s[RowFours] > 11 &&
+        s[RowFives] > 14 && s[RowSixes] > 17) {
+        s[RowBonus] += 25;
+        if (!gs.extraBonusAnnounced[p]) {
+            board.playSound("NiceG", SoundSync);
+            gs.extraBonusAnnounced[p] = true;
+        }
+    }
+    s[RowLower] = s[Row3K] + s[Row4K] + s[RowFH] + s[RowFl] + s[RowStr] + s[RowYomba] + s[RowDumper];
+    s[RowGrand] = s[RowUpper] + s[RowLower] + s[RowBonus];
+
+    for (int seat = 1; seat <= gs.playerCount && seat <= kSeats; ++seat) {
+        const ScoreCard& card = gs.scores[seat];
+        showNumber(gs, board, seat, RowUpper, card[RowUpper]);
+        if (!gs.cellText[seat][RowYomba].empty())
+            showNumber(gs, board, seat, RowYomba, card[RowYomba]);
+        showNumber(gs, board, seat, RowLower, card[RowLower]);
+        showNumber(gs, board, seat, RowBonus, card[RowBonus]);
+        showNumber(gs, board, seat, RowGrand, card[RowGrand]);
+    }
+    setRollButton(gs, board, true, "Roll Dice");
+}
+
+void checkBonusReach(GameState& gs, Board& board)
+{
+    const int p = gs.currentPlayer;
+    if (!isSeat(p) || gs.bonusMissAnnounced[p])
+        return;
+    // Best Upper total still possible: filled rows as they stand, open rows with five dice.
+    std::int32_t best = 0;
+    for (int row = RowOnes; row <= RowSixes; ++row)
+        best += gs.cellText[p][row].empty() ? 5 * row : gs.scores[p][row];
+    if (!gs.doublerUsed[p])
+        best *= 2;
+    if (best < 63) {
+        board.playSound("YouMiss", SoundSync);
+        gs.bonusMissAnnounced[p] = true;
+    }
+}
+
+void endTurn(GameState& gs, Board& board)
+{
+    const int p = gs.currentPlayer;
+    if (!isSeat(p))
+        return;
+    gs.noGameRunning = true;
+    static const int finishRows[] = {RowOnes, RowTwos, RowThrees, RowFours, RowFives, RowSixes,
+                                     Row3K,   Row4K,   RowFH,     RowFl,    RowStr,   RowYomba};
+    for (int row : finishRows) {
+        if (gs.cellText[p][row].empty()) {
+            gs.noGameRunning = false;
+            break;
+        }
+    }
+    if (gs.dumpersLeft[p] > 0)
+        gs.noGameRunning = false;
+
+    if (gs.noGameRunning) {
+        gs.recordedThisGame[p] = true;
+        board.appendGameRecord(gs.scores[p][RowGrand]);
+        if (!gs.doublerUsed[p])
+            board.playSound("YFTUYY.wav", SoundSync);
+        board.showStatBoard();
+    }
+    if (gs.noGameRunning && p == gs.playerCount) {
+        setRollButton(gs, board, false, "Game Over!");
+        board.setDoublerVisible(false);
+        board.setMenuEnabled(MenuCommand::New, true);
+        board.setMenuEnabled(MenuCommand::Players, true);
+        board.setMenuEnabled(MenuCommand::PickForPlay, true);
+        return;
+    }
+    gs.noGameRunning = false;
+    gs.currentPlayer = static_cast<std::uint8_t>(p + 1 > gs.playerCount ? 1 : p + 1);
+    activatePlayer(gs, board, gs.currentPlayer);
+    resetRolls(gs);
+    rollDice(gs, board);
+}
+
+bool confirmQuit(GameState& gs, Board& board)
+{
+    if (!board.askQuitConfirmation(kQuitQuestion))
+        return false;
+    for (int seat = 1; seat <= gs.playerCount && seat <= kSeats; ++seat) {
+        gs.currentPlayer = static_cast<std::uint8_t>(seat);
+        // A seat that finished in this game already has its record; a second would count
+        // the same game twice.
+        if (!gs.recordedThisGame[seat])
+            board.appendGameRecord(gs.scores[seat][RowGrand]);
+    }
+    return true;
+}
+
+bool formCloseQuery(GameState& gs, Board& board)
+{
+    return gs.noGameRunning || confirmQuit(gs, board);
+}
+
+} // namespace yomba
