@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors and runs the whole test suite headless.
+# YOMBA_SANITIZE=1 builds and runs it under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+bash "$top/scripts/setup.sh" pulseaudio
+
+build="$top/build-test"
+sanitize=OFF
+if [ "${YOMBA_SANITIZE:-0}" = 1 ]; then
+  build="$top/build-sanitize"
+  sanitize=ON
+fi
+
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYOMBA_WERROR=ON \
+  -DYOMBA_SANITIZE="$sanitize" >/dev/null
+cmake --build "$build"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
