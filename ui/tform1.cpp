@@ -1,1 +1,730 @@
-// placeholder
+#include "tform1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "colours.h"
+#include "filenames.h"
+#include "history.h"
+#include "jpeg.h"
+#include "roster.h"
+#include "scorecell.h"
+#include "sound.h"
+#include "taboutbox.h"
+#include "tform2.h"
+#include "tform3.h"
+#include "tform4.h"
+#include "rules.h"
+#include "turn.h"
+
+namespace yomba {
+
+namespace {
+
+constexpr int kClientWidth = 611;
+constexpr int kClientHeight = 459;
+constexpr int kColumnStep = 52;
+
+// One row of the score board: where its cells sit, its label to the left of seat 1 and the
+// tooltip of its cells. The cell names come from rowSuffix().
+struct RowSpec {
+    int cellY;
+    const char* labelName;
+    int labelX, labelY;
+    const char* caption;
+    int labelPixels; // 0: the window's default font
+    bool bold;
+    bool rightAligned;
+    const char* tooltip;
+};
+
+const char kNoEntry[] = "You CAN'T go here";
+
+const RowSpec kRowSpecs[kRows + 1] = {
+    {},
+    {78, "lblOnes", 67, 80, "Ones", 0, false, false, "ONES"},
+    {98, "lblTwos", 67, 98, "Twos", 0, false, false, "TWOS"},
+    {117, "lblThrees", 61, 117, "Threes", 0, false, false, "THREES"},
+    {137, "lblFours", 68, 137, "Fours", 0, false, false, "FOURS"},
+    {156, "lblFives", 69, 156, "Fives", 0, false, false, "FIVES"},
+    {176, "lblSixes", 69, 176, "Sixes", 0, false, false, "SIXES"},
+    {195, "lblUpper", 37, 195, "Upper Total", 12, true, false, kNoEntry},
+    {215, "lbl3ofaKind", 46, 215, "3 of A Kind", 0, false, false, "Three of a Kind"},
+    {234, "lbl4ofaKind", 46, 234, "4 of A Kind", 0, false, false, "Four of a Kind"},
+    {254, "lblDFullHouse", 44, 254, "Full House", 0, false, false, "Full House"},
+    {273, "lblFlush", 69, 273, "Flush", 0, false, true, "Flush"},
+    {293, "lblStraight", 61, 293, "Straight", 0, false, false, "Straight"},
+    {312, "lblYomba", 67, 312, "Yomba", 0, false, false, "YOMBA"},
+    {332, "lblDumper", 57, 332, "Dumper", 0, false, false, "Dumper"},
+    {351, "lblLower", 39, 351, "Lower Total", 12, true, false, kNoEntry},
+    {371, "lblBonus", 65, 371, "Bonus", 0, false, false, kNoEntry},
+    {390, "lblGrandTot", 28, 390, "Grand Total", 15, true, false, kNoEntry},
+};
+
+QString latin1(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+QFont pixelFont(const char* family, int pixels, bool bold = false)
+{
+    QFont f(latin1(family));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(role, colour);
+    widget->setPalette(p);
+}
+
+// An autosized label of the window's default font unless a font is given.
+QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, const char* caption)
+{
+    auto* label = new QLabel(latin1(caption), parent);
+    label->setObjectName(latin1(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+bool isSeat(int seat)
+{
+    return seat >= 1 && seat <= kSeats;
+}
+
+bool isDie(int die)
+{
+    return die >= 1 && die <= kDice;
+}
+
+} // namespace
+
+TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Yomba"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setDesignColour(this, YombaWindow::TForm1);
+
+    buildMenu();
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setFont(pixelFont("MS Sans Serif", 10));
+    setCentralWidget(client);
+    buildBoard(client);
+
+    // The window takes exactly the menu bar and the client area, and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(297, 192);
+
+    ColorDialog1 = new QColorDialog(this);
+    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    ColorDialog1->setCurrentColor(m_chosenColour);
+
+    setSoundSwitch([this] { return SoundOn->isChecked(); });
+    qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+    setSoundSwitch({});
+}
+
+void TForm1::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    // The menu bar keeps the system colour when the window is painted.
+    setTextColour(bar, QPalette::Window, QApplication::palette().color(QPalette::Window));
+
+    auto addMenu = [bar](const char* name, const char* caption) {
+        QMenu* menu = bar->addMenu(latin1(caption));
+        menu->setObjectName(latin1(name));
+        return menu;
+    };
+    auto addItem = [this](QMenu* menu, const char* name, const char* caption,
+                          void (TForm1::*handler)()) {
+        QAction* action = menu->addAction(latin1(caption));
+        action->setObjectName(latin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    Game1 = addMenu("Game1", "&Game");
+    New1 = addItem(Game1, "New1", "&New", &TForm1::New1Click);
+    Exit1 = addItem(Game1, "Exit1", "E&xit", &TForm1::Exit1Click);
+
+    Players1 = addMenu("Players1", "&Players");
+    AddaPlayer1 = addItem(Players1, "AddaPlayer1", "&Add to PlayerFile", &TForm1::AddaPlayer1Click);
+    PickforPlay1 = addItem(Players1, "PickforPlay1", "&Pick for Play", &TForm1::PickforPlay1Click);
+
+    Sounds1 = addMenu("Sounds1", "&Sounds");
+    SoundOn = addItem(Sounds1, "SoundOn", "O&n", &TForm1::SoundOnClick);
+    SoundOff = addItem(Sounds1, "SoundOff", "O&ff", &TForm1::SoundOffClick);
+    SoundOn->setCheckable(true);
+    SoundOn->setChecked(true);
+    SoundOff->setCheckable(true);
+
+    Options = addMenu("Options", "&Options");
+    SColor = addItem(Options, "SColor", "Set &Colors", &TForm1::SColorClick);
+    RColor = addItem(Options, "RColor", "&Restore Colors", &TForm1::RColorClick);
+    DisplayStatBoard = addItem(Options, "DisplayStatBoard", "&Display Stat Board",
+                               &TForm1::DisplayStatBoardClick);
+
+    About = bar->addAction(QStringLiteral("&About"));
+    About->setObjectName(QStringLiteral("About"));
+    connect(About, &QAction::triggered, this, &TForm1::AboutClick);
+}
+
+void TForm1::buildBoard(QWidget* client)
+{
+    Label1 = new QLabel(QStringLiteral("Yomba, A Dice Game of Skill and Luck"), client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(65, 3, 482, 27);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(pixelFont("Broadway", 21, true));
+    setTextColour(Label1, QPalette::WindowText, Qt::blue);
+
+    for (int row = 1; row <= kRows; ++row) {
+        const RowSpec& spec = kRowSpecs[row];
+        QLabel* label = makeLabel(client, spec.labelName, spec.labelX, spec.labelY, spec.caption);
+        if (spec.labelPixels != 0) {
+            label->setFont(pixelFont("MS Sans Serif", spec.labelPixels, spec.bold));
+            label->adjustSize();
+        }
+        if (spec.rightAligned)
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    const QFont nameFont = pixelFont("Arial", 12);
+    const QFont avgFont = pixelFont("MS Sans Serif", 12, true);
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const int dx = kColumnStep * (seat - 1);
+        const QString prefix = QStringLiteral("P%1").arg(seat);
+
+        auto* radio = new QRadioButton(client);
+        radio->setObjectName(QStringLiteral("rbP%1").arg(seat));
+        radio->setGeometry(120 + dx, 24, 14, 14);
+        // Checked only by the program, which unchecks the others itself.
+        radio->setAutoExclusive(false);
+        radio->setEnabled(false);
+        m_seatRadio[seat] = radio;
+
+        auto* name = new QLineEdit(client);
+        name->setObjectName(prefix + QStringLiteral("Name"));
+        name->setGeometry(104 + dx, 39, 46, 17);
+        name->setFrame(false);
+        name->setReadOnly(true);
+        name->setAlignment(Qt::AlignCenter);
+        name->setFont(nameFont);
+        setTextColour(name, QPalette::Text, Qt::blue);
+        m_nameCell[seat] = name;
+
+        auto* avg = new QLineEdit(client);
+        avg->setObjectName(prefix + QStringLiteral("Avg"));
+        avg->setGeometry(111 + dx, 59, 32, 17);
+        avg->setFrame(false);
+        avg->setReadOnly(true);
+        avg->setAlignment(Qt::AlignCenter);
+        avg->setFont(avgFont);
+        m_avgCell[seat] = avg;
+
+        for (int row = 1; row <= kRows; ++row) {
+            const RowSpec& spec = kRowSpecs[row];
+            auto* cell = new ScoreCell(client);
+            cell->setObjectName(prefix + latin1(rowSuffix(row)));
+            cell->setGeometry(111 + dx, spec.cellY, 32, 17);
+            cell->setToolTip(latin1(spec.tooltip));
+            if (isCategory(row)) {
+                connect(cell, &ScoreCell::clicked, this,
+                        [this, seat, row] { scoreCellClicked(m_gs, *this, seat, row); });
+            }
+            m_cells[seat][row] = cell;
+        }
+    }
+
+    lblPName = makeLabel(client, "lblPName", 28, 39, "Player Name");
+    lblPName->setFont(pixelFont("MS Sans Serif", 12, true));
+    lblPName->adjustSize();
+    lblPAvg = makeLabel(client, "lblPAvg", 42, 59, "Player Avg");
+
+    const QRect dieRects[kDice + 1] = {
+        {},
+        {436, 39, 32, 33},
+        {481, 39, 33, 33},
+        {527, 39, 32, 33},
+        {455, 85, 33, 32},
+        {507, 85, 33, 32},
+    };
+    for (int die = 1; die <= kDice; ++die) {
+        auto* image = new PictureBox(client);
+        image->setObjectName(QStringLiteral("Image%1").arg(die));
+        image->setGeometry(dieRects[die]);
+        image->hide();
+        connect(image, &PictureBox::clicked, this, [this, die] { imageClick(die); });
+        m_dieImage[die] = image;
+    }
+
+    btnRollDice = new QPushButton(QStringLiteral("Roll Dice"), client);
+    btnRollDice->setObjectName(QStringLiteral("btnRollDice"));
+    btnRollDice->setGeometry(432, 130, 145, 27);
+    btnRollDice->setFont(pixelFont("MS Sans Serif", 13));
+    btnRollDice->setDefault(true);
+    btnRollDice->hide();
+    connect(btnRollDice, &QPushButton::clicked, this, &TForm1::btnRollDiceClick);
+
+    btnDoubler = new QPushButton(QStringLiteral("DOUBLE"), client);
+    btnDoubler->setObjectName(QStringLiteral("btnDoubler"));
+    btnDoubler->setGeometry(478, 167, 60, 34);
+    btnDoubler->setFont(pixelFont("Arial", 12, true));
+    setTextColour(btnDoubler, QPalette::ButtonText, Qt::black);
+    btnDoubler->hide();
+    connect(btnDoubler, &QPushButton::clicked, this, &TForm1::btnDoublerClick);
+
+    imPlayer = new PictureBox(client);
+    imPlayer->setObjectName(QStringLiteral("imPlayer"));
+    imPlayer->setGeometry(426, 252, 167, 165);
+    connect(imPlayer, &PictureBox::clicked, this, &TForm1::imPlayerClick);
+
+    lblCurrPl = new QLabel(QStringLiteral("Current Player:"), client);
+    lblCurrPl->setObjectName(QStringLiteral("lblCurrPl"));
+    lblCurrPl->setGeometry(427, 423, 166, 23);
+    lblCurrPl->setAlignment(Qt::AlignCenter);
+    lblCurrPl->setFont(pixelFont("Comic Strip MN", 19, true));
+    lblCurrPl->hide();
+
+    lblCP = makeLabel(client, "lblCP", 347, 428, "Current Player:");
+    lblCP->hide();
+
+    txtDumpersLeft = new QLabel(QStringLiteral("Dumpers Left"), client);
+    txtDumpersLeft->setObjectName(QStringLiteral("txtDumpersLeft"));
+    txtDumpersLeft->setGeometry(64, 425, 79, 16);
+    txtDumpersLeft->setFont(pixelFont("MS Sans Serif", 13));
+
+    // Holds the keyboard focus between rolls; it lies outside the client area, so it is
+    // never seen.
+    Edit1 = new QLineEdit(client);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(776, 16, 0, 21);
+}
+
+void TForm1::setWindows(TForm2* form2, TAboutBox* about, TForm3* form3, TForm4* form4)
+{
+    m_form2 = form2;
+    m_about = about;
+    m_form3 = form3;
+    m_form4 = form4;
+    if (m_form2)
+        connect(m_form2, &TForm2::playersChosen, this, &TForm1::playersChosen,
+                Qt::UniqueConnection);
+    if (m_form3)
+        connect(m_form3, &TForm3::rosterSaved, this, [this] { PickforPlay1->setEnabled(true); });
+}
+
+void TForm1::setVersionInfo(const VersionInfo& info)
+{
+    m_version = info;
+}
+
+void TForm1::seedRandom(quint32 seed)
+{
+    m_random.seed(seed);
+}
+
+void TForm1::setRandomSource(std::function<int(int)> source)
+{
+    m_randomSource = std::move(source);
+}
+
+ScoreCell* TForm1::cell(int seat, int row) const
+{
+    return isSeat(seat) && row >= 1 && row <= kRows ? m_cells[seat][row] : nullptr;
+}
+
+void TForm1::setCellText(int seat, int row, const std::string& text)
+{
+    if (ScoreCell* c = cell(seat, row))
+        c->setText(QString::fromLatin1(text));
+}
+
+void TForm1::setCategoryCellsEnabled(int seat, bool enabled)
+{
+    if (!isSeat(seat))
+        return;
+    for (int row = 1; row <= kRows; ++row) {
+        if (isCategory(row))
+            m_cells[seat][row]->setEnabled(enabled);
+    }
+}
+
+void TForm1::setSeatVisible(int seat, bool visible)
+{
+    if (!isSeat(seat))
+        return;
+    m_seatRadio[seat]->setVisible(visible);
+    m_nameCell[seat]->setVisible(visible);
+    m_avgCell[seat]->setVisible(visible);
+    for (int row = 1; row <= kRows; ++row)
+        m_cells[seat][row]->setVisible(visible);
+}
+
+void TForm1::setSeatChecked(int seat, bool checked)
+{
+    if (!isSeat(seat))
+        return;
+    m_seatRadio[seat]->setChecked(checked);
+    if (checked) {
+        for (int other = 1; other <= kSeats; ++other) {
+            if (other != seat)
+                m_seatRadio[other]->setChecked(false);
+        }
+    }
+}
+
+void TForm1::setAverageText(int seat, const std::string& text)
+{
+    if (isSeat(seat))
+        m_avgCell[seat]->setText(QString::fromLatin1(text));
+}
+
+void TForm1::setCurrentPlayerName(const std::string& name)
+{
+    lblCurrPl->setText(QString::fromLatin1(name));
+}
+
+void TForm1::showPlayerPicture()
+{
+    imPlayerClick();
+}
+
+void TForm1::setDumpersLeft(bool visible, const std::string& text)
+{
+    txtDumpersLeft->setText(QString::fromLatin1(text));
+    txtDumpersLeft->setVisible(visible);
+}
+
+void TForm1::setDoublerVisible(bool visible)
+{
+    btnDoubler->setVisible(visible);
+}
+
+void TForm1::setDoublerCaption(const std::string& caption)
+{
+    btnDoubler->setText(QString::fromLatin1(caption));
+}
+
+void TForm1::setRollButton(bool enabled, const std::string& caption)
+{
+    btnRollDice->setEnabled(enabled);
+    btnRollDice->setText(QString::fromLatin1(caption));
+}
+
+void TForm1::showDie(int die, int face, int colour)
+{
+    if (!isDie(die))
+        return;
+    QImage picture;
+    const QString name = QStringLiteral("die%1%2").arg(face).arg(colour == 1 ? 'g' : 'p');
+    if (!loadJpegResource(name, picture))
+        picture = plainDieFace(face);
+    m_dieImage[die]->setPicture(picture);
+}
+
+void TForm1::setDieVisible(int die, bool visible)
+{
+    if (isDie(die))
+        m_dieImage[die]->setVisible(visible);
+}
+
+void TForm1::setMenuEnabled(MenuCommand command, bool enabled)
+{
+    switch (command) {
+    case MenuCommand::New:
+        New1->setEnabled(enabled);
+        break;
+    case MenuCommand::Players:
+        Players1->menuAction()->setEnabled(enabled);
+        break;
+    case MenuCommand::PickForPlay:
+        PickforPlay1->setEnabled(enabled);
+        break;
+    }
+}
+
+void TForm1::focusForKeys()
+{
+    m_keyPreview = true;
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::playSound(const std::string& name, int mode)
+{
+    yomba::playSound(QString::fromLatin1(name), mode);
+}
+
+int TForm1::randomInt(int high)
+{
+    if (m_randomSource)
+        return m_randomSource(high);
+    return high < 1 ? 1 : m_random.bounded(1, high + 1);
+}
+
+void TForm1::appendGameRecord(std::int32_t total)
+{
+    const QString player = QString::fromLatin1(m_gs.playerNames[m_gs.currentPlayer]);
+    const QString error = yomba::appendGameRecord(player, total, QDateTime::currentDateTime());
+    if (!error.isEmpty())
+        showPlainMessage(error);
+}
+
+std::string TForm1::playerAverage(int seat)
+{
+    if (!isSeat(seat))
+        return "   0";
+    const QString average = yomba::playerAverage(QString::fromLatin1(m_gs.playerNames[seat]));
+    return average.toLatin1().toStdString();
+}
+
+void TForm1::showStatBoard()
+{
+    if (m_form4)
+        m_form4->exec();
+}
+
+bool TForm1::askQuitConfirmation(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString::fromLatin1(text),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TForm1::showMessage(const std::string& text)
+{
+    showPlainMessage(QString::fromLatin1(text));
+}
+
+void TForm1::showPlainMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TForm1::btnRollDiceClick()
+{
+    rollDice(m_gs, *this);
+}
+
+void TForm1::btnDoublerClick()
+{
+    yomba::btnDoublerClick(m_gs, *this);
+}
+
+void TForm1::imageClick(int die)
+{
+    markDieForRoll(m_gs, *this, die);
+}
+
+void TForm1::imPlayerClick()
+{
+    imPlayer->show();
+    const QString name = lblCurrPl->text();
+    if (shownPicture == name)
+        return;
+    // A picture that does not decode counts as missing.
+    if (isSafePlayerName(name)) {
+        const QString file = name + QStringLiteral(".jpg");
+        if (QFileInfo::exists(file)) {
+            const QImage picture = loadJpegFile(file);
+            if (!picture.isNull()) {
+                imPlayer->setPicture(picture);
+                shownPicture = name;
+                return;
+            }
+        }
+    }
+    imPlayer->hide();
+}
+
+void TForm1::New1Click()
+{
+    new1Click(m_gs, *this);
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::AddaPlayer1Click()
+{
+    if (m_form3)
+        m_form3->exec();
+}
+
+void TForm1::PickforPlay1Click()
+{
+    const RosterRead roster = readRoster();
+    if (!roster.error.isEmpty()) {
+        showPlainMessage(roster.error);
+        return;
+    }
+    if (m_form2) {
+        m_form2->mergeRoster(roster.names);
+        m_form2->exec();
+    }
+    if (m_gs.playerCount == 0)
+        showMessage(kPickPlayersMessage);
+    else
+        newGame(m_gs, *this);
+}
+
+void TForm1::playersChosen()
+{
+    New1->setEnabled(true);
+    yomba::setRollButton(m_gs, *this, true, m_gs.rollCaption);
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const std::string& name = m_gs.playerNames[seat];
+        if (name.empty())
+            continue;
+        m_nameCell[seat]->setText(QString::fromLatin1(name.substr(0, 6)));
+        m_avgCell[seat]->setText(QString::fromLatin1(playerAverage(seat)));
+    }
+    setSeatChecked(1, true);
+    btnRollDice->show();
+    lblCurrPl->show();
+    lblCP->show();
+    imPlayer->show();
+}
+
+void TForm1::SoundOnClick()
+{
+    SoundOn->setChecked(true);
+    SoundOff->setChecked(false);
+}
+
+void TForm1::SoundOffClick()
+{
+    SoundOn->setChecked(false);
+    SoundOff->setChecked(true);
+}
+
+void TForm1::paintAllWindows(const QColor& colour)
+{
+    for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_form2),
+                            static_cast<QWidget*>(m_form3), static_cast<QWidget*>(m_form4),
+                            static_cast<QWidget*>(m_about)})
+        setWindowColour(window, colour);
+}
+
+void TForm1::SColorClick()
+{
+    // The chooser opens with the colour last confirmed, whatever was picked before a cancel.
+    ColorDialog1->setCurrentColor(m_chosenColour);
+    if (ColorDialog1->exec() != QDialog::Accepted)
+        return;
+    m_chosenColour = ColorDialog1->currentColor();
+    paintAllWindows(m_chosenColour);
+}
+
+void TForm1::RColorClick()
+{
+    setDesignColour(this, YombaWindow::TForm1);
+    setDesignColour(m_form2, YombaWindow::TForm2);
+    setDesignColour(m_form3, YombaWindow::TForm3);
+    setDesignColour(m_form4, YombaWindow::TForm4);
+    setDesignColour(m_about, YombaWindow::TAboutBox);
+}
+
+void TForm1::DisplayStatBoardClick()
+{
+    showStatBoard();
+}
+
+void TForm1::AboutClick()
+{
+    if (!m_about)
+        return;
+    m_about->setVersionText(QStringLiteral("Version: ") + m_version.FileVersion);
+    if (m_about->isVisible()) {
+        m_about->raise();
+        m_about->activateWindow();
+    } else {
+        m_about->show();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (!formCloseQuery(m_gs, *this)) {
+        event->ignore();
+        return;
+    }
+    playSound("TYFPY", SoundSync);
+    event->accept();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        return FormKeyPress(watched, static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyRelease)
+        m_lastKey = nullptr;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::FormKeyPress(QObject* receiver, QKeyEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || widget->window() != this)
+        return false;
+    // A key that its first receiver ignored comes back here for each parent: handle it once.
+    auto* first = qobject_cast<QWidget*>(m_lastKeyReceiver.data());
+    if (event == m_lastKey && first && widget->isAncestorOf(first))
+        return false;
+    m_lastKey = event;
+    m_lastKeyReceiver = receiver;
+
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Roll Dice is the window's default button; a focused button takes Enter itself.
+        if (qobject_cast<QAbstractButton*>(widget) || btnRollDice->isHidden() ||
+            !btnRollDice->isEnabled())
+            return false;
+        btnRollDice->click();
+        return true;
+    }
+    const QString text = event->text();
+    if (m_keyPreview && text.size() == 1 && text[0] >= QLatin1Char('1') &&
+        text[0] <= QLatin1Char('5'))
+        formKeyPress(m_gs, *this, text[0].toLatin1());
+    return false;
+}
+
+} // namespace yomba

@@ -1,1 +1,163 @@
 #pragma once
+
+#include <QColor>
+#include <QMainWindow>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+#include "board.h"
+#include "gamestate.h"
+#include "vinfof.h"
+
+class QAction;
+class QColorDialog;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace yomba {
+
+class PictureBox;
+class ScoreCell;
+class TAboutBox;
+class TForm2;
+class TForm3;
+class TForm4;
+
+// The board: one window for all players. It turns clicks and keys into engine calls and
+// mirrors the game state into its widgets through the Board interface.
+class TForm1 : public QMainWindow, public Board {
+    Q_OBJECT
+public:
+    explicit TForm1(GameState& gs, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The dialogs are created after the board; until they are handed over, the commands that
+    // open them do nothing.
+    void setWindows(TForm2* form2, TAboutBox* about, TForm3* form3, TForm4* form4);
+    void setVersionInfo(const VersionInfo& info);
+
+    void seedRandom(quint32 seed);
+    // Test seam: while set, randomInt(high) returns source(high).
+    void setRandomSource(std::function<int(int)> source);
+
+    // Seats 1..6, rows 1..17.
+    ScoreCell* cell(int seat, int row) const;
+    bool keyPreview() const { return m_keyPreview; }
+    QColorDialog* colorDialog() const { return ColorDialog1; }
+
+    // The player whose picture imPlayer holds; empty at start.
+    QString shownPicture;
+
+    // Board: view.
+    void setCellText(int seat, int row, const std::string& text) override;
+    void setCategoryCellsEnabled(int seat, bool enabled) override;
+    void setSeatVisible(int seat, bool visible) override;
+    void setSeatChecked(int seat, bool checked) override;
+    void setAverageText(int seat, const std::string& text) override;
+    void setCurrentPlayerName(const std::string& name) override;
+    void showPlayerPicture() override;
+    void setDumpersLeft(bool visible, const std::string& text) override;
+    void setDoublerVisible(bool visible) override;
+    void setDoublerCaption(const std::string& caption) override;
+    void setRollButton(bool enabled, const std::string& caption) override;
+    void showDie(int die, int face, int colour) override;
+    void setDieVisible(int die, bool visible) override;
+    void setMenuEnabled(MenuCommand command, bool enabled) override;
+    void focusForKeys() override;
+
+    // Board: services.
+    void playSound(const std::string& name, int mode) override;
+    int randomInt(int high) override;
+    void appendGameRecord(std::int32_t total) override;
+    std::string playerAverage(int seat) override;
+    void showStatBoard() override;
+    bool askQuitConfirmation(const std::string& text) override;
+    void showMessage(const std::string& text) override;
+
+    // Handlers.
+    void btnRollDiceClick();
+    void btnDoublerClick();
+    void imageClick(int die); // Image1Click ... Image5Click
+    void imPlayerClick();
+    void New1Click();
+    void Exit1Click();
+    void AddaPlayer1Click();
+    void PickforPlay1Click();
+    void SoundOnClick();
+    void SoundOffClick();
+    void SColorClick();
+    void RColorClick();
+    void DisplayStatBoardClick();
+    void AboutClick();
+    // The board's part of the player selection's "&Okay, I'm done. ".
+    void playersChosen();
+
+    // Controls by their design names.
+    QLabel* Label1 = nullptr;
+    QLabel* lblPName = nullptr;
+    QLabel* lblPAvg = nullptr;
+    QPushButton* btnRollDice = nullptr;
+    QPushButton* btnDoubler = nullptr;
+    PictureBox* imPlayer = nullptr;
+    QLabel* lblCurrPl = nullptr;
+    QLabel* lblCP = nullptr;
+    QLabel* txtDumpersLeft = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QMenu* Game1 = nullptr;
+    QMenu* Players1 = nullptr;
+    QMenu* Sounds1 = nullptr;
+    QMenu* Options = nullptr;
+    QAction* New1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* AddaPlayer1 = nullptr;
+    QAction* PickforPlay1 = nullptr;
+    QAction* SoundOn = nullptr;
+    QAction* SoundOff = nullptr;
+    QAction* SColor = nullptr;
+    QAction* RColor = nullptr;
+    QAction* DisplayStatBoard = nullptr;
+    QAction* About = nullptr;
+    QColorDialog* ColorDialog1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildBoard(QWidget* client);
+    bool FormKeyPress(QObject* receiver, QKeyEvent* event);
+    void showPlainMessage(const QString& text);
+    void paintAllWindows(const QColor& colour);
+
+    GameState& m_gs;
+    TForm2* m_form2 = nullptr;
+    TAboutBox* m_about = nullptr;
+    TForm3* m_form3 = nullptr;
+    TForm4* m_form4 = nullptr;
+    VersionInfo m_version;
+    QRandomGenerator m_random;
+    std::function<int(int)> m_randomSource;
+    bool m_keyPreview = false;
+    QColor m_chosenColour = Qt::black;
+    // The key press last seen by the filter and its first receiver: the same event comes
+    // back for each parent it propagates to.
+    const QEvent* m_lastKey = nullptr;
+    QPointer<QObject> m_lastKeyReceiver;
+
+    std::array<std::array<ScoreCell*, kRows + 1>, kSeats + 1> m_cells{};
+    std::array<QRadioButton*, kSeats + 1> m_seatRadio{};
+    std::array<QLineEdit*, kSeats + 1> m_nameCell{};
+    std::array<QLineEdit*, kSeats + 1> m_avgCell{};
+    std::array<PictureBox*, kDice + 1> m_dieImage{};
+};
+
+} // namespace yomba
