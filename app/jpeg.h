@@ -17,4 +17,8 @@ QImage loadJpegFile(const QString& path, QString* error = nullptr);
 // regard to letter case. False when missing or not decodable; picture is left unchanged then.
 bool loadJpegResource(const QString& name, QImage& picture);
 
+// A white 72 x 72 die face with black pips, drawn in place of a die picture that cannot be
+// found or decoded. Faces outside 1..6 are drawn blank.
+QImage plainDieFace(int face);
+
 } // namespace yomba
