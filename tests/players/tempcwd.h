@@ -10,7 +10,8 @@
 #include <unistd.h>
 
 // A fresh temporary directory made the current directory for the lifetime of the object.
-class TempCwd {
+class TempCwd
+{
 public:
     TempCwd() : m_old(QDir::currentPath())
     {

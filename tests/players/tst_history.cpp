@@ -9,19 +9,20 @@
 
 using namespace yomba;
 
-namespace {
+namespace
+{
 
 const QDateTime kNow(QDate(2026, 12, 21), QTime(10, 43));
 
 QStringList entries(const QString& path)
 {
-    return QDir(path).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden,
-                                QDir::Name);
+    return QDir(path).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name);
 }
 
 } // namespace
 
-class TestHistory : public QObject {
+class TestHistory : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -32,14 +33,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QByteArray>("converted");
-        QTest::newRow("old layout") << QByteArray("12/21/2026|10:43| 245")
-                                    << QByteArray("2026/12/21|10:43| 245");
-        QTest::newRow("current layout unchanged") << QByteArray("2026/12/21|10:43| 245")
-                                                  << QByteArray("2026/12/21|10:43| 245");
+        QTest::newRow("old layout")
+            << QByteArray("12/21/2026|10:43| 245") << QByteArray("2026/12/21|10:43| 245");
+        QTest::newRow("current layout unchanged")
+            << QByteArray("2026/12/21|10:43| 245") << QByteArray("2026/12/21|10:43| 245");
         QTest::newRow("old layout, tail beyond 22 dropped")
             << QByteArray("12/21/2026|10:43| 245XYZ") << QByteArray("2026/12/21|10:43| 245X");
-        QTest::newRow("old layout, shorter than 10") << QByteArray("12/21/20")
-                                                     << QByteArray("20/12/21");
+        QTest::newRow("old layout, shorter than 10")
+            << QByteArray("12/21/20") << QByteArray("20/12/21");
         QTest::newRow("old layout, three characters") << QByteArray("12/") << QByteArray("/12/");
         QTest::newRow("two characters") << QByteArray("12") << QByteArray("12");
         QTest::newRow("empty") << QByteArray() << QByteArray();
@@ -58,8 +59,8 @@ private slots:
         QTest::newRow("245") << 245 << QByteArray("2026/12/21|10:43| 245");
         QTest::newRow("87") << 87 << QByteArray("2026/12/21|10:43|  87");
         QTest::newRow("0") << 0 << QByteArray("2026/12/21|10:43|   0");
-        QTest::newRow("five digits keep the first four") << 12345
-                                                         << QByteArray("2026/12/21|10:43|1234");
+        QTest::newRow("five digits keep the first four")
+            << 12345 << QByteArray("2026/12/21|10:43|1234");
         QTest::newRow("-5") << -5 << QByteArray("2026/12/21|10:43|  -5");
         QTest::newRow("-1234 cut") << -1234 << QByteArray("2026/12/21|10:43|-123");
     }
@@ -111,8 +112,8 @@ private slots:
         QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a", "b"};
         QTest::newRow("no final line end") << QByteArray("a\r\nb") << QList<QByteArray>{"a", "b"};
         QTest::newRow("lone LF") << QByteArray("a\nb\n") << QList<QByteArray>{"a", "b"};
-        QTest::newRow("lone CR is a character") << QByteArray("a\rb\r\n")
-                                                << QList<QByteArray>{"a\rb"};
+        QTest::newRow("lone CR is a character")
+            << QByteArray("a\rb\r\n") << QList<QByteArray>{"a\rb"};
         QTest::newRow("only one CR removed") << QByteArray("a\r\r\n") << QList<QByteArray>{"a\r"};
         QTest::newRow("empty lines") << QByteArray("\r\n\n") << QList<QByteArray>{"", ""};
         QTest::newRow("old layout converted") << QByteArray("12/21/2026|10:43| 245\r\n")
@@ -142,26 +143,27 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("average");
-        QTest::newRow("one record of 245") << QByteArray("2026/12/21|10:43| 245\r\n")
-                                           << QStringLiteral(" 245");
+        QTest::newRow("one record of 245")
+            << QByteArray("2026/12/21|10:43| 245\r\n") << QStringLiteral(" 245");
         QTest::newRow("245, 198, 210")
             << QByteArray("2026/12/21|10:43| 245\r\n2026/12/21|11:43| 198\r\n"
                           "2026/12/21|12:43| 210\r\n")
             << QStringLiteral(" 217");
-        QTest::newRow("245, 244") << QByteArray("2026/12/21|10:43| 245\r\n2026/12/21|11:43| 244\r\n")
+        QTest::newRow("245, 244") << QByteArray(
+                                         "2026/12/21|10:43| 245\r\n2026/12/21|11:43| 244\r\n")
                                   << QStringLiteral(" 244");
         QTest::newRow("short line is a game worth 0")
-            << QByteArray("2026/12/21|10:43| 245\r\n2026/12/21|10:43\r\n") << QStringLiteral(" 122");
+            << QByteArray("2026/12/21|10:43| 245\r\n2026/12/21|10:43\r\n")
+            << QStringLiteral(" 122");
         QTest::newRow("not a number is a game worth 0")
             << QByteArray("2026/12/21|10:43| 245\r\n2026/12/21|10:43| 24x\r\n")
             << QStringLiteral(" 122");
         QTest::newRow("empty lines are no games")
             << QByteArray("\r\n2026/12/21|10:43| 245\r\n\r\n\r\n") << QStringLiteral(" 245");
-        QTest::newRow("old layout") << QByteArray("12/21/2026|10:43|  87\r\n")
-                                    << QStringLiteral("  87");
+        QTest::newRow("old layout")
+            << QByteArray("12/21/2026|10:43|  87\r\n") << QStringLiteral("  87");
         QTest::newRow("lone LF, no final line end")
-            << QByteArray("2026/12/21|10:43| 100\n2026/12/21|10:43| 200")
-            << QStringLiteral(" 150");
+            << QByteArray("2026/12/21|10:43| 100\n2026/12/21|10:43| 200") << QStringLiteral(" 150");
         QTest::newRow("negative truncated toward zero")
             << QByteArray("2026/12/21|10:43|  -5\r\n2026/12/21|10:43|   2\r\n")
             << QStringLiteral("  -1");
@@ -207,10 +209,11 @@ private slots:
         QTest::newRow("old layout converted, new record last")
             << QByteArray("12/20/2026|09:00| 245\r\n01/02/2025|18:30|  12\r\n")
             << QByteArray("2026/12/20|09:00| 245\r\n2025/01/02|18:30|  12\r\n") + added;
-        QTest::newRow("mixed layouts") << QByteArray("2026/12/20|09:00| 245\r\n12/20/2026|09:00| 1\r\n")
-                                       << QByteArray("2026/12/20|09:00| 245\r\n"
-                                                     "2026/12/20|09:00| 1\r\n") +
-                                              added;
+        QTest::newRow("mixed layouts")
+            << QByteArray("2026/12/20|09:00| 245\r\n12/20/2026|09:00| 1\r\n")
+            << QByteArray("2026/12/20|09:00| 245\r\n"
+                          "2026/12/20|09:00| 1\r\n") +
+                   added;
         QTest::newRow("empty lines, lone CR and odd lines kept")
             << QByteArray("\r\nab\rc\r\nx\r\r\n\n")
             << QByteArray("\r\nab\rc\r\nx\r\r\n\r\n") + added;

@@ -8,7 +8,8 @@
 
 using namespace yomba;
 
-namespace {
+namespace
+{
 
 QStringList numberedNames(int count)
 {
@@ -20,7 +21,8 @@ QStringList numberedNames(int count)
 
 } // namespace
 
-class TestRoster : public QObject {
+class TestRoster : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -31,13 +33,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("Christopherson cut to 10") << QByteArray("Christopherson\r\n")
-                                                  << QStringList{"Christophe"};
-        QTest::newRow("16-character line") << QByteArray("ABCDEFGHIJKLMNOP\r\nBob\r\n")
-                                           << QStringList{"ABCDEFGHIJ", "Bob"};
+        QTest::newRow("Christopherson cut to 10")
+            << QByteArray("Christopherson\r\n") << QStringList{"Christophe"};
+        QTest::newRow("16-character line")
+            << QByteArray("ABCDEFGHIJKLMNOP\r\nBob\r\n") << QStringList{"ABCDEFGHIJ", "Bob"};
         QTest::newRow("exactly 10") << QByteArray("ABCDEFGHIJ\r\n") << QStringList{"ABCDEFGHIJ"};
-        QTest::newRow("blanks kept, case kept") << QByteArray(" ann B \r\n")
-                                                << QStringList{" ann B "};
+        QTest::newRow("blanks kept, case kept")
+            << QByteArray(" ann B \r\n") << QStringList{" ann B "};
         QTest::newRow("empty line is an empty name")
             << QByteArray("Ann\r\n\r\nBob\r\n") << QStringList{"Ann", "", "Bob"};
         QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{""};
@@ -49,9 +51,9 @@ private slots:
         QTest::newRow("long last line without line end")
             << QByteArray("Christopherson") << QStringList{"Christophe"};
         QTest::newRow("zero bytes") << QByteArray() << QStringList{};
-        QTest::newRow("binary bytes") << QByteArray("\x00\x01\xff\xe9z\r\n\x7f", 8)
-                                      << QStringList{QString::fromLatin1("\x00\x01\xff\xe9z", 5),
-                                                     QStringLiteral("\x7f")};
+        QTest::newRow("binary bytes")
+            << QByteArray("\x00\x01\xff\xe9z\r\n\x7f", 8)
+            << QStringList{QString::fromLatin1("\x00\x01\xff\xe9z", 5), QStringLiteral("\x7f")};
     }
     void parse()
     {
@@ -72,12 +74,12 @@ private slots:
         QTest::newRow("empty list is zero bytes") << QStringList{} << QByteArray();
         QTest::newRow("Christopherson stored as Christophe")
             << QStringList{"Christopherson"} << QByteArray("Christophe\r\n");
-        QTest::newRow("empty name") << QStringList{"Ann", "", "Bob"}
-                                    << QByteArray("Ann\r\n\r\nBob\r\n");
-        QTest::newRow("duplicates kept") << QStringList{"Ann", "Ann"}
-                                         << QByteArray("Ann\r\nAnn\r\n");
-        QTest::newRow("Latin-1 byte") << QStringList{QStringLiteral("Ren\u00e9")}
-                                      << QByteArray("Ren\xe9\r\n");
+        QTest::newRow("empty name")
+            << QStringList{"Ann", "", "Bob"} << QByteArray("Ann\r\n\r\nBob\r\n");
+        QTest::newRow("duplicates kept")
+            << QStringList{"Ann", "Ann"} << QByteArray("Ann\r\nAnn\r\n");
+        QTest::newRow("Latin-1 byte")
+            << QStringList{QStringLiteral("Ren\u00e9")} << QByteArray("Ren\xe9\r\n");
     }
     void format()
     {

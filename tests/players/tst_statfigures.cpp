@@ -5,7 +5,8 @@
 
 using namespace yomba;
 
-namespace {
+namespace
+{
 
 const QDateTime kNow(QDate(2026, 12, 21), QTime(15, 0));
 const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
@@ -34,7 +35,8 @@ const QByteArray kNotANumber("2026/12/21|10:43| 2x5");
 
 } // namespace
 
-class TestStatFigures : public QObject {
+class TestStatFigures : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -54,39 +56,36 @@ private slots:
         QTest::addColumn<QString>("low");
         QTest::addColumn<int>("verdict");
 
-        QTest::newRow("first game of 245")
-            << games({245}) << true << "      245"
-            << "   0.0000"
-            << " 245.0000"
-            << "      247"
-            << "    245.0"
-            << "        1"
-            << "        1"
-            << " 100"
-            << "      245"
-            << "      245" << 1;
-        QTest::newRow("200, 250, 300")
-            << games({200, 250, 300}) << true << "      300"
-            << " 225.0000"
-            << " 250.0000"
-            << "      254"
-            << "    250.0"
-            << "        1"
-            << "        3"
-            << " 100"
-            << "      300"
-            << "      200" << 1;
-        QTest::newRow("300, 250, 200")
-            << games({300, 250, 200}) << true << "      200"
-            << " 275.0000"
-            << " 250.0000"
-            << "      254"
-            << "    250.0"
-            << "        3"
-            << "        3"
-            << "   0"
-            << "      300"
-            << "      200" << -1;
+        QTest::newRow("first game of 245") << games({245}) << true << "      245"
+                                           << "   0.0000"
+                                           << " 245.0000"
+                                           << "      247"
+                                           << "    245.0"
+                                           << "        1"
+                                           << "        1"
+                                           << " 100"
+                                           << "      245"
+                                           << "      245" << 1;
+        QTest::newRow("200, 250, 300") << games({200, 250, 300}) << true << "      300"
+                                       << " 225.0000"
+                                       << " 250.0000"
+                                       << "      254"
+                                       << "    250.0"
+                                       << "        1"
+                                       << "        3"
+                                       << " 100"
+                                       << "      300"
+                                       << "      200" << 1;
+        QTest::newRow("300, 250, 200") << games({300, 250, 200}) << true << "      200"
+                                       << " 275.0000"
+                                       << " 250.0000"
+                                       << "      254"
+                                       << "    250.0"
+                                       << "        3"
+                                       << "        3"
+                                       << "   0"
+                                       << "      300"
+                                       << "      200" << -1;
         QTest::newRow("200, 250, 250: a tie shares the better place")
             << games({200, 250, 250}) << true << "      250"
             << " 225.0000"
@@ -201,28 +200,26 @@ private slots:
             << " 100"
             << "      300"
             << "      200" << 0;
-        QTest::newRow("equal averages: no verdict")
-            << games({250, 250}) << true << "      250"
-            << " 250.0000"
-            << " 250.0000"
-            << "      253"
-            << "    250.0"
-            << "        1"
-            << "        2"
-            << " 100"
-            << "      250"
-            << "      250" << 0;
-        QTest::newRow("negative average of -5")
-            << games({-5}) << true << "       -5"
-            << "   0.0000"
-            << "  -5.0000"
-            << "       -3"
-            << "    -5.0"
-            << "        1"
-            << "        1"
-            << " 100"
-            << "       -5"
-            << "       -5" << -1;
+        QTest::newRow("equal averages: no verdict") << games({250, 250}) << true << "      250"
+                                                    << " 250.0000"
+                                                    << " 250.0000"
+                                                    << "      253"
+                                                    << "    250.0"
+                                                    << "        1"
+                                                    << "        2"
+                                                    << " 100"
+                                                    << "      250"
+                                                    << "      250" << 0;
+        QTest::newRow("negative average of -5") << games({-5}) << true << "       -5"
+                                                << "   0.0000"
+                                                << "  -5.0000"
+                                                << "       -3"
+                                                << "    -5.0"
+                                                << "        1"
+                                                << "        1"
+                                                << " 100"
+                                                << "       -5"
+                                                << "       -5" << -1;
         QTest::newRow("negative average above -1 keeps its sign")
             << games({-1, 0, 0, 0}) << true << "        0"
             << "  -0.3333"

@@ -1,0 +1,88 @@
+#include "history.h"
+#include "statfigures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+
+// Histories of PLAYER<n>.DAT with n lines, made once in a temporary current directory.
+QString historyOf(std::int64_t lines)
+{
+    static QTemporaryDir dir;
+    static bool entered = false;
+    if (!entered) {
+        if (!dir.isValid() || !QDir::setCurrent(dir.path())) {
+            std::fprintf(stderr, "cannot make a temporary directory\n");
+            std::exit(1);
+        }
+        entered = true;
+    }
+    const QString player = QStringLiteral("P%1").arg(lines);
+    const QString fileName = yomba::historyFileName(player);
+    if (!QFile::exists(fileName)) {
+        QByteArray bytes;
+        bytes.reserve(lines * 23);
+        QDateTime when(QDate(2020, 1, 1), QTime(12, 0));
+        for (std::int64_t i = 0; i < lines; ++i) {
+            bytes += yomba::formatGameRecord(when.addSecs(i * 3600), int(100 + i % 300));
+            bytes += "\r\n";
+        }
+        QFile f(fileName);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(fileName));
+            std::exit(1);
+        }
+    }
+    return player;
+}
+
+void playerAverage(benchmark::State& state)
+{
+    const QString player = historyOf(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(yomba::playerAverage(player));
+}
+
+void statBoard(benchmark::State& state)
+{
+    const QString player = historyOf(state.range(0));
+    const QDateTime now = QDateTime::currentDateTime();
+    for (auto _ : state) {
+        const yomba::HistoryRead read = yomba::readHistoryFile(player);
+        benchmark::DoNotOptimize(yomba::computeStatFigures(read.lines, now, true));
+    }
+}
+
+// Each append adds one line; the file grows by at most a few hundred lines over a run.
+void appendGameRecord(benchmark::State& state)
+{
+    const QString player = historyOf(state.range(0));
+    const QDateTime now = QDateTime::currentDateTime();
+    for (auto _ : state) {
+        const QString error = yomba::appendGameRecord(player, 245, now);
+        if (!error.isEmpty()) {
+            state.SkipWithError(qPrintable(error));
+            break;
+        }
+    }
+}
+
+} // namespace
+
+BENCHMARK(playerAverage)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(statBoard)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(appendGameRecord)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
