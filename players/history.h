@@ -24,7 +24,7 @@ bool readScoreField(const QByteArray& line, int* score);
 struct HistoryRead {
     QList<QByteArray> lines; // as in the file, without line ends, converted to the current layout
     bool opened = false;     // false: missing or cannot be opened (reads as no games)
-    QString error;           // opened, but reading failed
+    QString error;           // reading failed after opening, or the name cannot be a file name
 };
 HistoryRead readHistoryFile(const QString& player);
 
@@ -32,7 +32,8 @@ HistoryRead readHistoryFile(const QString& player);
 // user (empty on success); on any failure the file keeps its earlier content.
 QString appendGameRecord(const QString& player, std::int32_t total, const QDateTime& now);
 
-// Average of a player's scores as exactly 4 characters, right-aligned ("   0" for none).
+// Average of a player's scores as exactly 4 characters, right-aligned ("   0" for none, and
+// for a file that cannot be read).
 QString playerAverage(const QString& player);
 
 } // namespace yomba
