@@ -35,15 +35,18 @@ template <typename F> void forEachLine(const QByteArray& bytes, F f)
 struct FileBytes {
     bool opened = false;
     QByteArray bytes;
-    QString error; // opened, but reading failed
+    QString error;     // opened, but reading failed
+    QString openError; // the system's reason when the file could not be opened
 };
 
 FileBytes readWholeFile(const QString& fileName)
 {
     FileBytes result;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.openError = file.errorString();
         return result;
+    }
     result.opened = true;
     result.bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
@@ -143,8 +146,8 @@ QString appendGameRecord(const QString& player, std::int32_t total, const QDateT
         return old.error + QStringLiteral(". This game was not recorded.");
     // Something there that cannot be opened (a directory, no read permission) must survive.
     if (!old.opened && QFileInfo::exists(fileName))
-        return QStringLiteral("Could not open the history file %1. This game was not recorded.")
-            .arg(fileName);
+        return QStringLiteral("Could not open the history file %1: %2. This game was not recorded.")
+            .arg(fileName, old.openError);
 
     QByteArray bytes;
     bytes.reserve(old.bytes.size() + old.bytes.size() / 20 + 32);
