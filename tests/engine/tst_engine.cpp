@@ -218,18 +218,15 @@ void TestEngine::sortMovesValuesOnly_data()
 {
     QTest::addColumn<QString>("dice");
     QTest::addColumn<QString>("sorted");
-    QTest::newRow("already sorted") << "65432"
-                                    << "65432";
-    QTest::newRow("ascending") << "12345"
-                               << "54321";
-    QTest::newRow("largest last") << "11116"
-                                  << "61111";
-    QTest::newRow("pairs scattered") << "26365"
-                                     << "66532";
-    QTest::newRow("full house interleaved") << "12121"
-                                            << "22111";
-    QTest::newRow("all equal") << "33333"
-                               << "33333";
+    const auto row = [](const char* name, const char* dice, const char* sorted) {
+        QTest::newRow(name) << QString(dice) << QString(sorted);
+    };
+    row("already sorted", "65432", "65432");
+    row("ascending", "12345", "54321");
+    row("largest last", "11116", "61111");
+    row("pairs scattered", "26365", "66532");
+    row("full house interleaved", "12121", "22111");
+    row("all equal", "33333", "33333");
 }
 
 void TestEngine::sortMovesValuesOnly()
@@ -319,78 +316,46 @@ void TestEngine::evaluate_data()
     const QStringList none;
     const QStringList cheer{"BigCheer"};
 
-    QTest::newRow("66666 three of a kind") << "66666"
-                                           << "12121" << int(Row3K) << 30 << none;
-    QTest::newRow("66666 four of a kind") << "66666"
-                                          << "12121" << int(Row4K) << 30 << none;
-    QTest::newRow("66666 full house") << "66666"
-                                      << "12121" << int(RowFH) << 45 << none;
-    QTest::newRow("66666 Yomba") << "66666"
-                                 << "12121" << int(RowYomba) << 50 << QStringList{"Yes"};
-    QTest::newRow("66666 Sixes") << "66666"
-                                 << "12121" << int(RowSixes) << 30 << none;
-    QTest::newRow("66666 Ones") << "66666"
-                                << "12121" << int(RowOnes) << 0 << none;
-    QTest::newRow("66665 no Yomba") << "66665"
-                                    << "11111" << int(RowYomba) << 0 << none;
-    QTest::newRow("11111 full house 7") << "11111"
-                                        << "12121" << int(RowFH) << 7 << none;
-    QTest::newRow("11122 full house 10") << "11122"
-                                         << "12121" << int(RowFH) << 10 << none;
-    QTest::newRow("21121 full house 10") << "21121"
-                                         << "12121" << int(RowFH) << 10 << none;
-    QTest::newRow("66655 full house 42") << "66655"
-                                         << "12121" << int(RowFH) << 42 << none;
-    QTest::newRow("66111 full house, pair high") << "66111"
-                                                 << "12121" << int(RowFH) << 22 << none;
-    QTest::newRow("55552 four of a kind") << "55552"
-                                          << "12121" << int(Row4K) << 22 << none;
-    QTest::newRow("55552 three of a kind") << "55552"
-                                           << "12121" << int(Row3K) << 22 << none;
-    QTest::newRow("55552 no full house") << "55552"
-                                         << "12121" << int(RowFH) << 0 << none;
-    QTest::newRow("62222 four low") << "62222"
-                                    << "12121" << int(Row4K) << 14 << none;
-    QTest::newRow("54443 three in the middle") << "54443"
-                                               << "12121" << int(Row3K) << 20 << none;
-    QTest::newRow("65111 three low") << "65111"
-                                     << "12121" << int(Row3K) << 14 << none;
-    QTest::newRow("66551 two pairs no three") << "66551"
-                                              << "12121" << int(Row3K) << 0 << none;
-    QTest::newRow("22221 Twos") << "22221"
-                                << "12121" << int(RowTwos) << 8 << none;
-    QTest::newRow("65432 mixed straight") << "65432"
-                                          << "12121" << int(RowStr) << 40 << cheer;
-    QTest::newRow("65432 mixed flush") << "65432"
-                                       << "12121" << int(RowFl) << 0 << none;
-    QTest::newRow("65432 green straight") << "65432"
-                                          << "11111" << int(RowStr) << 65 << cheer;
-    QTest::newRow("65432 green flush") << "65432"
-                                       << "11111" << int(RowFl) << 65 << cheer;
-    QTest::newRow("65432 pink straight") << "65432"
-                                         << "22222" << int(RowStr) << 65 << cheer;
-    QTest::newRow("65432 pink flush") << "65432"
-                                      << "22222" << int(RowFl) << 65 << cheer;
-    QTest::newRow("54321 low straight") << "54321"
-                                        << "12121" << int(RowStr) << 40 << cheer;
-    QTest::newRow("66431 pink flush") << "66431"
-                                      << "22222" << int(RowFl) << 25 << none;
-    QTest::newRow("66431 pink no straight") << "66431"
-                                            << "22222" << int(RowStr) << 0 << none;
-    QTest::newRow("65431 gap") << "65431"
-                               << "12121" << int(RowStr) << 0 << none;
-    QTest::newRow("43211 four in a row") << "43211"
-                                         << "12121" << int(RowStr) << 0 << none;
-    QTest::newRow("26354 shuffled straight") << "26354"
-                                             << "21212" << int(RowStr) << 40 << cheer;
-    QTest::newRow("26354 shuffled Sixes") << "26354"
-                                          << "21212" << int(RowSixes) << 6 << none;
-    QTest::newRow("dumper 22 quiet") << "66541"
-                                     << "12121" << int(RowDumper) << 22 << none;
-    QTest::newRow("dumper 23 Ooh") << "66551"
-                                   << "12121" << int(RowDumper) << 23 << QStringList{"Ooh.wav"};
-    QTest::newRow("dumper 5") << "11111"
-                              << "11111" << int(RowDumper) << 5 << none;
+    const auto row = [](const char* name, const char* dice, const char* colours, int row,
+                        int points, const QStringList& sounds) {
+        QTest::newRow(name) << QString(dice) << QString(colours) << row << points << sounds;
+    };
+    row("66666 three of a kind", "66666", "12121", Row3K, 30, none);
+    row("66666 four of a kind", "66666", "12121", Row4K, 30, none);
+    row("66666 full house", "66666", "12121", RowFH, 45, none);
+    row("66666 Yomba", "66666", "12121", RowYomba, 50, QStringList{"Yes"});
+    row("66666 Sixes", "66666", "12121", RowSixes, 30, none);
+    row("66666 Ones", "66666", "12121", RowOnes, 0, none);
+    row("66665 no Yomba", "66665", "11111", RowYomba, 0, none);
+    row("11111 full house 7", "11111", "12121", RowFH, 7, none);
+    row("11122 full house 10", "11122", "12121", RowFH, 10, none);
+    row("21121 full house 10", "21121", "12121", RowFH, 10, none);
+    row("66655 full house 42", "66655", "12121", RowFH, 42, none);
+    row("66111 full house, pair high", "66111", "12121", RowFH, 22, none);
+    row("55552 four of a kind", "55552", "12121", Row4K, 22, none);
+    row("55552 three of a kind", "55552", "12121", Row3K, 22, none);
+    row("55552 no full house", "55552", "12121", RowFH, 0, none);
+    row("62222 four low", "62222", "12121", Row4K, 14, none);
+    row("54443 three in the middle", "54443", "12121", Row3K, 20, none);
+    row("65111 three low", "65111", "12121", Row3K, 14, none);
+    row("66551 two pairs no three", "66551", "12121", Row3K, 0, none);
+    row("22221 Twos", "22221", "12121", RowTwos, 8, none);
+    row("65432 mixed straight", "65432", "12121", RowStr, 40, cheer);
+    row("65432 mixed flush", "65432", "12121", RowFl, 0, none);
+    row("65432 green straight", "65432", "11111", RowStr, 65, cheer);
+    row("65432 green flush", "65432", "11111", RowFl, 65, cheer);
+    row("65432 pink straight", "65432", "22222", RowStr, 65, cheer);
+    row("65432 pink flush", "65432", "22222", RowFl, 65, cheer);
+    row("54321 low straight", "54321", "12121", RowStr, 40, cheer);
+    row("66431 pink flush", "66431", "22222", RowFl, 25, none);
+    row("66431 pink no straight", "66431", "22222", RowStr, 0, none);
+    row("65431 gap", "65431", "12121", RowStr, 0, none);
+    row("43211 four in a row", "43211", "12121", RowStr, 0, none);
+    row("26354 shuffled straight", "26354", "21212", RowStr, 40, cheer);
+    row("26354 shuffled Sixes", "26354", "21212", RowSixes, 6, none);
+    row("dumper 22 quiet", "66541", "12121", RowDumper, 22, none);
+    row("dumper 23 Ooh", "66551", "12121", RowDumper, 23, QStringList{"Ooh.wav"});
+    row("dumper 5", "11111", "11111", RowDumper, 5, none);
 }
 
 void TestEngine::evaluate()
