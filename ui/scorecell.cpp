@@ -24,6 +24,10 @@ ScoreCell::ScoreCell(QWidget* parent) : QLineEdit(parent)
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(12);
     setFont(f);
+    // A disabled cell stays white; only its text greys.
+    QPalette p = palette();
+    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
+    setPalette(p);
 }
 
 void ScoreCell::mouseReleaseEvent(QMouseEvent* event)

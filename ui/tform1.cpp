@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "colours.h"
 #include "filenames.h"
 #include "history.h"
@@ -324,6 +326,7 @@ void TForm1::buildBoard(QWidget* client)
     txtDumpersLeft->setObjectName(QStringLiteral("txtDumpersLeft"));
     txtDumpersLeft->setGeometry(64, 425, 79, 16);
     txtDumpersLeft->setFont(pixelFont("MS Sans Serif", 13));
+    fitDumpersLabel();
 
     // Holds the keyboard focus between rolls; it lies outside the client area, so it is
     // never seen.
@@ -367,8 +370,10 @@ ScoreCell* TForm1::cell(int seat, int row) const
 
 void TForm1::setCellText(int seat, int row, const std::string& text)
 {
-    if (ScoreCell* c = cell(seat, row))
+    if (ScoreCell* c = cell(seat, row)) {
         c->setText(QString::fromLatin1(text));
+        c->home(false);
+    }
 }
 
 void TForm1::setCategoryCellsEnabled(int seat, bool enabled)
@@ -407,8 +412,10 @@ void TForm1::setSeatChecked(int seat, bool checked)
 
 void TForm1::setAverageText(int seat, const std::string& text)
 {
-    if (isSeat(seat))
-        m_avgCell[seat]->setText(QString::fromLatin1(text));
+    if (!isSeat(seat))
+        return;
+    m_avgCell[seat]->setText(QString::fromLatin1(text));
+    m_avgCell[seat]->home(false);
 }
 
 void TForm1::setCurrentPlayerName(const std::string& name)
@@ -424,7 +431,15 @@ void TForm1::showPlayerPicture()
 void TForm1::setDumpersLeft(bool visible, const std::string& text)
 {
     txtDumpersLeft->setText(QString::fromLatin1(text));
+    fitDumpersLabel();
     txtDumpersLeft->setVisible(visible);
+}
+
+// The label grows to the right to fit its text; the substitute font is wider than the
+// design font, and "3 dumpers left" would be cut.
+void TForm1::fitDumpersLabel()
+{
+    txtDumpersLeft->resize(std::max(79, txtDumpersLeft->sizeHint().width()), 16);
 }
 
 void TForm1::setDoublerVisible(bool visible)
@@ -613,8 +628,10 @@ void TForm1::playersChosen()
         const std::string& name = m_gs.playerNames[seat];
         if (name.empty())
             continue;
+        // A name wider than its cell shows its beginning.
         m_nameCell[seat]->setText(QString::fromLatin1(name.substr(0, 6)));
-        m_avgCell[seat]->setText(QString::fromLatin1(playerAverage(seat)));
+        m_nameCell[seat]->home(false);
+        setAverageText(seat, playerAverage(seat));
     }
     setSeatChecked(1, true);
     btnRollDice->show();

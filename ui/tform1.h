@@ -134,6 +134,7 @@ protected:
 private:
     void buildMenu();
     void buildBoard(QWidget* client);
+    void fitDumpersLabel();
     bool FormKeyPress(QObject* receiver, QKeyEvent* event);
     void showPlainMessage(const QString& text);
     void paintAllWindows(const QColor& colour);

@@ -1,0 +1,914 @@
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "colours.h"
+#include "fonts.h"
+#include "history.h"
+#include "jpeg.h"
+#include "scorecell.h"
+#include "sound.h"
+#include "taboutbox.h"
+#include "tform1.h"
+#include "tform2.h"
+#include "tform3.h"
+#include "tform4.h"
+#include "turn.h"
+
+using namespace yomba;
+
+namespace {
+
+struct Sound {
+    QString name;
+    int mode;
+    bool operator==(const Sound& o) const { return name == o.name && mode == o.mode; }
+};
+
+// Runs act on the modal widget of class T as soon as it is the visible modal widget; polls,
+// because a chained dialog may come first. Gives up after about five seconds.
+template <class T>
+void whenModal(std::function<void(T*)> act, bool* done = nullptr)
+{
+    auto tries = std::make_shared<int>(0);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [act, done, tries, poll] {
+        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (w && w->isVisible()) {
+            act(w);
+            if (done)
+                *done = true;
+            *poll = nullptr; // break the cycle
+            return;
+        }
+        if (++*tries < 500)
+            QTimer::singleShot(10, *poll);
+        else
+            *poll = nullptr;
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+QImage resourceImage(const char* name)
+{
+    QImage image;
+    loadJpegResource(QString::fromLatin1(name), image);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage shownImage(const QLabel* label)
+{
+    return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestBoard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void geometry_data();
+    void geometry();
+    void windowIsFixed();
+    void initialState();
+    void cellNamesAndTooltips_data();
+    void cellNamesAndTooltips();
+    void menus();
+    void soundSwitch();
+
+    void scoreCellClicks();
+    void categoryCellsReachTheEngine();
+
+    void viewSeatsAndCells();
+    void viewRadioButtons();
+    void viewDice_data();
+    void viewDice();
+    void viewMenusButtonsLabels();
+    void randomSource();
+
+    void keyPreviewMarksDice();
+    void enterPressesRollDice();
+
+    void closeWithoutGame();
+    void closeDuringGame();
+
+    void playerPicture();
+    void playersChosenFillsBoard();
+    void pickForPlayWithoutPlayers();
+    void pickForPlayKeepsEarlierPlayers();
+    void rosterSavedEnablesPickForPlay();
+
+    void aboutBox();
+    void aboutVersionLine();
+
+    void setColours();
+    void restoreColours();
+
+private:
+    QTemporaryDir* m_dir = nullptr;
+    QString m_oldDir;
+    GameState m_gs;
+    TForm1* m_board = nullptr;
+    TForm2* m_form2 = nullptr;
+    TAboutBox* m_about = nullptr;
+    TForm3* m_form3 = nullptr;
+    TForm4* m_form4 = nullptr;
+    QList<Sound> m_sounds;
+
+    template <class T>
+    T* child(const char* name) const
+    {
+        T* w = m_board->findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qWarning("no control %s", name);
+        return w;
+    }
+    void startRunningGame(int players);
+};
+
+void TestBoard::initTestCase()
+{
+    installFontSubstitutes();
+    QApplication::setApplicationName(QStringLiteral("Yomba, A Dice Game of Skill and Luck"));
+    m_oldDir = QDir::currentPath();
+}
+
+void TestBoard::init()
+{
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+    QDir::setCurrent(m_dir->path());
+    m_gs = GameState{};
+    m_sounds.clear();
+    setSoundRecorder([this](const QString& name, int mode) { m_sounds.append({name, mode}); });
+    m_board = new TForm1(m_gs);
+    m_form2 = new TForm2(m_gs, m_board);
+    m_about = new TAboutBox(m_board);
+    m_form3 = new TForm3(m_board);
+    m_form4 = new TForm4(m_gs, m_board);
+    m_board->setWindows(m_form2, m_about, m_form3, m_form4);
+    m_board->setRandomSource([](int) { return 1; });
+    m_board->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_board));
+}
+
+void TestBoard::cleanup()
+{
+    delete m_board; // and the dialogs it parents
+    m_board = nullptr;
+    setSoundRecorder({});
+    QDir::setCurrent(m_oldDir);
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+// A game of `players` seats in its first turn, as newGame leaves it.
+void TestBoard::startRunningGame(int players)
+{
+    static const char* const names[] = {"", "ANN", "BOB", "CY", "DEE", "ED", "FAY"};
+    m_gs.playerCount = static_cast<std::uint8_t>(players);
+    for (int seat = 1; seat <= players; ++seat)
+        m_gs.playerNames[seat] = names[seat];
+    m_board->playersChosen();
+    newGame(m_gs, *m_board);
+}
+
+void TestBoard::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect"); // width -1: autosized, only the place counts
+
+    QTest::newRow("title") << "Label1" << QRect(65, 3, 482, 27);
+    QTest::newRow("seat 1 Ones") << "P1Ones" << QRect(111, 78, 32, 17);
+    QTest::newRow("seat 3 Yomba") << "P3Yomba" << QRect(215, 312, 32, 17);
+    QTest::newRow("seat 4 Flush") << "P4Fl" << QRect(267, 273, 32, 17);
+    QTest::newRow("seat 6 Grand") << "P6Grand" << QRect(371, 390, 32, 17);
+    QTest::newRow("radio 1") << "rbP1" << QRect(120, 24, 14, 14);
+    QTest::newRow("radio 6") << "rbP6" << QRect(380, 24, 14, 14);
+    QTest::newRow("name 2") << "P2Name" << QRect(156, 39, 46, 17);
+    QTest::newRow("average 5") << "P5Avg" << QRect(319, 59, 32, 17);
+    QTest::newRow("die 1") << "Image1" << QRect(436, 39, 32, 33);
+    QTest::newRow("die 2") << "Image2" << QRect(481, 39, 33, 33);
+    QTest::newRow("die 3") << "Image3" << QRect(527, 39, 32, 33);
+    QTest::newRow("die 4") << "Image4" << QRect(455, 85, 33, 32);
+    QTest::newRow("die 5") << "Image5" << QRect(507, 85, 33, 32);
+    QTest::newRow("roll") << "btnRollDice" << QRect(432, 130, 145, 27);
+    QTest::newRow("doubler") << "btnDoubler" << QRect(478, 167, 60, 34);
+    QTest::newRow("picture") << "imPlayer" << QRect(426, 252, 167, 165);
+    QTest::newRow("current player") << "lblCurrPl" << QRect(427, 423, 166, 23);
+    QTest::newRow("dumpers") << "txtDumpersLeft" << QRect(64, 425, 79, 16);
+    QTest::newRow("focus field") << "Edit1" << QRect(776, 16, 0, 21);
+    QTest::newRow("label Ones") << "lblOnes" << QRect(67, 80, -1, -1);
+    QTest::newRow("label Flush") << "lblFlush" << QRect(69, 273, -1, -1);
+    QTest::newRow("label Grand") << "lblGrandTot" << QRect(28, 390, -1, -1);
+    QTest::newRow("label name") << "lblPName" << QRect(28, 39, -1, -1);
+    QTest::newRow("label average") << "lblPAvg" << QRect(42, 59, -1, -1);
+    QTest::newRow("label current") << "lblCP" << QRect(347, 428, -1, -1);
+}
+
+void TestBoard::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    auto* w = m_board->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget(), m_board->centralWidget());
+    if (rect.width() < 0)
+        QCOMPARE(w->pos(), rect.topLeft());
+    else
+        QCOMPARE(w->geometry(), rect);
+}
+
+void TestBoard::windowIsFixed()
+{
+    QCOMPARE(m_board->centralWidget()->size(), QSize(611, 459));
+    QCOMPARE(m_board->centralWidget()->y(), m_board->menuBar()->height());
+    QCOMPARE(m_board->minimumSize(), m_board->maximumSize());
+    QCOMPARE(m_board->size(), QSize(611, 459 + m_board->menuBar()->height()));
+    QVERIFY(!(m_board->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_board->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(m_board->pos(), QPoint(297, 192));
+    QCOMPARE(m_board->windowTitle(), QStringLiteral("Yomba"));
+}
+
+void TestBoard::initialState()
+{
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const QString p = QStringLiteral("P%1").arg(seat);
+        for (int row = 1; row <= kRows; ++row) {
+            ScoreCell* c = m_board->cell(seat, row);
+            QVERIFY(c->isVisible() && c->isEnabled() && c->isReadOnly());
+            QVERIFY(c->text().isEmpty());
+        }
+        for (const char* suffix : {"Name", "Avg"}) {
+            auto* e = m_board->findChild<QLineEdit*>(p + QLatin1String(suffix));
+            QVERIFY(e && e->isVisible() && e->isEnabled() && e->isReadOnly());
+        }
+        auto* radio = m_board->findChild<QRadioButton*>(QStringLiteral("rbP%1").arg(seat));
+        QVERIFY(radio && radio->isVisible() && !radio->isEnabled() && !radio->isChecked());
+    }
+    for (int die = 1; die <= kDice; ++die) {
+        auto* image = m_board->findChild<QLabel*>(QStringLiteral("Image%1").arg(die));
+        QVERIFY(image && !image->isVisible() && image->isEnabled());
+    }
+    QVERIFY(!m_board->btnRollDice->isVisible() && m_board->btnRollDice->isEnabled());
+    QVERIFY(!m_board->btnDoubler->isVisible() && m_board->btnDoubler->isEnabled());
+    QCOMPARE(m_board->btnRollDice->text(), QStringLiteral("Roll Dice"));
+    QCOMPARE(m_board->btnDoubler->text(), QStringLiteral("DOUBLE"));
+    QVERIFY(!m_board->lblCP->isVisible());
+    QVERIFY(!m_board->lblCurrPl->isVisible());
+    QCOMPARE(m_board->lblCurrPl->text(), QStringLiteral("Current Player:"));
+    QCOMPARE(m_board->lblCP->text(), QStringLiteral("Current Player:"));
+    QVERIFY(m_board->imPlayer->isVisible());
+    QVERIFY(m_board->imPlayer->pixmap().isNull());
+    QVERIFY(m_board->txtDumpersLeft->isVisible());
+    QCOMPARE(m_board->txtDumpersLeft->text(), QStringLiteral("Dumpers Left"));
+    QCOMPARE(child<QLabel>("Label1")->text(),
+             QStringLiteral("Yomba, A Dice Game of Skill and Luck"));
+    QCOMPARE(child<QLabel>("lblUpper")->text(), QStringLiteral("Upper Total"));
+    QVERIFY(!m_board->keyPreview());
+    QVERIFY(m_board->shownPicture.isEmpty());
+    QCOMPARE(m_board->palette().color(QPalette::Window), QColor(0, 255, 255));
+    QVERIFY(m_board->autoFillBackground());
+    QCOMPARE(m_board->colorDialog()->currentColor(), QColor(Qt::black));
+    QVERIFY(m_board->colorDialog()->testOption(QColorDialog::DontUseNativeDialog));
+}
+
+void TestBoard::cellNamesAndTooltips_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("upper total") << "P1Upper" << "You CAN'T go here";
+    QTest::newRow("lower total") << "P2Lower" << "You CAN'T go here";
+    QTest::newRow("bonus") << "P5Bonus" << "You CAN'T go here";
+    QTest::newRow("grand total") << "P6Grand" << "You CAN'T go here";
+    QTest::newRow("yomba") << "P4Yomba" << "YOMBA";
+    QTest::newRow("ones") << "P1Ones" << "ONES";
+    QTest::newRow("threes") << "P3Threes" << "THREES";
+    QTest::newRow("three of a kind") << "P23K" << "Three of a Kind";
+    QTest::newRow("straight") << "P6Str" << "Straight";
+    QTest::newRow("dumper") << "P3Dumper" << "Dumper";
+}
+
+void TestBoard::cellNamesAndTooltips()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, tooltip);
+    auto* c = m_board->findChild<ScoreCell*>(name);
+    QVERIFY(c);
+    QCOMPARE(c->toolTip(), tooltip);
+    QCOMPARE(c->alignment(), Qt::AlignCenter);
+    QCOMPARE(c->font().pixelSize(), 12);
+    QVERIFY(c->hasFrame());
+}
+
+void TestBoard::menus()
+{
+    QMenuBar* bar = m_board->menuBar();
+    QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
+    const QList<QAction*> top = bar->actions();
+    QCOMPARE(top.size(), 5);
+    const char* const menuNames[] = {"Game1", "Players1", "Sounds1", "Options"};
+    const char* const menuTitles[] = {"&Game", "&Players", "&Sounds", "&Options"};
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(top[i]->menu());
+        QCOMPARE(top[i]->menu()->objectName(), QLatin1String(menuNames[i]));
+        QCOMPARE(top[i]->text(), QLatin1String(menuTitles[i]));
+    }
+    QCOMPARE(top[4]->objectName(), QStringLiteral("About"));
+    QCOMPARE(top[4]->text(), QStringLiteral("&About"));
+    QVERIFY(!top[4]->menu());
+
+    struct Item {
+        const char* menu;
+        const char* name;
+        const char* caption;
+    };
+    const Item items[] = {
+        {"Game1", "New1", "&New"},
+        {"Game1", "Exit1", "E&xit"},
+        {"Players1", "AddaPlayer1", "&Add to PlayerFile"},
+        {"Players1", "PickforPlay1", "&Pick for Play"},
+        {"Sounds1", "SoundOn", "O&n"},
+        {"Sounds1", "SoundOff", "O&ff"},
+        {"Options", "SColor", "Set &Colors"},
+        {"Options", "RColor", "&Restore Colors"},
+        {"Options", "DisplayStatBoard", "&Display Stat Board"},
+    };
+    for (const Item& item : items) {
+        auto* menu = child<QMenu>(item.menu);
+        QVERIFY(menu);
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->objectName() == QLatin1String(item.name))
+                action = a;
+        }
+        QVERIFY2(action, item.name);
+        QCOMPARE(action->text(), QLatin1String(item.caption));
+    }
+    QVERIFY(m_board->SoundOn->isCheckable() && m_board->SoundOn->isChecked());
+    QVERIFY(m_board->SoundOff->isCheckable() && !m_board->SoundOff->isChecked());
+}
+
+void TestBoard::soundSwitch()
+{
+    m_board->SoundOff->trigger();
+    QVERIFY(!m_board->SoundOn->isChecked());
+    QVERIFY(m_board->SoundOff->isChecked());
+    m_board->playSound("Yes", 2);
+    QVERIFY(m_sounds.isEmpty());
+
+    // Choosing the checked item again keeps it checked.
+    m_board->SoundOff->trigger();
+    QVERIFY(m_board->SoundOff->isChecked());
+
+    m_board->SoundOn->trigger();
+    QVERIFY(m_board->SoundOn->isChecked());
+    QVERIFY(!m_board->SoundOff->isChecked());
+    m_board->SoundOn->trigger();
+    QVERIFY(m_board->SoundOn->isChecked());
+    m_board->playSound("Rolldice.wav", 1);
+    QCOMPARE(m_sounds, (QList<Sound>{{"Rolldice.wav", 1}}));
+}
+
+void TestBoard::scoreCellClicks()
+{
+    ScoreCell cell;
+    cell.resize(32, 17);
+    cell.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cell));
+    QSignalSpy clicked(&cell, &ScoreCell::clicked);
+
+    QTest::mouseClick(&cell, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(clicked.size(), 1);
+    QTest::mouseClick(&cell, Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(clicked.size(), 1);
+    // Pressed inside, released outside: no click.
+    QTest::mousePress(&cell, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&cell, Qt::LeftButton, {}, QPoint(40, 5));
+    QCOMPARE(clicked.size(), 1);
+    cell.setEnabled(false);
+    QTest::mouseClick(&cell, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(clicked.size(), 1);
+    cell.setEnabled(true);
+    QTest::mouseClick(&cell, Qt::LeftButton, {}, QPoint(30, 15));
+    QCOMPARE(clicked.size(), 2);
+    QVERIFY(cell.isReadOnly());
+}
+
+void TestBoard::categoryCellsReachTheEngine()
+{
+    // Dice 3,3,3,2,1 after the first roll of seat 1.
+    startRunningGame(2);
+    m_gs.dice = {0, 3, 3, 3, 2, 1};
+    m_gs.dieColours = {0, 1, 1, 1, 1, 2};
+
+    // A total cell has no handler.
+    QTest::mouseClick(m_board->cell(1, RowUpper), Qt::LeftButton);
+    QVERIFY(m_board->cell(1, RowUpper)->text().isEmpty());
+
+    QTest::mouseClick(m_board->cell(1, RowThrees), Qt::LeftButton);
+    QCOMPARE(m_gs.scores[1][RowThrees], 9);
+    QCOMPARE(m_board->cell(1, RowThrees)->text(), QStringLiteral("9"));
+    QCOMPARE(m_board->cell(1, RowUpper)->text(), QStringLiteral("9"));
+    QCOMPARE(m_gs.currentPlayer, 2); // the turn passed on
+}
+
+void TestBoard::viewSeatsAndCells()
+{
+    m_board->setCellText(2, RowGrand, "123\xe9");
+    QCOMPARE(m_board->cell(2, RowGrand)->text(), QStringLiteral("123\u00e9"));
+    QCOMPARE(m_board->findChild<ScoreCell*>(QStringLiteral("P2Grand"))->text(),
+             QStringLiteral("123\u00e9"));
+
+    m_board->setCategoryCellsEnabled(4, false);
+    for (int row = 1; row <= kRows; ++row) {
+        QCOMPARE(m_board->cell(4, row)->isEnabled(), !isCategory(row));
+        QVERIFY(m_board->cell(3, row)->isEnabled());
+    }
+    m_board->setCategoryCellsEnabled(4, true);
+    for (int row = 1; row <= kRows; ++row)
+        QVERIFY(m_board->cell(4, row)->isEnabled());
+
+    m_board->setSeatVisible(3, false);
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const bool shown = seat != 3;
+        for (const QString& name :
+             {QStringLiteral("rbP%1"), QStringLiteral("P%1Name"), QStringLiteral("P%1Avg")})
+            QCOMPARE(m_board->findChild<QWidget*>(name.arg(seat))->isVisible(), shown);
+        for (int row = 1; row <= kRows; ++row)
+            QCOMPARE(m_board->cell(seat, row)->isVisible(), shown);
+    }
+    m_board->setSeatVisible(3, true);
+    QVERIFY(m_board->cell(3, RowGrand)->isVisible());
+    QVERIFY(child<QWidget>("rbP3")->isVisible());
+
+    m_board->setAverageText(5, " 245");
+    QCOMPARE(child<QLineEdit>("P5Avg")->text(), QStringLiteral(" 245"));
+}
+
+void TestBoard::viewRadioButtons()
+{
+    auto radio = [this](int seat) {
+        return m_board->findChild<QRadioButton*>(QStringLiteral("rbP%1").arg(seat));
+    };
+    m_board->setSeatChecked(1, true);
+    m_board->setSeatChecked(2, true);
+    QVERIFY(!radio(1)->isChecked());
+    QVERIFY(radio(2)->isChecked());
+    // The only checked radio button can be unchecked.
+    m_board->setSeatChecked(2, false);
+    for (int seat = 1; seat <= kSeats; ++seat)
+        QVERIFY(!radio(seat)->isChecked());
+    QVERIFY(!radio(2)->isEnabled());
+}
+
+void TestBoard::viewDice_data()
+{
+    QTest::addColumn<int>("die");
+    QTest::addColumn<int>("face");
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("die 1 green one") << 1 << 1 << 1 << "die1g";
+    QTest::newRow("die 3 pink six") << 3 << 6 << 2 << "die6p";
+    QTest::newRow("die 5 green four") << 5 << 4 << 1 << "die4g";
+}
+
+void TestBoard::viewDice()
+{
+    QFETCH(int, die);
+    QFETCH(int, face);
+    QFETCH(int, colour);
+    QFETCH(QString, picture);
+    auto* image = m_board->findChild<PictureBox*>(QStringLiteral("Image%1").arg(die));
+    m_board->showDie(die, face, colour);
+    QVERIFY(!image->isVisible()); // showing the face does not show the die
+    const QImage expected = resourceImage(picture.toLatin1().constData());
+    QVERIFY(!expected.isNull());
+    QCOMPARE(shownImage(image), expected);
+    QVERIFY(image->hasScaledContents());
+
+    m_board->setDieVisible(die, true);
+    QVERIFY(image->isVisible());
+    m_board->setDieVisible(die, false);
+    QVERIFY(!image->isVisible());
+}
+
+void TestBoard::viewMenusButtonsLabels()
+{
+    m_board->setMenuEnabled(MenuCommand::New, false);
+    m_board->setMenuEnabled(MenuCommand::PickForPlay, false);
+    m_board->setMenuEnabled(MenuCommand::Players, false);
+    QVERIFY(!m_board->New1->isEnabled());
+    QVERIFY(!m_board->PickforPlay1->isEnabled());
+    QVERIFY(!m_board->Players1->menuAction()->isEnabled());
+    QVERIFY(m_board->Exit1->isEnabled());
+    m_board->setMenuEnabled(MenuCommand::Players, true);
+    QVERIFY(m_board->Players1->menuAction()->isEnabled());
+
+    m_board->setRollButton(false, "<-- Board");
+    QVERIFY(!m_board->btnRollDice->isEnabled());
+    QCOMPARE(m_board->btnRollDice->text(), QStringLiteral("<-- Board"));
+    QVERIFY(!m_board->btnRollDice->isVisible()); // visibility is not its business
+
+    m_board->setDoublerCaption("Doubled");
+    m_board->setDoublerVisible(true);
+    QVERIFY(m_board->btnDoubler->isVisible());
+    QCOMPARE(m_board->btnDoubler->text(), QStringLiteral("Doubled"));
+
+    m_board->setDumpersLeft(true, "3 dumpers left");
+    QCOMPARE(m_board->txtDumpersLeft->text(), QStringLiteral("3 dumpers left"));
+    m_board->setDumpersLeft(false, "0 dumpers left");
+    QVERIFY(!m_board->txtDumpersLeft->isVisible());
+
+    m_board->setCurrentPlayerName("J\xd6RG");
+    QCOMPARE(m_board->lblCurrPl->text(), QStringLiteral("J\u00d6RG"));
+    QVERIFY(!m_board->lblCurrPl->isVisible());
+
+    QVERIFY(!m_board->keyPreview());
+    m_board->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_board));
+    m_board->focusForKeys();
+    QVERIFY(m_board->keyPreview());
+    QCOMPARE(QApplication::focusWidget(), m_board->Edit1);
+}
+
+void TestBoard::randomSource()
+{
+    GameState other;
+    TForm1 a(m_gs);
+    TForm1 b(other);
+    a.seedRandom(42);
+    b.seedRandom(42);
+    QList<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        const int x = a.randomInt(6);
+        QCOMPARE(b.randomInt(6), x);
+        QVERIFY(x >= 1 && x <= 6);
+        if (!seen.contains(x))
+            seen.append(x);
+    }
+    QCOMPARE(seen.size(), 6);
+    a.setRandomSource([](int high) { return high; });
+    QCOMPARE(a.randomInt(2), 2);
+}
+
+void TestBoard::keyPreviewMarksDice()
+{
+    m_gs.rollEnabled = true;
+    for (int die = 1; die <= kDice; ++die)
+        m_board->setDieVisible(die, true);
+
+    // Key preview is off until the first roll.
+    QTest::keyClick(m_board->Edit1, Qt::Key_1);
+    QVERIFY(!m_gs.rollFlags[1]);
+
+    m_board->focusForKeys();
+    QTest::keyClick(m_board->Edit1, Qt::Key_3);
+    QVERIFY(m_gs.rollFlags[3]);
+    QVERIFY(!child<QWidget>("Image3")->isVisible());
+    // Any control of the window: a score cell, the window itself.
+    QTest::keyClick(m_board->cell(2, RowOnes), Qt::Key_5);
+    QVERIFY(m_gs.rollFlags[5]);
+    QTest::keyClick(m_board, Qt::Key_1);
+    QVERIFY(m_gs.rollFlags[1]);
+    QTest::keyClick(m_board->Edit1, Qt::Key_6);
+    QTest::keyClick(m_board->Edit1, Qt::Key_0);
+    QTest::keyClick(m_board->Edit1, Qt::Key_A);
+    QVERIFY(!m_gs.rollFlags[2] && !m_gs.rollFlags[4]);
+    QVERIFY(child<QWidget>("Image2")->isVisible());
+    QVERIFY(child<QWidget>("Image4")->isVisible());
+}
+
+void TestBoard::enterPressesRollDice()
+{
+    QSignalSpy pressed(m_board->btnRollDice, &QPushButton::clicked);
+    QTest::keyClick(m_board->Edit1, Qt::Key_Return); // hidden
+    QCOMPARE(pressed.size(), 0);
+
+    startRunningGame(1);
+    QCOMPARE(m_gs.rollsUsed, 1);
+    m_board->imageClick(2);
+    QTest::keyClick(m_board->Edit1, Qt::Key_Return);
+    QCOMPARE(pressed.size(), 1);
+    QCOMPARE(m_gs.rollsUsed, 2);
+    QCOMPARE(m_board->btnRollDice->text(), QStringLiteral("Roll Dice - 1 turns left"));
+
+    m_board->setRollButton(false, "<-- Board");
+    QTest::keyClick(m_board->Edit1, Qt::Key_Enter);
+    QCOMPARE(pressed.size(), 1);
+}
+
+void TestBoard::closeWithoutGame()
+{
+    m_gs.noGameRunning = true;
+    QVERIFY(m_board->close());
+    QVERIFY(!m_board->isVisible());
+    QCOMPARE(m_sounds, (QList<Sound>{{"TYFPY", 2}}));
+
+    m_board->show();
+    m_sounds.clear();
+    m_board->SoundOffClick();
+    m_board->Exit1->trigger();
+    QVERIFY(!m_board->isVisible());
+    QVERIFY(m_sounds.isEmpty());
+}
+
+void TestBoard::closeDuringGame()
+{
+    startRunningGame(2);
+    m_sounds.clear();
+    QString question;
+    bool answered = false;
+    whenModal<QMessageBox>(
+        [&question](QMessageBox* box) {
+            question = box->windowTitle() + QLatin1Char('|') + box->text();
+            QCOMPARE(box->icon(), QMessageBox::Question);
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+            QCOMPARE(box->escapeButton(), box->button(QMessageBox::No));
+            box->button(QMessageBox::No)->click();
+        },
+        &answered);
+    QVERIFY(!m_board->close());
+    QVERIFY(answered);
+    QCOMPARE(question, QStringLiteral("Confirm|") + QString::fromLatin1(kQuitQuestion));
+    QVERIFY(m_board->isVisible());
+    QVERIFY(m_sounds.isEmpty());
+    QVERIFY(!QFile::exists(QStringLiteral("ANN.DAT")));
+
+    // Yes records both players' current totals and closes.
+    m_gs.scores[1][RowGrand] = 57;
+    whenModal<QMessageBox>(
+        [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    QVERIFY(m_board->close());
+    QCOMPARE(m_sounds, (QList<Sound>{{"TYFPY", 2}}));
+    QFile ann(QStringLiteral("ANN.DAT"));
+    QVERIFY(ann.open(QIODevice::ReadOnly));
+    QVERIFY(ann.readAll().endsWith("|  57\r\n"));
+    QVERIFY(QFile::exists(QStringLiteral("BOB.DAT")));
+}
+
+void TestBoard::playerPicture()
+{
+    QFile source(QStringLiteral(":/pictures/die2p.jpg"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = source.readAll();
+    const QImage annPicture = decodeJpeg(jpeg).convertToFormat(QImage::Format_RGB32);
+    QFile ann(QStringLiteral("ANN.jpg"));
+    QVERIFY(ann.open(QIODevice::WriteOnly));
+    ann.write(jpeg);
+    ann.close();
+    QFile bad(QStringLiteral("BAD.jpg"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write(jpeg.left(jpeg.size() / 2));
+    bad.close();
+
+    auto showFor = [this](const char* name) {
+        m_board->setCurrentPlayerName(name);
+        m_board->showPlayerPicture();
+    };
+    showFor("ANN");
+    QVERIFY(m_board->imPlayer->isVisible());
+    QCOMPARE(shownImage(m_board->imPlayer), annPicture);
+    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+
+    showFor("BOB"); // no picture
+    QVERIFY(!m_board->imPlayer->isVisible());
+    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+
+    showFor("BAD"); // a file that does not decode counts as missing
+    QVERIFY(!m_board->imPlayer->isVisible());
+    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+
+    // Back to the player whose picture it still holds: shown without reading the file.
+    QVERIFY(QFile::remove(QStringLiteral("ANN.jpg")));
+    showFor("ANN");
+    QVERIFY(m_board->imPlayer->isVisible());
+    QCOMPARE(shownImage(m_board->imPlayer), annPicture);
+
+    // A click on the picture runs the same routine.
+    m_board->setCurrentPlayerName("BOB");
+    QTest::mouseClick(m_board->imPlayer, Qt::LeftButton);
+    QVERIFY(!m_board->imPlayer->isVisible());
+}
+
+void TestBoard::playersChosenFillsBoard()
+{
+    QFile history(historyFileName(QStringLiteral("ABCDEFGH")));
+    QVERIFY(history.open(QIODevice::WriteOnly));
+    const QDateTime when(QDate(2024, 5, 1), QTime(12, 0));
+    history.write(formatGameRecord(when, 100) + "\r\n" + formatGameRecord(when, 201) + "\r\n");
+    history.close();
+
+    m_board->setRollButton(false, "Roll Dice");
+    m_board->setMenuEnabled(MenuCommand::New, false);
+    m_gs.playerNames = {"", "ABCDEFGH", "Bo", "", "", "", ""};
+    m_gs.playerCount = 2;
+    m_gs.currentPlayer = 1;
+    emit m_form2->playersChosen();
+
+    QCOMPARE(child<QLineEdit>("P1Name")->text(), QStringLiteral("ABCDEF"));
+    QCOMPARE(child<QLineEdit>("P2Name")->text(), QStringLiteral("Bo"));
+    QVERIFY(child<QLineEdit>("P3Name")->text().isEmpty());
+    QCOMPARE(child<QLineEdit>("P1Avg")->text(), QString::fromLatin1(playerAverage(
+                                                    QStringLiteral("ABCDEFGH")).toLatin1()));
+    QCOMPARE(child<QLineEdit>("P1Avg")->text().size(), 4);
+    QCOMPARE(child<QLineEdit>("P2Avg")->text(), QStringLiteral("   0"));
+    QVERIFY(child<QRadioButton>("rbP1")->isChecked());
+    QVERIFY(m_board->New1->isEnabled());
+    QVERIFY(m_board->btnRollDice->isVisible() && m_board->btnRollDice->isEnabled());
+    QVERIFY(m_gs.rollEnabled);
+    QVERIFY(m_board->lblCurrPl->isVisible());
+    QVERIFY(m_board->lblCP->isVisible());
+    QVERIFY(m_board->imPlayer->isVisible());
+}
+
+void TestBoard::pickForPlayWithoutPlayers()
+{
+    bool closed = false;
+    QString message;
+    whenModal<TForm2>([](TForm2* dialog) { dialog->reject(); }, &closed);
+    whenModal<QMessageBox>([&message](QMessageBox* box) {
+        message = box->windowTitle() + QLatin1Char('|') + box->text();
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        box->button(QMessageBox::Ok)->click();
+    });
+    m_board->PickforPlay1Click();
+    QVERIFY(closed);
+    QCOMPARE(message, QStringLiteral("Yomba, A Dice Game of Skill and Luck|"
+                                     "To play the game, pick some players: \r\n"
+                                     "Players|Pick for Play"));
+    QVERIFY(!child<QWidget>("Image1")->isVisible());
+}
+
+void TestBoard::pickForPlayKeepsEarlierPlayers()
+{
+    // The close box keeps the players chosen before: a new game starts with them.
+    m_gs.playerNames = {"", "ANN", "BOB", "", "", "", ""};
+    m_gs.playerCount = 2;
+    whenModal<TForm2>([](TForm2* dialog) { dialog->reject(); });
+    m_board->PickforPlay1Click();
+    QVERIFY(!m_gs.noGameRunning);
+    QVERIFY(m_board->cell(2, RowOnes)->isVisible());
+    QVERIFY(!m_board->cell(3, RowOnes)->isVisible());
+    QVERIFY(child<QWidget>("Image5")->isVisible());
+    QVERIFY(!m_board->PickforPlay1->isEnabled());
+    QCOMPARE(m_board->lblCurrPl->text(), QStringLiteral("ANN"));
+}
+
+void TestBoard::rosterSavedEnablesPickForPlay()
+{
+    m_board->setMenuEnabled(MenuCommand::PickForPlay, false);
+    emit m_form3->rosterSaved();
+    QVERIFY(m_board->PickforPlay1->isEnabled());
+}
+
+void TestBoard::aboutBox()
+{
+    QCOMPARE(m_about->windowTitle(), QStringLiteral("About Yomba"));
+    QCOMPARE(m_about->minimumSize(), QSize(512, 291));
+    QCOMPARE(m_about->maximumSize(), QSize(512, 291));
+    QCOMPARE(m_about->palette().color(QPalette::Window), QColor(0, 128, 0));
+
+    auto* panel = m_about->findChild<QFrame*>(QStringLiteral("Panel1"));
+    QVERIFY(panel);
+    QCOMPARE(panel->geometry(), QRect(8, 8, 497, 233));
+    QVERIFY(!panel->autoFillBackground());
+    auto* icon = m_about->findChild<QLabel*>(QStringLiteral("ProgramIcon"));
+    QCOMPARE(icon->parentWidget(), panel);
+    QCOMPARE(icon->geometry(), QRect(8, 8, 121, 137));
+    QCOMPARE(shownImage(icon), resourceImage("about"));
+    QVERIFY(icon->hasScaledContents());
+    auto* product = m_about->findChild<QLabel*>(QStringLiteral("ProductName"));
+    QCOMPARE(product->geometry(), QRect(152, 16, 257, 81));
+    QCOMPARE(product->text(), QStringLiteral("Yomba, a Dice Game of Skill and Luck"));
+    QVERIFY(product->wordWrap());
+    QCOMPARE(product->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    auto* version = m_about->findChild<QLabel*>(QStringLiteral("Version"));
+    QCOMPARE(version->pos(), QPoint(200, 104));
+    QCOMPARE(version->text(), QStringLiteral("Version"));
+    QVERIFY(version->font().bold());
+    auto* ok = m_about->findChild<QPushButton*>(QStringLiteral("OKButton"));
+    QCOMPARE(ok->geometry(), QRect(215, 252, 75, 25));
+    QVERIFY(ok->isDefault());
+
+    QVERIFY(!m_about->isVisible());
+    m_board->About->trigger();
+    QVERIFY(m_about->isVisible());
+    QVERIFY(!m_about->isModal());
+    QVERIFY(m_board->isEnabled());
+    ok->click();
+    QVERIFY(!m_about->isVisible());
+    // Enter presses OK.
+    m_board->AboutClick();
+    QTest::keyClick(version, Qt::Key_Return);
+    QVERIFY(!m_about->isVisible());
+}
+
+void TestBoard::aboutVersionLine()
+{
+    auto* version = m_about->findChild<QLabel*>(QStringLiteral("Version"));
+    VersionInfo info;
+    info.FileVersion = QStringLiteral("2.0.0.3");
+    m_board->setVersionInfo(info);
+    m_board->AboutClick();
+    QCOMPARE(version->text(), QStringLiteral("Version: 2.0.0.3"));
+    QVERIFY(version->width() >= version->sizeHint().width());
+
+    // Already open: the fresh text, still one window.
+    m_board->setVersionInfo(VersionInfo{});
+    m_board->AboutClick();
+    QVERIFY(m_about->isVisible());
+    QCOMPARE(version->text(), QStringLiteral("Version: "));
+}
+
+void TestBoard::setColours()
+{
+    QWidget* const windows[] = {m_board, m_form2, m_form3, m_form4, m_about};
+    const QColor chosen(12, 34, 56);
+    QColor shownAtOpen;
+    whenModal<QColorDialog>([&](QColorDialog* d) {
+        shownAtOpen = d->currentColor();
+        d->setCurrentColor(chosen);
+        d->accept();
+    });
+    m_board->SColor->trigger();
+    QCOMPARE(shownAtOpen, QColor(Qt::black));
+    for (QWidget* w : windows) {
+        QCOMPARE(w->palette().color(QPalette::Window), chosen);
+        QVERIFY(w->autoFillBackground());
+    }
+    // Labels and radio buttons show the window's colour, the cells keep their own.
+    QVERIFY(!child<QLabel>("lblOnes")->autoFillBackground());
+    QVERIFY(!child<QRadioButton>("rbP1")->autoFillBackground());
+    QCOMPARE(child<QLabel>("lblOnes")->palette().color(QPalette::Window), chosen);
+    QCOMPARE(m_board->cell(1, RowOnes)->palette().color(QPalette::Base),
+             QApplication::palette().color(QPalette::Base));
+    QCOMPARE(child<QLineEdit>("P1Name")->palette().color(QPalette::Base),
+             QApplication::palette().color(QPalette::Base));
+
+    // Cancel changes nothing, and the next opening shows the colour last confirmed.
+    whenModal<QColorDialog>([](QColorDialog* d) {
+        d->setCurrentColor(Qt::yellow);
+        d->reject();
+    });
+    m_board->SColorClick();
+    for (QWidget* w : windows)
+        QCOMPARE(w->palette().color(QPalette::Window), chosen);
+    whenModal<QColorDialog>([&](QColorDialog* d) {
+        shownAtOpen = d->currentColor();
+        d->reject();
+    });
+    m_board->SColorClick();
+    QCOMPARE(shownAtOpen, chosen);
+}
+
+void TestBoard::restoreColours()
+{
+    const QColor chosen(200, 100, 0);
+    whenModal<QColorDialog>([&](QColorDialog* d) {
+        d->setCurrentColor(chosen);
+        d->accept();
+    });
+    m_board->SColorClick();
+    QCOMPARE(m_form4->palette().color(QPalette::Window), chosen);
+
+    m_board->RColor->trigger();
+    QCOMPARE(m_board->palette().color(QPalette::Window), QColor(0, 255, 255));
+    QCOMPARE(m_form2->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(m_form3->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(m_form4->palette().color(QPalette::Window), QColor(255, 0, 255));
+    QCOMPARE(m_about->palette().color(QPalette::Window), QColor(0, 128, 0));
+
+    QColor shownAtOpen;
+    whenModal<QColorDialog>([&](QColorDialog* d) {
+        shownAtOpen = d->currentColor();
+        d->reject();
+    });
+    m_board->SColorClick();
+    QCOMPARE(shownAtOpen, chosen);
+    QCOMPARE(m_board->palette().color(QPalette::Window), QColor(0, 255, 255));
+}
+
+QTEST_MAIN(TestBoard)
+#include "tst_board.moc"
