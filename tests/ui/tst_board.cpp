@@ -42,13 +42,14 @@ struct Sound {
 };
 
 // Runs act on the modal widget of class T as soon as it is the visible modal widget; polls,
-// because a chained dialog may come first. Gives up after about five seconds.
+// because a chained dialog may come first. Gives up after about five seconds, or when the
+// context (the test's board) is gone.
 template <class T>
-void whenModal(std::function<void(T*)> act, bool* done = nullptr)
+void whenModal(QObject* context, std::function<void(T*)> act, bool* done = nullptr)
 {
     auto tries = std::make_shared<int>(0);
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, done, tries, poll] {
+    *poll = [context, act, done, tries, poll] {
         auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
         if (w && w->isVisible()) {
             act(w);
@@ -58,11 +59,11 @@ void whenModal(std::function<void(T*)> act, bool* done = nullptr)
             return;
         }
         if (++*tries < 500)
-            QTimer::singleShot(10, *poll);
+            QTimer::singleShot(10, context, *poll);
         else
             *poll = nullptr;
     };
-    QTimer::singleShot(0, *poll);
+    QTimer::singleShot(0, context, *poll);
 }
 
 QImage resourceImage(const char* name)
@@ -117,6 +118,7 @@ private slots:
     void pickForPlayWithoutPlayers();
     void pickForPlayKeepsEarlierPlayers();
     void rosterSavedEnablesPickForPlay();
+    void menuCommandsOpenTheirDialogs();
 
     void aboutBox();
     void aboutVersionLine();
@@ -640,8 +642,7 @@ void TestBoard::closeDuringGame()
     m_sounds.clear();
     QString question;
     bool answered = false;
-    whenModal<QMessageBox>(
-        [&question](QMessageBox* box) {
+    whenModal<QMessageBox>(m_board, [&question](QMessageBox* box) {
             question = box->windowTitle() + QLatin1Char('|') + box->text();
             QCOMPARE(box->icon(), QMessageBox::Question);
             QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
@@ -658,8 +659,8 @@ void TestBoard::closeDuringGame()
 
     // Yes records both players' current totals and closes.
     m_gs.scores[1][RowGrand] = 57;
-    whenModal<QMessageBox>(
-        [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    whenModal<QMessageBox>(m_board,
+                           [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
     QVERIFY(m_board->close());
     QCOMPARE(m_sounds, (QList<Sound>{{"TYFPY", 2}}));
     QFile ann(QStringLiteral("ANN.DAT"));
@@ -747,8 +748,8 @@ void TestBoard::pickForPlayWithoutPlayers()
 {
     bool closed = false;
     QString message;
-    whenModal<TForm2>([](TForm2* dialog) { dialog->reject(); }, &closed);
-    whenModal<QMessageBox>([&message](QMessageBox* box) {
+    whenModal<TForm2>(m_board, [](TForm2* dialog) { dialog->reject(); }, &closed);
+    whenModal<QMessageBox>(m_board, [&message](QMessageBox* box) {
         message = box->windowTitle() + QLatin1Char('|') + box->text();
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         box->button(QMessageBox::Ok)->click();
@@ -766,7 +767,7 @@ void TestBoard::pickForPlayKeepsEarlierPlayers()
     // The close box keeps the players chosen before: a new game starts with them.
     m_gs.playerNames = {"", "ANN", "BOB", "", "", "", ""};
     m_gs.playerCount = 2;
-    whenModal<TForm2>([](TForm2* dialog) { dialog->reject(); });
+    whenModal<TForm2>(m_board, [](TForm2* dialog) { dialog->reject(); });
     m_board->PickforPlay1Click();
     QVERIFY(!m_gs.noGameRunning);
     QVERIFY(m_board->cell(2, RowOnes)->isVisible());
@@ -781,6 +782,22 @@ void TestBoard::rosterSavedEnablesPickForPlay()
     m_board->setMenuEnabled(MenuCommand::PickForPlay, false);
     emit m_form3->rosterSaved();
     QVERIFY(m_board->PickforPlay1->isEnabled());
+}
+
+void TestBoard::menuCommandsOpenTheirDialogs()
+{
+    bool addPlayersShown = false;
+    whenModal<TForm3>(m_board, [](TForm3* dialog) { dialog->reject(); }, &addPlayersShown);
+    m_board->AddaPlayer1->trigger();
+    QVERIFY(addPlayersShown);
+
+    // The stat board of no player may tell first that there are no games.
+    bool statBoardShown = false;
+    whenModal<QMessageBox>(m_board, [](QMessageBox* box) { box->accept(); });
+    whenModal<TForm4>(m_board, [](TForm4* dialog) { dialog->reject(); }, &statBoardShown);
+    m_board->DisplayStatBoard->trigger();
+    QVERIFY(statBoardShown);
+    QVERIFY(!m_form4->isVisible());
 }
 
 void TestBoard::aboutBox()
@@ -847,7 +864,7 @@ void TestBoard::setColours()
     QWidget* const windows[] = {m_board, m_form2, m_form3, m_form4, m_about};
     const QColor chosen(12, 34, 56);
     QColor shownAtOpen;
-    whenModal<QColorDialog>([&](QColorDialog* d) {
+    whenModal<QColorDialog>(m_board, [&](QColorDialog* d) {
         shownAtOpen = d->currentColor();
         d->setCurrentColor(chosen);
         d->accept();
@@ -868,14 +885,14 @@ void TestBoard::setColours()
              QApplication::palette().color(QPalette::Base));
 
     // Cancel changes nothing, and the next opening shows the colour last confirmed.
-    whenModal<QColorDialog>([](QColorDialog* d) {
+    whenModal<QColorDialog>(m_board, [](QColorDialog* d) {
         d->setCurrentColor(Qt::yellow);
         d->reject();
     });
     m_board->SColorClick();
     for (QWidget* w : windows)
         QCOMPARE(w->palette().color(QPalette::Window), chosen);
-    whenModal<QColorDialog>([&](QColorDialog* d) {
+    whenModal<QColorDialog>(m_board, [&](QColorDialog* d) {
         shownAtOpen = d->currentColor();
         d->reject();
     });
@@ -886,7 +903,7 @@ void TestBoard::setColours()
 void TestBoard::restoreColours()
 {
     const QColor chosen(200, 100, 0);
-    whenModal<QColorDialog>([&](QColorDialog* d) {
+    whenModal<QColorDialog>(m_board, [&](QColorDialog* d) {
         d->setCurrentColor(chosen);
         d->accept();
     });
@@ -901,7 +918,7 @@ void TestBoard::restoreColours()
     QCOMPARE(m_about->palette().color(QPalette::Window), QColor(0, 128, 0));
 
     QColor shownAtOpen;
-    whenModal<QColorDialog>([&](QColorDialog* d) {
+    whenModal<QColorDialog>(m_board, [&](QColorDialog* d) {
         shownAtOpen = d->currentColor();
         d->reject();
     });
