@@ -1,1 +1,284 @@
-// placeholder
+#include "sound.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <utility>
+
+namespace yomba
+{
+
+namespace
+{
+
+// Slack on top of a sound's length before a synchronous call gives up waiting: covers
+// loading the file and reaching the sound server.
+constexpr int kWaitMarginMs = 1000;
+// Time the server gets to drain its buffer once a sound's length has passed.
+constexpr int kDrainMs = 150;
+// How long shutdown waits for a worker that a sound server holds.
+constexpr unsigned long kShutdownWaitMs = 2000;
+
+// Playing length in ms of the WAV file at path, read from its header; nothing when the file
+// is unreadable, not a RIFF WAVE file, or holds no sample. A data chunk that claims more than
+// the file holds counts only the bytes present.
+std::optional<qint64> wavLengthMs(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray riff = file.read(12);
+    if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+        return std::nullopt;
+
+    auto le = [](const QByteArray& b, int at, int width) {
+        quint32 v = 0;
+        for (int i = width - 1; i >= 0; --i)
+            v = (v << 8) | quint8(b[at + i]);
+        return v;
+    };
+    quint32 byteRate = 0;
+    quint32 blockAlign = 0;
+    const qint64 fileSize = file.size();
+    qint64 at = 12;
+    while (fileSize - at >= 8) {
+        if (!file.seek(at))
+            return std::nullopt;
+        const QByteArray head = file.read(8);
+        if (head.size() != 8)
+            return std::nullopt;
+        const QByteArray id = head.left(4);
+        const qint64 size = le(head, 4, 4);
+        at += 8;
+        if (id == "fmt ") {
+            const QByteArray fmt = file.read(16);
+            if (size < 16 || fmt.size() != 16)
+                return std::nullopt;
+            const quint32 tag = le(fmt, 0, 2);
+            const quint32 channels = le(fmt, 2, 2);
+            const quint32 bits = le(fmt, 14, 2);
+            byteRate = le(fmt, 8, 4);
+            blockAlign = le(fmt, 12, 2);
+            if ((tag != 1 && tag != 3 && tag != 0xfffe) || channels == 0 || byteRate == 0 ||
+                blockAlign == 0 || bits == 0)
+                return std::nullopt;
+        } else if (id == "data") {
+            if (byteRate == 0) // no format before the samples
+                return std::nullopt;
+            const qint64 bytes = std::min(size, fileSize - at);
+            if (bytes < qint64(blockAlign))
+                return std::nullopt;
+            return bytes * 1000 / byteRate;
+        }
+        at += size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString soundFilePath(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    if (QFileInfo(name).isFile())
+        return name;
+    if (!name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive)) {
+        const QString withExtension = name + QLatin1String(".wav");
+        if (QFileInfo(withExtension).isFile())
+            return withExtension;
+    }
+    return {};
+}
+
+namespace
+{
+
+// Owns the audio objects on the sound thread, so a sound server that blocks holds that
+// thread and never the user interface. Every play request ends with exactly one ended(id).
+// A sound ends when the effect stops playing or, as the effect does not always report its
+// end, once its length has passed.
+class SoundWorker : public QObject
+{
+    Q_OBJECT
+public:
+    void play(quint64 id, const QString& path, qint64 lengthMs)
+    {
+        finish();
+        // Without an output device a sound effect reports "playing" forever.
+        if (QMediaDevices::audioOutputs().isEmpty()) {
+            emit ended(id);
+            return;
+        }
+        m_id = id;
+        m_effect = new QSoundEffect(this);
+        QSoundEffect* effect = m_effect;
+        connect(effect, &QSoundEffect::playingChanged, this, [this, effect] {
+            if (effect == m_effect && !effect->isPlaying())
+                finish();
+        });
+        connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
+            if (effect == m_effect && effect->status() == QSoundEffect::Error)
+                finish();
+        });
+        effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+        effect->play();
+        if (effect == m_effect && !effect->isPlaying()) {
+            finish();
+            return;
+        }
+        if (!m_lengthTimer) {
+            m_lengthTimer = new QTimer(this);
+            m_lengthTimer->setSingleShot(true);
+            m_lengthTimer->setTimerType(Qt::PreciseTimer);
+            connect(m_lengthTimer, &QTimer::timeout, this, &SoundWorker::finish);
+        }
+        m_lengthTimer->start(int(std::min<qint64>(lengthMs + kDrainMs, INT_MAX)));
+    }
+
+    // Stops the sound playing, if any.
+    void finish()
+    {
+        QSoundEffect* effect = std::exchange(m_effect, nullptr);
+        if (!effect)
+            return;
+        if (m_lengthTimer)
+            m_lengthTimer->stop();
+        effect->disconnect(this);
+        effect->stop();
+        effect->deleteLater();
+        emit ended(m_id);
+    }
+
+signals:
+    void ended(quint64 id);
+
+private:
+    QSoundEffect* m_effect = nullptr; // the sound playing, if any
+    QTimer* m_lengthTimer = nullptr;
+    quint64 m_id = 0;
+};
+
+struct SoundService {
+    std::function<bool()> isOn;
+    SoundRecorder recorder;
+    QThread* thread = nullptr; // made on the first sound that really plays
+    SoundWorker* worker = nullptr;
+    quint64 lastId = 0;
+};
+
+SoundService& service()
+{
+    static SoundService s;
+    return s;
+}
+
+SoundWorker* worker()
+{
+    SoundService& s = service();
+    if (!s.worker) {
+        s.thread = new QThread;
+        s.thread->setObjectName(QStringLiteral("yomba-sound"));
+        s.worker = new SoundWorker;
+        s.worker->moveToThread(s.thread);
+        QObject::connect(s.thread, &QThread::finished, s.worker, &QObject::deleteLater);
+        s.thread->start();
+    }
+    return s.worker;
+}
+
+void stopPlaying()
+{
+    if (SoundWorker* w = service().worker)
+        QMetaObject::invokeMethod(w, &SoundWorker::finish, Qt::QueuedConnection);
+}
+
+} // namespace
+
+void playSound(const QString& name, int mode)
+{
+    SoundService& s = service();
+    if (s.isOn && !s.isOn())
+        return;
+    if (s.recorder) {
+        s.recorder(name, mode);
+        return;
+    }
+    if (mode != 1 && mode != 2)
+        return;
+
+    const QString path = soundFilePath(name);
+    const std::optional<qint64> length = path.isEmpty() ? std::nullopt : wavLengthMs(path);
+    if (!length) {
+        stopPlaying();
+        QApplication::beep();
+        return;
+    }
+
+    SoundWorker* w = worker();
+    const quint64 id = ++s.lastId;
+    auto start = [w, id, path, ms = *length] { w->play(id, path, ms); };
+    if (mode == 1) {
+        QMetaObject::invokeMethod(w, start, Qt::QueuedConnection);
+        return;
+    }
+
+    // Wait for the end, or for the sound's length plus the margin when the server holds it.
+    QEventLoop loop;
+    QObject::connect(w, &SoundWorker::ended, &loop, [&loop, id](quint64 endedId) {
+        if (endedId == id)
+            loop.quit();
+    });
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(int(std::min<qint64>(*length + kWaitMarginMs, INT_MAX)));
+    QMetaObject::invokeMethod(w, start, Qt::QueuedConnection);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void setSoundSwitch(std::function<bool()> isOn)
+{
+    service().isOn = std::move(isOn);
+}
+
+void setSoundRecorder(SoundRecorder recorder)
+{
+    service().recorder = std::move(recorder);
+}
+
+bool soundWorkerStarted()
+{
+    return service().thread != nullptr;
+}
+
+bool shutdownSound()
+{
+    SoundService& s = service();
+    if (!s.thread)
+        return true;
+    stopPlaying();
+    s.thread->quit();
+    const bool ended = s.thread->wait(kShutdownWaitMs);
+    // A thread still running cannot be destroyed; it goes with the process.
+    if (ended)
+        delete s.thread;
+    s.thread = nullptr;
+    s.worker = nullptr;
+    return ended;
+}
+
+} // namespace yomba
+
+#include "sound.moc"

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-namespace yomba {
+namespace yomba
+{
 
 // Plays a WAV file of the current directory by name; ".wav" is added when the name alone
 // finds no file. Mode 1 returns at once; mode 2 returns when the sound has ended (user input
@@ -12,6 +13,10 @@ namespace yomba {
 // the game. One sound at a time: a new one stops the one playing. A name that finds no file
 // plays the platform's alert. Nothing plays while the switch says off.
 void playSound(const QString& name, int mode);
+
+// The file playSound plays for name in the current directory: the name itself, else the name
+// with ".wav" added when it does not end in ".wav"; an empty text when neither is a file.
+QString soundFilePath(const QString& name);
 
 // The Sounds menu switch; playSound asks it on every call. Default: on.
 void setSoundSwitch(std::function<bool()> isOn);
@@ -21,6 +26,12 @@ using SoundRecorder = std::function<void(const QString& name, int mode)>;
 void setSoundRecorder(SoundRecorder recorder);
 
 // Stops any sound and ends the audio worker; called once before the application exits.
-void shutdownSound();
+// Safe when no sound was ever played. False when a sound server still holds the worker after
+// a short wait: the worker is then left running, and Qt Multimedia's own clean-up at exit
+// waits until the sound library gives up on that server.
+bool shutdownSound();
+
+// Whether the audio worker has been started: only a sound that really plays starts it.
+bool soundWorkerStarted();
 
 } // namespace yomba

@@ -1,0 +1,374 @@
+#include "sound.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cstdio>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace yomba;
+
+namespace
+{
+
+constexpr int kRate = 8000; // 16-bit mono: 16000 bytes a second
+
+// A PCM WAV file of ms milliseconds of a quiet tone.
+QByteArray makeWav(int ms)
+{
+    QByteArray samples;
+    const int count = kRate * ms / 1000;
+    for (int i = 0; i < count; ++i) {
+        char s[2];
+        qToLittleEndian<qint16>(qint16((i / 10) % 2 ? 800 : -800), s);
+        samples.append(s, 2);
+    }
+    auto u32 = [](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        return QByteArray(b, 4);
+    };
+    auto u16 = [](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        return QByteArray(b, 2);
+    };
+    QByteArray fmt = u16(1) + u16(1) + u32(kRate) + u32(kRate * 2) + u16(2) + u16(16);
+    return "RIFF" + u32(quint32(36 + samples.size())) + "WAVE" + "fmt " + u32(16) + fmt + "data" +
+           u32(quint32(samples.size())) + samples;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size(), qPrintable(path));
+}
+
+// Runs in a child process, so that the sound server it talks to is the one its environment
+// names: plays file in mode 2 and prints how long that took, then, when asked, how many
+// outputs Qt sees (that query waits for the server, so not against one that hangs), then
+// whether the worker shut down.
+int playInChild(const QString& file, bool countOutputs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    playSound(file, 2);
+    std::printf("elapsed %lld\n", static_cast<long long>(clock.elapsed()));
+    if (countOutputs)
+        std::printf("outputs %lld\n", static_cast<long long>(QMediaDevices::audioOutputs().size()));
+    std::fflush(stdout);
+    const bool ended = shutdownSound();
+    std::printf("shutdown %d\n", ended ? 1 : 0);
+    std::fflush(stdout);
+    return 0;
+}
+
+struct ChildResult {
+    qint64 elapsedMs = -1;
+    qint64 outputs = -1;
+    int shutdown = -1;
+    QByteArray output;
+};
+
+// Runs playInChild and collects what it printed. The child is killed once it has reported
+// its shutdown: against a hung server, Qt's clean-up at exit waits for the server.
+ChildResult runChild(const QString& wav, bool countOutputs, const QProcessEnvironment& env)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--play-child"), wav, countOutputs ? "count" : "nocount"});
+    ChildResult r;
+    QElapsedTimer clock;
+    clock.start();
+    while (!r.output.contains("shutdown ") && clock.elapsed() < 120000 &&
+           child.state() != QProcess::NotRunning) {
+        child.waitForReadyRead(100);
+        r.output += child.readAll();
+    }
+    child.kill();
+    child.waitForFinished();
+    r.output += child.readAll();
+    const QString text = QString::fromLocal8Bit(r.output);
+    auto number = [&text](const char* key) {
+        const auto m = QRegularExpression(QLatin1String(key) + " (\\d+)").match(text);
+        return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+    };
+    r.elapsedMs = number("elapsed");
+    r.outputs = number("outputs");
+    r.shutdown = int(number("shutdown"));
+    return r;
+}
+
+} // namespace
+
+class TstSound : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_oldCwd;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_oldCwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        QVERIFY2(!soundWorkerStarted(), "nothing of the audio layer may start before a sound");
+    }
+
+    void cleanupTestCase()
+    {
+        shutdownSound();
+        QDir::setCurrent(m_oldCwd);
+    }
+
+    void init()
+    {
+        setSoundRecorder({});
+        setSoundSwitch({});
+    }
+
+    void recorderSeesEveryCallInOrder()
+    {
+        QList<QPair<QString, int>> calls;
+        setSoundRecorder([&](const QString& name, int mode) { calls.append({name, mode}); });
+        bool on = true;
+        setSoundSwitch([&] { return on; });
+
+        playSound("Rolldice.wav", 1);
+        playSound("BigCheer", 2);
+        playSound("Odd", 7);
+        on = false;
+        playSound("Yes", 2);
+        playSound("Rolldice.wav", 1);
+        on = true;
+        playSound("TYFPY", 2);
+
+        const QList<QPair<QString, int>> expected = {
+            {"Rolldice.wav", 1}, {"BigCheer", 2}, {"Odd", 7}, {"TYFPY", 2}};
+        QCOMPARE(calls, expected);
+        QVERIFY(!soundWorkerStarted());
+    }
+
+    void fileResolution_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("name as given") << QStringList{"Ooh.wav"} << "Ooh.wav"
+                                       << "Ooh.wav";
+        QTest::newRow(".wav added") << QStringList{"Yes.wav"} << "Yes"
+                                    << "Yes.wav";
+        QTest::newRow("bare file wins") << QStringList{"Yes", "Yes.wav"} << "Yes"
+                                        << "Yes";
+        QTest::newRow("no second .wav") << QStringList{"Ooh.wav.wav"} << "Ooh.wav"
+                                        << "";
+        QTest::newRow("no second .WAV") << QStringList{"OOH.WAV.wav"} << "OOH.WAV"
+                                        << "";
+        QTest::newRow("missing") << QStringList{"Other.wav"} << "Dummy"
+                                 << "";
+        QTest::newRow("empty name") << QStringList{".wav"} << ""
+                                    << "";
+        QTest::newRow("directory is no sound") << QStringList{"NiceG/"} << "NiceG"
+                                               << "";
+    }
+
+    void fileResolution()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        for (const QString& f : files) {
+            if (f.endsWith('/'))
+                QVERIFY(QDir().mkdir(f.chopped(1)));
+            else
+                writeFile(f, makeWav(10));
+        }
+        const QString found = soundFilePath(name);
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        QCOMPARE(found, expected);
+    }
+
+    // Nothing here can be played: every call returns without waiting for the length the
+    // header claims, and without starting the audio layer.
+    void unplayableFilesReturnAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray wav = makeWav(100);
+        QByteArray sixtySeconds = wav.left(44);
+        qToLittleEndian<quint32>(60 * kRate * 2, sixtySeconds.data() + 40);
+        QByteArray zeroRate = makeWav(100);
+        qToLittleEndian<quint32>(0, zeroRate.data() + 28);
+        QByteArray noFormat = wav;
+        noFormat.replace(12, 4, "junk");
+        QByteArray hugeChunk = wav.left(16) + QByteArray("\xff\xff\xff\xff", 4) + wav.mid(20);
+
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("text") << QByteArray("not a sound\r\n");
+        QTest::newRow("RIFF of another kind") << QByteArray("RIFF\x04\0\0\0AVI ", 12);
+        QTest::newRow("cut in the format") << wav.left(30);
+        QTest::newRow("claims 60 s, holds no sample") << sixtySeconds;
+        QTest::newRow("zero byte rate") << zeroRate;
+        QTest::newRow("no format chunk") << noFormat;
+        QTest::newRow("format chunk runs past the end") << hugeChunk;
+    }
+
+    void unplayableFilesReturnAtOnce()
+    {
+        QFETCH(QByteArray, bytes);
+        writeFile("Broken.wav", bytes);
+        const bool started = soundWorkerStarted();
+        QElapsedTimer clock;
+        clock.start();
+        playSound("Broken", 2);
+        playSound("Broken.wav", 1);
+        playSound("Missing", 2);
+        QVERIFY2(clock.elapsed() < 10000, "a sound that cannot play must not be waited for");
+        QCOMPARE(soundWorkerStarted(), started);
+    }
+
+    void otherModesPlayNothing()
+    {
+        writeFile("Short.wav", makeWav(50));
+        const bool started = soundWorkerStarted();
+        playSound("Short", 0);
+        playSound("Short", 3);
+        playSound("Short", -1);
+        QCOMPARE(soundWorkerStarted(), started);
+    }
+
+    // With whatever device this machine has (usually none), synchronous and asynchronous
+    // sounds return, one cutting the other, and the worker stops and starts again.
+    void validSoundsReturn()
+    {
+        writeFile("Clap.wav", makeWav(300));
+        writeFile("Yes.wav", makeWav(200));
+        playSound("Clap.wav", 1);
+        playSound("Yes", 2);
+        QVERIFY(soundWorkerStarted());
+        for (int i = 0; i < 5; ++i)
+            playSound("Clap.wav", 1);
+        playSound("Yes", 2);
+        shutdownSound();
+        QVERIFY(!soundWorkerStarted());
+        shutdownSound();
+        playSound("Yes", 2);
+        QVERIFY(soundWorkerStarted());
+    }
+
+    void switchedOffPlaysNothing()
+    {
+        shutdownSound();
+        writeFile("Yes.wav", makeWav(200));
+        setSoundSwitch([] { return false; });
+        playSound("Yes", 2);
+        playSound("Missing", 2);
+        QVERIFY(!soundWorkerStarted());
+    }
+
+    void mode2WaitsOnANullSink()
+    {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (daemon.isEmpty())
+            QSKIP("pulseaudio is not installed: no sound device to play on");
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const QString socket = runtime.filePath(QStringLiteral("native"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", runtime.path());
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("PULSE_RUNTIME_PATH", runtime.path());
+
+        QProcess server;
+        server.setProcessEnvironment(env);
+        server.setProcessChannelMode(QProcess::MergedChannels);
+        server.start(daemon,
+                     {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                      "--disable-shm=yes", "--load=module-null-sink",
+                      "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+        if (!server.waitForStarted(10000))
+            QSKIP("pulseaudio does not start: no sound device to play on");
+        auto stopServer = qScopeGuard([&] {
+            server.terminate();
+            if (!server.waitForFinished(10000)) {
+                server.kill();
+                server.waitForFinished();
+            }
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFile::exists(socket) && server.state() == QProcess::Running &&
+               waited.elapsed() < 10000)
+            QTest::qWait(50);
+        if (!QFile::exists(socket))
+            QSKIP(qPrintable("pulseaudio with a null sink did not come up: " +
+                             QString::fromLocal8Bit(server.readAll()).left(500)));
+
+        const int lengthMs = 1500;
+        const QString wav = runtime.filePath("Ooh.wav");
+        writeFile(wav, makeWav(lengthMs));
+        env.insert("PULSE_SERVER", "unix:" + socket);
+        const ChildResult r = runChild(wav, true, env);
+        QVERIFY2(r.outputs > 0, r.output.constData());
+        QVERIFY2(r.elapsedMs >= lengthMs / 2, r.output.constData());
+        QVERIFY2(r.shutdown == 1, r.output.constData());
+    }
+
+    // A server that takes the connection and never answers holds the audio thread, not the
+    // caller: mode 2 gives up after about the sound's length.
+    void mode2ReturnsWhenTheServerHangs()
+    {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const QString socket = runtime.filePath(QStringLiteral("native"));
+        const QByteArray socketPath = QFile::encodeName(socket);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(listener >= 0);
+        auto closeListener = qScopeGuard([&] { ::close(listener); });
+        // Connections complete in the backlog and are never accepted nor answered.
+        QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+        QVERIFY(::listen(listener, 16) == 0);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", runtime.path());
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("PULSE_SERVER", "unix:" + socket);
+        const QString wav = runtime.filePath("Yes.wav");
+        writeFile(wav, makeWav(500));
+        const ChildResult r = runChild(wav, false, env);
+        QVERIFY2(r.elapsedMs >= 0 && r.elapsedMs < 20000, r.output.constData());
+        QVERIFY2(r.shutdown >= 0, r.output.constData()); // shutting down did not hang either
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--play-child") == 0)
+        return playInChild(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "count") == 0);
+    TstSound test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_sound.moc"

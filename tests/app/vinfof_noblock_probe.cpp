@@ -1,0 +1,5 @@
+// A program without the version block.
+int main()
+{
+    return 0;
+}
