@@ -1,9 +1,262 @@
 #include "tform2.h"
 
+#include "filenames.h"
+#include "jpeg.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+#include <string>
+#include <utility>
+
 namespace yomba {
 
-TForm2::TForm2(GameState& gs, QWidget* parent) : QDialog(parent), m_gs(gs) {}
+namespace {
 
-void TForm2::mergeRoster(const QStringList&) {}
+QFont pixelFont(const char* family, int pixels)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+void showPlainMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+class FixedRowDelegate : public QStyledItemDelegate {
+public:
+    FixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(m_height);
+        return s;
+    }
+
+private:
+    int m_height;
+};
+
+QString nameOf(const std::string& stored)
+{
+    return QString::fromLatin1(stored.data(), static_cast<qsizetype>(stored.size()));
+}
+
+// A picture that exists but does not decode is as good as none; a name that cannot be a file
+// name is never looked up.
+bool hasPicture(const QString& name)
+{
+    if (!isSafePlayerName(name))
+        return false;
+    return !loadJpegFile(name + QStringLiteral(".jpg")).isNull();
+}
+
+QString missingPicturesText(const GameState& gs)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = QStringLiteral("The following pictures could not be located:") + crlf;
+    int missing = 0;
+    for (int k = 1; k <= kSeats; ++k) {
+        const QString name = nameOf(gs.playerNames[k]);
+        if (name.isEmpty() || hasPicture(name))
+            continue;
+        text += name + crlf;
+        ++missing;
+    }
+    if (missing == 0)
+        return QString();
+    return text + QStringLiteral("Simply copy a jpeg picture to the current directory, and name") +
+           QStringLiteral(" it the same as the player, like JANE.jpg.");
+}
+
+} // namespace
+
+TForm2::TForm2(GameState& gs, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_gs(gs)
+{
+    setWindowTitle(QStringLiteral("Get player names"));
+    setFixedSize(393, 279);
+    move(440, 60);
+    setFont(pixelFont("MS Sans Serif", 10));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+
+    auto* label1 = new QLabel(QStringLiteral("Get Yomba Player Names"), this);
+    label1->setObjectName(QStringLiteral("label1"));
+    label1->setGeometry(72, 13, 299, 33);
+    label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label1->setFont(pixelFont("Bandstand", 21));
+    QPalette blue = label1->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label1->setPalette(blue);
+
+    m_btnExit = new QPushButton(QStringLiteral("&Okay, I'm done. "), this);
+    m_btnExit->setObjectName(QStringLiteral("btnExit"));
+    m_btnExit->setGeometry(133, 228, 183, 20);
+
+    // Seat 4's label is Label6 and seat 5's is Label5.
+    static const char* const seatLabels[kSeats + 1] = {
+        nullptr, "Label2", "Label3", "Label4", "Label6", "Label5", "Label7"};
+    QWidget* previous = m_btnExit;
+    for (int k = 1; k <= kSeats; ++k) {
+        const int top = 65 + 26 * (k - 1);
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(QStringLiteral("ComboBox%1").arg(k));
+        combo->setGeometry(97, top, 118, 21);
+        combo->setEditable(false);
+        combo->setItemDelegate(new FixedRowDelegate(13, combo));
+        combo->installEventFilter(this);
+        combo->view()->installEventFilter(this);
+        m_combo[k] = combo;
+
+        auto* label = new QLabel(QStringLiteral("Player &%1").arg(k), this);
+        label->setObjectName(QString::fromLatin1(seatLabels[k]));
+        label->setGeometry(39, top + 2, 65, 19);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setBuddy(combo);
+
+        setTabOrder(previous, combo);
+        previous = combo;
+    }
+
+    struct Note {
+        const char* name;
+        QRect rect;
+        const char* text;
+    };
+    static const Note notes[] = {
+        {"Label8", QRect(240, 64, 137, 49),
+         "Choose the names of Yomba players from the combo boxes at the left."},
+        {"Label10", QRect(240, 112, 137, 57),
+         "To drop a player from this game, hit the DELETE button while the name is "
+         "highlighted."},
+        {"Label9", QRect(240, 176, 137, 41), "Press the button below when done."},
+    };
+    for (const Note& n : notes) {
+        auto* label = new QLabel(QString::fromLatin1(n.text), this);
+        label->setObjectName(QString::fromLatin1(n.name));
+        label->setGeometry(n.rect);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+    }
+
+    connect(m_btnExit, &QPushButton::clicked, this, &TForm2::btnExitClick);
+}
+
+void TForm2::mergeRoster(const QStringList& names)
+{
+    for (const QString& name : names) {
+        for (int k = 1; k <= kSeats; ++k) {
+            QComboBox* combo = m_combo[k];
+            bool present = false;
+            for (int i = 0; i < combo->count() && !present; ++i)
+                present = combo->itemText(i) == name;
+            if (present)
+                continue;
+            // Upper bound: after every entry that is not greater, ignoring letter case.
+            int lo = 0;
+            int hi = combo->count();
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (QString::compare(combo->itemText(mid), name, Qt::CaseInsensitive) > 0)
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            // An empty combo selects its first entry by itself; the list must still show none.
+            const bool noneShown = combo->currentIndex() < 0;
+            combo->insertItem(lo, name);
+            if (noneShown)
+                combo->setCurrentIndex(-1);
+        }
+    }
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        m_btnExit->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        for (int k = 1; k <= kSeats; ++k) {
+            if (watched == m_combo[k] || watched == m_combo[k]->view()) {
+                comboBoxKeyDown(k);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm2::comboBoxKeyDown(int seat)
+{
+    QComboBox* combo = m_combo[seat];
+    int shown = combo->currentIndex();
+    if (combo->view()->isVisible()) {
+        // In the open list the highlighted entry is the one shown.
+        const QModelIndex highlighted = combo->view()->currentIndex();
+        if (highlighted.isValid())
+            shown = highlighted.row();
+        combo->hidePopup();
+    }
+    if (shown < 0)
+        return;
+    combo->removeItem(shown);
+    combo->setCurrentIndex(-1);
+}
+
+void TForm2::btnExitClick()
+{
+    for (int k = 1; k <= kSeats; ++k) {
+        QComboBox* combo = m_combo[k];
+        const QString shown = combo->currentIndex() >= 0 ? combo->currentText() : QString();
+        m_gs.playerNames[k] = shown.left(10).toLatin1().toStdString();
+    }
+    int count = 0;
+    for (int k = 1; k <= kSeats; ++k)
+        count += m_gs.playerNames[k].empty() ? 0 : 1;
+    m_gs.playerCount = static_cast<std::uint8_t>(count);
+    if (count == 0) {
+        accept();
+        return;
+    }
+    for (int pass = 0; pass < 5; ++pass) {
+        for (int i = 1; i <= kSeats - 1; ++i) {
+            if (m_gs.playerNames[i].empty()) {
+                m_gs.playerNames[i] = std::move(m_gs.playerNames[i + 1]);
+                m_gs.playerNames[i + 1].clear();
+            }
+        }
+    }
+    emit playersChosen();
+
+    const QString missing = missingPicturesText(m_gs);
+    if (!missing.isEmpty())
+        showPlainMessage(this, missing);
+
+    m_gs.currentPlayer = 1;
+    accept();
+}
 
 } // namespace yomba

@@ -3,7 +3,12 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <array>
+
 #include "gamestate.h"
+
+class QComboBox;
+class QPushButton;
 
 namespace yomba {
 
@@ -22,8 +27,19 @@ signals:
     // before the dialog reports missing pictures and closes.
     void playersChosen();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void btnExitClick();
+    // DELETE on seat list `seat` (1..6): drops the entry it shows, or the one highlighted in
+    // its open popup; the list then shows no entry.
+    void comboBoxKeyDown(int seat);
+
     GameState& m_gs;
+    std::array<QComboBox*, kSeats + 1> m_combo{};
+    QPushButton* m_btnExit;
 };
 
 } // namespace yomba

@@ -1,7 +1,181 @@
 #include "tform3.h"
 
+#include "filenames.h"
+#include "roster.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+
+#include <limits>
+
 namespace yomba {
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent) {}
+namespace {
+
+QFont pixelFont(const char* family, int pixels)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+void setTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+void showPlainMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+// Rows of a fixed height, as the list box draws them.
+class FixedRowDelegate : public QStyledItemDelegate {
+public:
+    FixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(m_height);
+        return s;
+    }
+
+private:
+    int m_height;
+};
+
+} // namespace
+
+TForm3::TForm3(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Add Yomba Player Names"));
+    setFixedSize(436, 279);
+    move(598, 101);
+    setFont(pixelFont("MS Sans Serif", 10));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(255, 0, 0));
+    setPalette(pal);
+
+    m_label1 = new QLabel(QStringLiteral("Add Yomba Player Names"), this);
+    m_label1->setObjectName(QStringLiteral("label1"));
+    m_label1->setGeometry(65, 33, 300, 33);
+    m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_label1->setFont(pixelFont("Bandstand", 21));
+    setTextColour(m_label1, QPalette::WindowText, QColor(0, 0, 255));
+
+    m_label2 = new QLabel(
+        QStringLiteral(
+            "Enter the name to add below, and then press the \"Add  this player\" button. "),
+        this);
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setGeometry(182, 82, 163, 80);
+    m_label2->setWordWrap(true);
+    m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label2->setFont(pixelFont("MS Sans Serif", 16));
+
+    m_label3 = new QLabel(QStringLiteral("Player Name File"), this);
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_label3->setGeometry(59, 98, 79, 13);
+    m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    for (QLabel* l : {m_label1, m_label2, m_label3})
+        l->setTextFormat(Qt::PlainText);
+
+    m_listBox1 = new QListWidget(this);
+    m_listBox1->setObjectName(QStringLiteral("ListBox1"));
+    m_listBox1->setGeometry(52, 111, 98, 130);
+    m_listBox1->setItemDelegate(new FixedRowDelegate(13, m_listBox1));
+    m_listBox1->setUniformItemSizes(true);
+
+    m_edit1 = new QLineEdit(this);
+    m_edit1->setObjectName(QStringLiteral("Edit1"));
+    m_edit1->setGeometry(189, 163, 156, 21);
+    m_edit1->setMaxLength(std::numeric_limits<int>::max());
+
+    m_btnAddPlayerName = new QPushButton(QStringLiteral("&Add This Player"), this);
+    m_btnAddPlayerName->setObjectName(QStringLiteral("btnAddPlayerName"));
+    m_btnAddPlayerName->setGeometry(202, 195, 117, 20);
+    m_btnAddPlayerName->setFont(pixelFont("MS Sans Serif", 15));
+    m_btnAddPlayerName->setDefault(true);
+
+    m_btnDone = new QPushButton(QStringLiteral("I am &Done"), this);
+    m_btnDone->setObjectName(QStringLiteral("btnDone"));
+    m_btnDone->setGeometry(202, 234, 117, 20);
+    m_btnDone->setFont(pixelFont("MS Sans Serif", 15));
+    setTextColour(m_btnDone, QPalette::ButtonText, QColor(128, 128, 0));
+
+    setTabOrder(m_listBox1, m_edit1);
+    setTabOrder(m_edit1, m_btnAddPlayerName);
+    setTabOrder(m_btnAddPlayerName, m_btnDone);
+
+    connect(m_btnAddPlayerName, &QPushButton::clicked, this, &TForm3::btnAddPlayerNameClick);
+    connect(m_btnDone, &QPushButton::clicked, this, &TForm3::btnDoneClick);
+
+    formCreate();
+}
+
+void TForm3::formCreate()
+{
+    m_listBox1->clear();
+    const RosterRead roster = readRoster();
+    m_listBox1->addItems(roster.names);
+    if (!roster.error.isEmpty())
+        showPlainMessage(this, roster.error);
+}
+
+void TForm3::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        m_edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm3::btnAddPlayerNameClick()
+{
+    const QString name = m_edit1->text();
+    if (name.isEmpty())
+        return;
+    // A name becomes the history and picture file names: refuse what cannot be one, and keep
+    // the text so the user can correct it.
+    QString why;
+    if (!isSafePlayerName(name, &why)) {
+        if (why.isEmpty())
+            why = QStringLiteral("This name cannot be used as a player name.");
+        showPlainMessage(this, why);
+        m_edit1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_listBox1->addItem(name);
+    m_edit1->clear();
+}
+
+void TForm3::btnDoneClick()
+{
+    QStringList names;
+    names.reserve(m_listBox1->count());
+    for (int i = 0; i < m_listBox1->count(); ++i)
+        names.append(m_listBox1->item(i)->text());
+    const QString error = writeRoster(names);
+    if (!error.isEmpty()) {
+        showPlainMessage(this, error);
+        return;
+    }
+    emit rosterSaved();
+    accept();
+}
 
 } // namespace yomba

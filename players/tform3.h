@@ -2,6 +2,11 @@
 
 #include <QDialog>
 
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
 namespace yomba {
 
 // The Add Players dialog "Add Yomba Player Names"; creating it fills its list from the roster.
@@ -13,6 +18,22 @@ public:
 signals:
     // "I am &Done" wrote the roster; the board enables Pick for Play.
     void rosterSaved();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void formCreate();
+    void btnAddPlayerNameClick();
+    void btnDoneClick();
+
+    QLabel* m_label1;
+    QLabel* m_label2;
+    QLabel* m_label3;
+    QListWidget* m_listBox1;
+    QLineEdit* m_edit1;
+    QPushButton* m_btnAddPlayerName;
+    QPushButton* m_btnDone;
 };
 
 } // namespace yomba

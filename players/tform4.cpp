@@ -1,7 +1,266 @@
 #include "tform4.h"
 
+#include "filenames.h"
+#include "history.h"
+#include "jpeg.h"
+#include "sound.h"
+#include "statfigures.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+
 namespace yomba {
 
-TForm4::TForm4(GameState& gs, QWidget* parent) : QDialog(parent), m_gs(gs) {}
+namespace {
+
+QFont pixelFont(const char* family, int pixels)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+void setTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+void showPlainMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+// The window's outer size is 462 x 417; the client area is that less a sizable frame of
+// 4 pixels on every side and a 19-pixel title bar.
+constexpr int kClientWidth = 462 - 2 * 4;
+constexpr int kClientHeight = 417 - 2 * 4 - 19;
+
+} // namespace
+
+TForm4::TForm4(GameState& gs, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_gs(gs)
+{
+    setWindowTitle(QStringLiteral("Yomba Stat Board"));
+    resize(kClientWidth, kClientHeight);
+    move(745, 60);
+    setFont(pixelFont("MS Sans Serif", 10));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(255, 0, 255));
+    setPalette(pal);
+
+    const QFont textFont = pixelFont("MS Sans Serif", 15);
+
+    auto label = [&](const char* name, const QString& text, const QRect& rect) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(textFont);
+        l->setGeometry(rect);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return l;
+    };
+    // Right-aligned so that it ends where its designed box ends, just before its field; it
+    // grows to the left when the substituted font is wider than the design's.
+    auto fieldLabel = [&](const char* name, const char* text, const QRect& rect) {
+        QLabel* l = label(name, QString::fromLatin1(text), rect);
+        const int width =
+            std::max(rect.width(), QFontMetrics(textFont).horizontalAdvance(l->text()) + 2);
+        l->setGeometry(rect.right() + 1 - width, rect.top(), width, rect.height());
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        return l;
+    };
+    auto field = [&](const char* name, const QRect& rect) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setFont(textFont);
+        e->setGeometry(rect);
+        e->setReadOnly(true);
+        return e;
+    };
+
+    QLabel* label1 = label("Label1", QStringLiteral("Yomba - Personal Stat Board for"),
+                           QRect(59, 7, 338, 33));
+    label1->setFont(pixelFont("NewZurica", 25));
+    label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setTextColour(label1, QPalette::WindowText, QColor(0, 0, 255));
+
+    m_lblPlayer = label("lblPlayer", QString(), QRect(280, 46, 145, 28));
+    m_lblPlayer->setFont(pixelFont("BankGothic Md BT", 27));
+    m_lblPlayer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setTextColour(m_lblPlayer, QPalette::WindowText, QColor(255, 255, 0));
+
+    m_imPlayer = new QLabel(this);
+    m_imPlayer->setObjectName(QStringLiteral("imPlayer"));
+    m_imPlayer->setGeometry(279, 76, 144, 144);
+    m_imPlayer->setScaledContents(true);
+    m_imPlayer->hide();
+
+    m_label12 = fieldLabel("Label12", "This game score", QRect(82, 78, 101, 16));
+    m_edThisGame = field("edThisGame", QRect(189, 72, 67, 24));
+    fieldLabel("Label2", "Average before this game", QRect(28, 104, 155, 16));
+    m_edAvgBGm = field("edAvgBGm", QRect(189, 98, 67, 24));
+    m_label3 = fieldLabel("Label3", "Average NOW", QRect(95, 130, 88, 16));
+    m_edAvgAfGm = field("edAvgAfGm", QRect(189, 124, 67, 24));
+    fieldLabel("Label5", "Average over last ten games", QRect(11, 156, 172, 16));
+    m_edAvgOverLastTen = field("edAvgOverLastTen", QRect(189, 150, 67, 24));
+    fieldLabel("Label6", "Average over last 30 days", QRect(27, 182, 156, 16));
+    m_edAvgThisMo = field("edAvgThisMo", QRect(189, 176, 67, 24));
+    fieldLabel("Label4", "Score needed in next game", QRect(19, 208, 164, 16));
+    m_edScoreNeeded = field("edScoreNeeded", QRect(189, 202, 67, 24));
+    m_label8 = fieldLabel("Label8", "This game ranks #", QRect(15, 236, 110, 16));
+    m_edTGRank = field("edTGRank", QRect(131, 232, 59, 24));
+    m_label7 = fieldLabel("Label7", "of", QRect(198, 236, 11, 16));
+    m_edGmsPld = field("edGmsPld", QRect(215, 232, 59, 24));
+    QLabel* label9 = label("Label9", QStringLiteral("games played"), QRect(282, 226, 47, 39));
+    label9->setWordWrap(true);
+    m_label13 = label("Label13", QStringLiteral("Per- centile"), QRect(344, 226, 39, 32));
+    m_label13->setWordWrap(true);
+    m_label13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_edPctile = field("edPctile", QRect(387, 232, 46, 28));
+    QFont pctileFont = pixelFont("MS Sans Serif", 16);
+    pctileFont.setBold(true);
+    m_edPctile->setFont(pctileFont);
+    fieldLabel("Label10", "High game", QRect(123, 267, 66, 16));
+    m_edHighGm = field("edHighGm", QRect(195, 267, 59, 24));
+    m_edHighDt = field("edHighDt", QRect(260, 267, 85, 24));
+    fieldLabel("Label11", "Low game", QRect(127, 293, 62, 16));
+    m_edLowGm = field("edLowGm", QRect(195, 293, 59, 24));
+    m_edLowDt = field("edLowDt", QRect(260, 293, 85, 24));
+
+    m_button1 = new QPushButton(QStringLiteral("&OK"), this);
+    m_button1->setObjectName(QStringLiteral("Button1"));
+    m_button1->setGeometry(130, 332, 144, 33);
+    m_button1->setFont(pixelFont("MS Sans Serif", 16));
+    m_button1->setDefault(true);
+    setTextColour(m_button1, QPalette::ButtonText, QColor(255, 0, 0));
+    connect(m_button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    QWidget* const tabOrder[] = {m_edAvgBGm, m_edAvgAfGm, m_edScoreNeeded,
+                                       m_edAvgOverLastTen, m_edAvgThisMo, m_edGmsPld,
+                                       m_edTGRank, m_edHighGm, m_edHighDt,
+                                       m_edLowGm, m_edLowDt, m_button1,
+                                       m_edThisGame, m_edPctile};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm4::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A window restored from the task bar is not a new showing.
+    if (!event->spontaneous())
+        formActivate();
+}
+
+void TForm4::reportLater(const QString& text)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            if (isVisible())
+                showPlainMessage(this, text);
+        },
+        Qt::QueuedConnection);
+}
+
+void TForm4::formActivate()
+{
+    m_button1->setFocus(Qt::OtherFocusReason);
+
+    const int seat = m_gs.currentPlayer;
+    QString name;
+    if (seat >= 1 && seat <= kSeats) {
+        const std::string& stored = m_gs.playerNames[seat];
+        name = QString::fromLatin1(stored.data(), static_cast<qsizetype>(stored.size()));
+    }
+    m_lblPlayer->setText(name);
+
+    // Names that cannot be file names have neither picture nor history.
+    const bool usable = !name.isEmpty() && isSafePlayerName(name);
+    const QImage picture = usable ? loadJpegFile(name + QStringLiteral(".jpg")) : QImage();
+    if (picture.isNull()) {
+        m_imPlayer->clear();
+        m_imPlayer->hide();
+    } else {
+        m_imPlayer->setPixmap(QPixmap::fromImage(picture));
+        m_imPlayer->show();
+    }
+
+    QList<QByteArray> lines;
+    QString readError;
+    if (usable) {
+        HistoryRead history = readHistoryFile(name);
+        lines = std::move(history.lines);
+        readError = history.error;
+    }
+    const bool noGameRunning = m_gs.noGameRunning;
+    const StatTexts t =
+        computeStatFigures(lines, QDateTime::currentDateTime(), noGameRunning, QLocale());
+
+    if (!readError.isEmpty() || !t.hasEntries) {
+        // Another player's figures must not stand under this name.
+        for (QLineEdit* e : {m_edThisGame, m_edAvgBGm, m_edAvgAfGm, m_edScoreNeeded,
+                             m_edAvgOverLastTen, m_edAvgThisMo, m_edTGRank, m_edGmsPld,
+                             m_edPctile, m_edHighGm, m_edHighDt, m_edLowGm, m_edLowDt})
+            e->clear();
+        reportLater(!readError.isEmpty()
+                        ? readError
+                        : QStringLiteral("There are no games on file for which to provide "
+                                         "statistics. Check back after you complete a game."));
+        return;
+    }
+
+    m_label12->setVisible(noGameRunning);
+    m_edThisGame->setVisible(noGameRunning);
+    if (noGameRunning)
+        m_edThisGame->setText(t.thisGame);
+
+    m_edAvgBGm->setText(t.avgBefore);
+    m_label3->setVisible(noGameRunning);
+    m_edAvgAfGm->setVisible(noGameRunning);
+    // During a game the game under way is not on file yet: all entries are the games before.
+    if (noGameRunning)
+        m_edAvgAfGm->setText(t.avgNow);
+    else
+        m_edAvgBGm->setText(t.avgNow);
+
+    m_edScoreNeeded->setText(t.scoreNeeded);
+    m_edAvgOverLastTen->setText(t.lastTen);
+    m_edAvgThisMo->setText(t.last30Days);
+
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_label8, m_edTGRank, m_label7, m_label13, m_edPctile})
+        w->setVisible(noGameRunning);
+    if (noGameRunning)
+        m_edTGRank->setText(t.rank);
+
+    m_edGmsPld->setText(t.games);
+    m_edPctile->setText(t.percentile);
+    m_edHighGm->setText(t.highGame);
+    m_edHighDt->setText(t.highDate);
+    m_edLowGm->setText(t.lowGame);
+    m_edLowDt->setText(t.lowDate);
+
+    if (noGameRunning && t.verdict != 0)
+        playSound(t.verdict < 0 ? QStringLiteral("Awww.wav") : QStringLiteral("Clap.wav"), 1);
+}
 
 } // namespace yomba

@@ -4,6 +4,10 @@
 
 #include "gamestate.h"
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace yomba {
 
 // The stat board "Yomba Stat Board" of playerNames[currentPlayer]; filled anew at every
@@ -13,8 +17,37 @@ class TForm4 : public QDialog {
 public:
     explicit TForm4(GameState& gs, QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Fills the board at a showing; messages it has to give are posted, so that they open
+    // once the modal showing runs rather than inside the show event.
+    void formActivate();
+    void reportLater(const QString& text);
+
     GameState& m_gs;
+    QLabel* m_lblPlayer;
+    QLabel* m_imPlayer;
+    QLabel* m_label12;
+    QLabel* m_label3;
+    QLabel* m_label8;
+    QLabel* m_label7;
+    QLabel* m_label13;
+    QLineEdit* m_edThisGame;
+    QLineEdit* m_edAvgBGm;
+    QLineEdit* m_edAvgAfGm;
+    QLineEdit* m_edAvgOverLastTen;
+    QLineEdit* m_edAvgThisMo;
+    QLineEdit* m_edScoreNeeded;
+    QLineEdit* m_edTGRank;
+    QLineEdit* m_edGmsPld;
+    QLineEdit* m_edPctile;
+    QLineEdit* m_edHighGm;
+    QLineEdit* m_edHighDt;
+    QLineEdit* m_edLowGm;
+    QLineEdit* m_edLowDt;
+    QPushButton* m_button1;
 };
 
 } // namespace yomba

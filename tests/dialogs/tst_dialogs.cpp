@@ -1,0 +1,792 @@
+#include "fonts.h"
+#include "gamestate.h"
+#include "sound.h"
+#include "tform2.h"
+#include "tform3.h"
+#include "tform4.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace yomba;
+
+namespace {
+
+// Answers the modal windows that open while a test runs. Each expected step waits until the
+// active modal widget is of its class and visible, then acts on it. A modal widget that no step
+// expects is recorded and closed, so a wrong message box fails the test instead of hanging it.
+class ModalDriver : public QObject {
+public:
+    using Step = std::function<void(QWidget*)>;
+
+    ModalDriver()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
+        m_timer.start(5);
+    }
+
+    template <class W> void expect(std::function<void(W*)> act)
+    {
+        m_steps.push_back({[](QWidget* w) { return qobject_cast<W*>(w) != nullptr; },
+                           [act](QWidget* w) { act(qobject_cast<W*>(w)); }});
+    }
+    // Presses OK on the next message box and keeps its caption, text and icon.
+    void expectMessage()
+    {
+        expect<QMessageBox>([this](QMessageBox* box) {
+            m_captions << box->windowTitle();
+            m_texts << box->text();
+            m_icons << box->icon();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+
+    bool allDone() const { return m_steps.empty(); }
+    QStringList texts() const { return m_texts; }
+    QStringList captions() const { return m_captions; }
+    QList<QMessageBox::Icon> icons() const { return m_icons; }
+    QStringList unexpected() const { return m_unexpected; }
+
+private:
+    struct Pending {
+        std::function<bool(QWidget*)> matches;
+        Step act;
+    };
+
+    void poll()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || m_busy.contains(w))
+            return;
+        if (!m_steps.empty() && m_steps.front().matches(w)) {
+            Pending step = m_steps.front();
+            m_steps.erase(m_steps.begin());
+            m_busy.append(w);
+            // Acting from a timer of its own lets this one go on polling in the nested event
+            // loops that the step opens (a timer never fires inside its own slot).
+            QTimer::singleShot(0, this, [this, step, w = QPointer<QWidget>(w)] {
+                if (w)
+                    step.act(w);
+                // A failed check inside a step must not leave its window waiting for ever.
+                if (w && QTest::currentTestFailed() && w->isVisible()) {
+                    if (auto* dialog = qobject_cast<QDialog*>(w.data()))
+                        dialog->reject();
+                }
+                m_busy.removeAll(w.data());
+            });
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            m_unexpected << box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    }
+
+    QTimer m_timer;
+    std::vector<Pending> m_steps;
+    QList<QWidget*> m_busy;
+    QStringList m_texts, m_captions, m_unexpected;
+    QList<QMessageBox::Icon> m_icons;
+};
+
+template <class T> T* child(QWidget& parent, const char* name)
+{
+    T* w = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no child %s", name);
+    return w;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll();
+}
+
+void writePicture(const QString& path)
+{
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    QVERIFY(img.save(path, "JPG"));
+}
+
+QStringList itemsOf(QComboBox* combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+QStringList itemsOf(QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+std::string bytes(const char* s) { return std::string(s); }
+
+// One history line dated `daysAgo` days before today.
+QByteArray record(int daysAgo, int score)
+{
+    const QDate d = QDate::currentDate().addDays(-daysAgo);
+    return d.toString(QStringLiteral("yyyy/MM/dd")).toLatin1() + "|12:00|" +
+           QByteArray::number(score).rightJustified(4, ' ');
+}
+
+} // namespace
+
+class TstDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void addPlayers_typedNamesReachTheFile();
+    void addPlayers_fileLinesRoundTrip();
+    void addPlayers_emptyEditDoesNothing();
+    void addPlayers_nameChecks_data();
+    void addPlayers_nameChecks();
+    void addPlayers_doneWithEmptyListWritesZeroBytes();
+    void addPlayers_doneFailureKeepsDialogOpen();
+    void addPlayers_closeBoxWritesNothing();
+    void addPlayers_opensWithFocusOnEdit();
+
+    void selection_mergeKeepsListsSortedAndDistinct();
+    void selection_seatsAreClosedUp_data();
+    void selection_seatsAreClosedUp();
+    void selection_noChoiceClearsPlayers();
+    void selection_missingPicturesMessage();
+    void selection_deleteKeyDropsShownEntry();
+    void selection_deleteKeyInOpenPopup();
+    void selection_closeBoxKeepsEarlierPlayers();
+
+    void statBoard_afterAndDuringGame_data();
+    void statBoard_afterAndDuringGame();
+    void statBoard_pictureFollowsPlayer();
+    void statBoard_noGamesBeforeAnyPlayer();
+    void statBoard_enterCloses();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldCwd;
+    QList<QPair<QString, int>> m_sounds;
+};
+
+void TstDialogs::initTestCase()
+{
+    installFontSubstitutes();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Yomba Test"));
+}
+
+void TstDialogs::init()
+{
+    m_oldCwd = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_sounds.clear();
+    setSoundRecorder([this](const QString& name, int mode) { m_sounds.append({name, mode}); });
+}
+
+void TstDialogs::cleanup()
+{
+    setSoundRecorder({});
+    QDir::setCurrent(m_oldCwd);
+    m_dir.reset();
+}
+
+// ---- Add Players ----
+
+void TstDialogs::addPlayers_typedNamesReachTheFile()
+{
+    TForm3 dlg;
+    QSignalSpy saved(&dlg, &TForm3::rosterSaved);
+    auto* edit = child<QLineEdit>(dlg, "Edit1");
+    auto* list = child<QListWidget>(dlg, "ListBox1");
+    ModalDriver driver;
+    driver.expect<TForm3>([&](TForm3*) {
+        for (const char* name : {"Christopherson", "Bob", "Bob"}) {
+            QTest::keyClicks(edit, QString::fromLatin1(name));
+            QTest::keyClick(edit, Qt::Key_Return); // the default button adds it
+            QCOMPARE(edit->text(), QString());
+        }
+        QTest::mouseClick(child<QPushButton>(dlg, "btnDone"), Qt::LeftButton);
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+    QVERIFY(driver.allDone());
+    QCOMPARE(driver.unexpected(), QStringList());
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(itemsOf(list), QStringList({"Christopherson", "Bob", "Bob"}));
+    QCOMPARE(readFile("PlayerNm.Dat"), QByteArray("Christophe\r\nBob\r\nBob\r\n"));
+}
+
+void TstDialogs::addPlayers_fileLinesRoundTrip()
+{
+    // A hand-edited long line, an empty line, and more names than the roster is meant to hold.
+    QByteArray file = "ABCDEFGHIJKLMNOP\r\n\r\n";
+    for (int i = 0; i < 300; ++i)
+        file += "P" + QByteArray::number(i) + "\r\n";
+    writeFile("PlayerNm.Dat", file);
+
+    TForm3 dlg;
+    auto* list = child<QListWidget>(dlg, "ListBox1");
+    QCOMPARE(list->count(), 302);
+    QCOMPARE(list->item(0)->text(), QString("ABCDEFGHIJ"));
+    QCOMPARE(list->item(1)->text(), QString());
+    QCOMPARE(list->item(301)->text(), QString("P299"));
+
+    dlg.show();
+    child<QPushButton>(dlg, "btnDone")->click();
+    QVERIFY(!dlg.isVisible());
+    file.replace("ABCDEFGHIJKLMNOP", "ABCDEFGHIJ");
+    QCOMPARE(readFile("PlayerNm.Dat"), file);
+}
+
+void TstDialogs::addPlayers_emptyEditDoesNothing()
+{
+    writeFile("PlayerNm.Dat", "Ann\r\n");
+    TForm3 dlg;
+    dlg.show();
+    ModalDriver driver;
+    QTest::keyClick(child<QLineEdit>(dlg, "Edit1"), Qt::Key_Return);
+    child<QPushButton>(dlg, "btnAddPlayerName")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(driver.unexpected(), QStringList());
+    QCOMPARE(itemsOf(child<QListWidget>(dlg, "ListBox1")), QStringList({"Ann"}));
+    QVERIFY(dlg.isVisible());
+}
+
+void TstDialogs::addPlayers_nameChecks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("blanks kept") << "  Jane  " << true;
+    QTest::newRow("latin-1 letter") << QString::fromUtf8("Zoë") << true;
+    QTest::newRow("dots inside") << "a.b..c" << true;
+    QTest::newRow("three dots") << "..." << true;
+    QTest::newRow("slash") << "ab/cd" << false;
+    QTest::newRow("backslash") << "ab\\cd" << false;
+    QTest::newRow("tab") << "ab\tcd" << false;
+    QTest::newRow("outside latin-1") << QString::fromUtf8("Snow\u2603") << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+}
+
+void TstDialogs::addPlayers_nameChecks()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    TForm3 dlg;
+    auto* edit = child<QLineEdit>(dlg, "Edit1");
+    auto* list = child<QListWidget>(dlg, "ListBox1");
+    ModalDriver driver;
+    driver.expect<TForm3>([&](TForm3*) {
+        edit->setText(name);
+        child<QPushButton>(dlg, "btnAddPlayerName")->click();
+        if (accepted) {
+            QCOMPARE(itemsOf(list), QStringList({name}));
+            QCOMPARE(edit->text(), QString());
+        } else {
+            QCOMPARE(list->count(), 0);
+            QCOMPARE(edit->text(), name);
+            QCOMPARE(dlg.focusWidget(), edit);
+        }
+        dlg.reject();
+    });
+    if (!accepted)
+        driver.expectMessage();
+    dlg.exec();
+    QVERIFY(driver.allDone());
+    if (!accepted) {
+        QCOMPARE(driver.texts().size(), 1);
+        QVERIFY(!driver.texts().first().isEmpty());
+        QCOMPARE(driver.captions(), QStringList({"Yomba Test"}));
+        QCOMPARE(driver.icons(), QList<QMessageBox::Icon>({QMessageBox::NoIcon}));
+    }
+    QCOMPARE(driver.unexpected(), QStringList());
+    QCOMPARE(readFile("PlayerNm.Dat"), QByteArray("<missing>"));
+}
+
+void TstDialogs::addPlayers_doneWithEmptyListWritesZeroBytes()
+{
+    TForm3 dlg;
+    QSignalSpy saved(&dlg, &TForm3::rosterSaved);
+    dlg.show();
+    child<QPushButton>(dlg, "btnDone")->click();
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(readFile("PlayerNm.Dat"), QByteArray(""));
+}
+
+void TstDialogs::addPlayers_doneFailureKeepsDialogOpen()
+{
+    QVERIFY(QDir().mkdir("PlayerNm.Dat"));
+    TForm3 dlg;
+    QSignalSpy saved(&dlg, &TForm3::rosterSaved);
+    auto* edit = child<QLineEdit>(dlg, "Edit1");
+    ModalDriver driver;
+    driver.expect<TForm3>([&](TForm3*) {
+        for (const char* name : {"Ann", "Bob"}) {
+            edit->setText(QString::fromLatin1(name));
+            child<QPushButton>(dlg, "btnAddPlayerName")->click();
+        }
+        child<QPushButton>(dlg, "btnDone")->click();
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(saved.count(), 0);
+        QVERIFY(QFileInfo("PlayerNm.Dat").isDir());
+        // Once the obstacle is gone the same list is saved whole.
+        QVERIFY(QDir().rmdir("PlayerNm.Dat"));
+        child<QPushButton>(dlg, "btnDone")->click();
+    });
+    driver.expectMessage();
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+    QVERIFY(driver.allDone());
+    QCOMPARE(driver.texts().size(), 1);
+    QVERIFY(!driver.texts().first().isEmpty());
+    QCOMPARE(driver.icons(), QList<QMessageBox::Icon>({QMessageBox::NoIcon}));
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(readFile("PlayerNm.Dat"), QByteArray("Ann\r\nBob\r\n"));
+}
+
+void TstDialogs::addPlayers_closeBoxWritesNothing()
+{
+    writeFile("PlayerNm.Dat", "Ann\r\n");
+    TForm3 dlg;
+    QSignalSpy saved(&dlg, &TForm3::rosterSaved);
+    dlg.show();
+    child<QLineEdit>(dlg, "Edit1")->setText("Bob");
+    child<QPushButton>(dlg, "btnAddPlayerName")->click();
+    QVERIFY(dlg.close());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(readFile("PlayerNm.Dat"), QByteArray("Ann\r\n"));
+    dlg.show();
+    QCOMPARE(itemsOf(child<QListWidget>(dlg, "ListBox1")), QStringList({"Ann", "Bob"}));
+}
+
+void TstDialogs::addPlayers_opensWithFocusOnEdit()
+{
+    TForm3 dlg;
+    QWidget* focused = nullptr;
+    ModalDriver driver;
+    driver.expect<TForm3>([&](TForm3* d) {
+        focused = d->focusWidget();
+        d->reject();
+    });
+    dlg.exec();
+    QCOMPARE(focused, child<QLineEdit>(dlg, "Edit1"));
+    QVERIFY(child<QPushButton>(dlg, "btnAddPlayerName")->isDefault());
+}
+
+// ---- Player selection ----
+
+void TstDialogs::selection_mergeKeepsListsSortedAndDistinct()
+{
+    GameState gs;
+    TForm2 dlg(gs);
+    dlg.mergeRoster({"bob", "Alice", "alice", "Carl", "bob", ""});
+    for (int k = 1; k <= kSeats; ++k) {
+        auto* combo = child<QComboBox>(dlg, qPrintable(QString("ComboBox%1").arg(k)));
+        QVERIFY(!combo->isEditable());
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(itemsOf(combo), QStringList({"", "Alice", "alice", "bob", "Carl"}));
+    }
+    auto* combo3 = child<QComboBox>(dlg, "ComboBox3");
+    combo3->setCurrentIndex(combo3->findText("Carl"));
+    dlg.mergeRoster({"Dave", "ALICE", "Bob", "carl"});
+    QCOMPARE(itemsOf(combo3),
+             QStringList({"", "Alice", "alice", "ALICE", "bob", "Bob", "Carl", "carl", "Dave"}));
+    QCOMPARE(combo3->currentText(), QString("Carl"));
+    QCOMPARE(child<QComboBox>(dlg, "ComboBox1")->currentIndex(), -1);
+}
+
+void TstDialogs::selection_seatsAreClosedUp_data()
+{
+    QTest::addColumn<QStringList>("choices"); // seats 1..6, "" for no choice
+    QTest::addColumn<QStringList>("players");
+    QTest::newRow("seats 2 and 5") << QStringList({"", "Bob", "", "", "Eve", ""})
+                                   << QStringList({"Bob", "Eve"});
+    QTest::newRow("same name twice") << QStringList({"Ann", "", "Ann", "", "", ""})
+                                     << QStringList({"Ann", "Ann"});
+    QTest::newRow("last seat only") << QStringList({"", "", "", "", "", "Cy"})
+                                    << QStringList({"Cy"});
+    QTest::newRow("all six") << QStringList({"Fay", "Eve", "Dee", "Cy", "Bob", "Ann"})
+                             << QStringList({"Fay", "Eve", "Dee", "Cy", "Bob", "Ann"});
+}
+
+void TstDialogs::selection_seatsAreClosedUp()
+{
+    QFETCH(QStringList, choices);
+    QFETCH(QStringList, players);
+    const QStringList roster = {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay"};
+    for (const QString& name : roster)
+        writePicture(name + ".jpg");
+
+    GameState gs;
+    gs.currentPlayer = 3;
+    TForm2 dlg(gs);
+    dlg.mergeRoster(roster);
+    int chosenCount = 0;
+    GameState atSignal;
+    connect(&dlg, &TForm2::playersChosen, this, [&] {
+        ++chosenCount;
+        atSignal = gs;
+    });
+    for (int k = 1; k <= kSeats; ++k) {
+        auto* combo = child<QComboBox>(dlg, qPrintable(QString("ComboBox%1").arg(k)));
+        combo->setCurrentIndex(combo->findText(choices[k - 1]));
+    }
+    ModalDriver driver;
+    driver.expect<TForm2>([&](TForm2*) { child<QPushButton>(dlg, "btnExit")->click(); });
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+    QCOMPARE(driver.unexpected(), QStringList());
+
+    QCOMPARE(chosenCount, 1);
+    QCOMPARE(int(gs.playerCount), int(players.size()));
+    QCOMPARE(int(atSignal.playerCount), int(players.size()));
+    QCOMPARE(int(gs.currentPlayer), 1);
+    for (int k = 1; k <= kSeats; ++k) {
+        const std::string expected = k <= players.size() ? players[k - 1].toStdString() : "";
+        QCOMPARE(gs.playerNames[k], expected);
+        QCOMPARE(atSignal.playerNames[k], expected);
+    }
+}
+
+void TstDialogs::selection_noChoiceClearsPlayers()
+{
+    GameState gs;
+    gs.playerCount = 2;
+    gs.currentPlayer = 2;
+    gs.playerNames[1] = bytes("Ann");
+    gs.playerNames[2] = bytes("Bob");
+    TForm2 dlg(gs);
+    dlg.mergeRoster({"Ann", "Bob"});
+    QSignalSpy chosen(&dlg, &TForm2::playersChosen);
+    ModalDriver driver;
+    driver.expect<TForm2>([&](TForm2*) { child<QPushButton>(dlg, "btnExit")->click(); });
+    dlg.exec();
+    QCOMPARE(driver.unexpected(), QStringList());
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(int(gs.playerCount), 0);
+    QCOMPARE(int(gs.currentPlayer), 2);
+    for (int k = 1; k <= kSeats; ++k)
+        QCOMPARE(gs.playerNames[k], std::string());
+}
+
+void TstDialogs::selection_missingPicturesMessage()
+{
+    writePicture("Ann.jpg");
+    writeFile("Cy.jpg", "not a picture");
+    // A name that is a path: its picture in a sub-folder must not be found.
+    QVERIFY(QDir().mkdir("a"));
+    writePicture("a/b.jpg");
+
+    GameState gs;
+    TForm2 dlg(gs);
+    dlg.mergeRoster({"Ann", "Bob", "Cy", "a/b", "Dee"});
+    const QStringList choices = {"Dee", "Ann", "", "Cy", "a/b", "Bob"};
+    for (int k = 1; k <= kSeats; ++k) {
+        auto* combo = child<QComboBox>(dlg, qPrintable(QString("ComboBox%1").arg(k)));
+        combo->setCurrentIndex(combo->findText(choices[k - 1]));
+    }
+    QSignalSpy chosen(&dlg, &TForm2::playersChosen);
+    bool openDuringMessage = false;
+    int chosenBeforeMessage = -1;
+    ModalDriver driver;
+    driver.expect<TForm2>([&](TForm2*) { child<QPushButton>(dlg, "btnExit")->click(); });
+    driver.expect<QMessageBox>([&](QMessageBox* box) {
+        openDuringMessage = dlg.isVisible();
+        chosenBeforeMessage = chosen.count();
+        QCOMPARE(box->windowTitle(), QString("Yomba Test"));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->text(),
+                 QString("The following pictures could not be located:\r\n"
+                         "Dee\r\nCy\r\na/b\r\nBob\r\n"
+                         "Simply copy a jpeg picture to the current directory, and name it the "
+                         "same as the player, like JANE.jpg."));
+        box->button(QMessageBox::Ok)->click();
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+    QVERIFY(driver.allDone());
+    QVERIFY(openDuringMessage);
+    QCOMPARE(chosenBeforeMessage, 1);
+    QCOMPARE(int(gs.playerCount), 5);
+    QCOMPARE(int(gs.currentPlayer), 1);
+}
+
+void TstDialogs::selection_deleteKeyDropsShownEntry()
+{
+    GameState gs;
+    TForm2 dlg(gs);
+    dlg.mergeRoster({"Ann", "Bob", "Cy"});
+    dlg.show();
+    auto* combo2 = child<QComboBox>(dlg, "ComboBox2");
+    combo2->setCurrentIndex(combo2->findText("Bob"));
+    QTest::keyClick(combo2, Qt::Key_Delete);
+    QCOMPARE(itemsOf(combo2), QStringList({"Ann", "Cy"}));
+    QCOMPARE(combo2->currentIndex(), -1);
+    QCOMPARE(itemsOf(child<QComboBox>(dlg, "ComboBox1")), QStringList({"Ann", "Bob", "Cy"}));
+
+    // Nothing shown: DELETE changes nothing; other keys keep their use.
+    QTest::keyClick(combo2, Qt::Key_Delete);
+    QCOMPARE(itemsOf(combo2), QStringList({"Ann", "Cy"}));
+    auto* combo1 = child<QComboBox>(dlg, "ComboBox1");
+    combo1->setCurrentIndex(0);
+    QTest::keyClick(combo1, Qt::Key_Down);
+    QCOMPARE(combo1->currentText(), QString("Bob"));
+
+    // The next merge brings the name back, not chosen.
+    dlg.mergeRoster({"Ann", "Bob", "Cy"});
+    QCOMPARE(itemsOf(combo2), QStringList({"Ann", "Bob", "Cy"}));
+    QCOMPARE(combo2->currentIndex(), -1);
+
+    // The seat is empty at the next choice.
+    combo2->setCurrentIndex(combo2->findText("Cy"));
+    QTest::keyClick(combo2, Qt::Key_Delete);
+    dlg.hide();
+    ModalDriver driver;
+    driver.expect<TForm2>([&](TForm2*) { child<QPushButton>(dlg, "btnExit")->click(); });
+    driver.expectMessage(); // nobody has a picture here
+    dlg.exec();
+    QCOMPARE(int(gs.playerCount), 1);
+    QCOMPARE(gs.playerNames[1], bytes("Bob"));
+}
+
+void TstDialogs::selection_deleteKeyInOpenPopup()
+{
+    GameState gs;
+    TForm2 dlg(gs);
+    dlg.mergeRoster({"Ann", "Bob", "Cy"});
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* combo = child<QComboBox>(dlg, "ComboBox4");
+    combo->setCurrentIndex(0);
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    view->setCurrentIndex(combo->model()->index(2, 0)); // Cy highlighted
+    QTest::keyClick(view, Qt::Key_Delete);
+    QCOMPARE(itemsOf(combo), QStringList({"Ann", "Bob"}));
+    QCOMPARE(combo->currentIndex(), -1);
+    QVERIFY(!view->isVisible());
+}
+
+void TstDialogs::selection_closeBoxKeepsEarlierPlayers()
+{
+    GameState gs;
+    gs.playerCount = 1;
+    gs.currentPlayer = 1;
+    gs.playerNames[1] = bytes("Ann");
+    TForm2 dlg(gs);
+    dlg.mergeRoster({"Ann", "Bob"});
+    auto* combo = child<QComboBox>(dlg, "ComboBox1");
+    combo->setCurrentIndex(combo->findText("Bob"));
+    QSignalSpy chosen(&dlg, &TForm2::playersChosen);
+    QWidget* focused = nullptr;
+    ModalDriver driver;
+    driver.expect<TForm2>([&](TForm2* d) {
+        focused = d->focusWidget();
+        QVERIFY(d->close());
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+    QCOMPARE(focused, child<QPushButton>(dlg, "btnExit"));
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(int(gs.playerCount), 1);
+    QCOMPARE(gs.playerNames[1], bytes("Ann"));
+    QCOMPARE(gs.playerNames[2], std::string());
+    QCOMPARE(combo->currentText(), QString("Bob"));
+}
+
+// ---- Stat board ----
+
+void TstDialogs::statBoard_afterAndDuringGame_data()
+{
+    QTest::addColumn<QList<int>>("scores");
+    QTest::addColumn<bool>("noGameRunning");
+    QTest::addColumn<QString>("avgBefore");
+    QTest::addColumn<QString>("sound");
+    QTest::newRow("after a game, average rose")
+        << QList<int>{200, 250, 300} << true << " 225.0000" << "Clap.wav";
+    QTest::newRow("after a game, average fell")
+        << QList<int>{300, 250, 200} << true << " 275.0000" << "Awww.wav";
+    QTest::newRow("after a game, average equal")
+        << QList<int>{250, 250} << true << " 250.0000" << "";
+    QTest::newRow("during a game") << QList<int>{200, 250, 300} << false << " 250.0000" << "";
+}
+
+void TstDialogs::statBoard_afterAndDuringGame()
+{
+    QFETCH(QList<int>, scores);
+    QFETCH(bool, noGameRunning);
+    QFETCH(QString, avgBefore);
+    QFETCH(QString, sound);
+    QByteArray file;
+    for (int i = 0; i < scores.size(); ++i)
+        file += record(int(scores.size()) - i, scores[i]) + "\r\n";
+    writeFile("Jane.DAT", file);
+
+    GameState gs;
+    gs.playerCount = 2;
+    gs.currentPlayer = 2;
+    gs.playerNames[1] = bytes("Other");
+    gs.playerNames[2] = bytes("Jane");
+    gs.noGameRunning = noGameRunning;
+    TForm4 dlg(gs);
+    ModalDriver driver;
+    dlg.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(driver.unexpected(), QStringList());
+
+    QCOMPARE(child<QLabel>(dlg, "lblPlayer")->text(), QString("Jane"));
+    QCOMPARE(child<QLineEdit>(dlg, "edAvgBGm")->text(), avgBefore);
+    QCOMPARE(child<QLineEdit>(dlg, "edGmsPld")->text(),
+             QString::number(scores.size()).rightJustified(9, ' '));
+    for (const char* name : {"Label12", "edThisGame", "Label3", "edAvgAfGm", "Label8", "edTGRank",
+                             "Label7", "Label13", "edPctile"})
+        QVERIFY2(child<QWidget>(dlg, name)->isVisibleTo(&dlg) == noGameRunning, name);
+    for (const char* name : {"edAvgBGm", "edGmsPld", "Label9", "edScoreNeeded", "edHighGm"})
+        QVERIFY2(child<QWidget>(dlg, name)->isVisibleTo(&dlg), name);
+    if (noGameRunning) {
+        QCOMPARE(child<QLineEdit>(dlg, "edThisGame")->text(),
+                 QString::number(scores.last()).rightJustified(9, ' '));
+    }
+    for (QLineEdit* e : dlg.findChildren<QLineEdit*>())
+        QVERIFY2(e->isReadOnly(), qPrintable(e->objectName()));
+
+    QList<QPair<QString, int>> expectedSounds;
+    if (!sound.isEmpty())
+        expectedSounds.append({sound, 1});
+    QCOMPARE(m_sounds, expectedSounds);
+    dlg.hide();
+
+    // Each showing fills the board anew and judges again.
+    m_sounds.clear();
+    dlg.show();
+    QCOMPARE(m_sounds, expectedSounds);
+}
+
+void TstDialogs::statBoard_pictureFollowsPlayer()
+{
+    writeFile("Jane.DAT", record(1, 245) + "\r\n");
+    writeFile("Bob.DAT", record(1, 100) + "\r\n" + record(0, 140) + "\r\n");
+    writePicture("Jane.jpg");
+    GameState gs;
+    gs.playerCount = 2;
+    gs.currentPlayer = 1;
+    gs.playerNames[1] = bytes("Jane");
+    gs.playerNames[2] = bytes("Bob");
+    gs.noGameRunning = true;
+    TForm4 dlg(gs);
+    auto* picture = child<QLabel>(dlg, "imPlayer");
+    dlg.show();
+    QVERIFY(picture->isVisibleTo(&dlg));
+    QVERIFY(!picture->pixmap().isNull());
+    QCOMPARE(child<QLineEdit>(dlg, "edAvgBGm")->text(), QString("   0.0000"));
+    QCOMPARE(child<QLineEdit>(dlg, "edPctile")->text(), QString(" 100"));
+    dlg.hide();
+
+    gs.currentPlayer = 2;
+    dlg.show();
+    QCOMPARE(child<QLabel>(dlg, "lblPlayer")->text(), QString("Bob"));
+    QVERIFY(!picture->isVisibleTo(&dlg));
+    QCOMPARE(child<QLineEdit>(dlg, "edAvgAfGm")->text(), QString(" 120.0000"));
+    dlg.hide();
+}
+
+void TstDialogs::statBoard_noGamesBeforeAnyPlayer()
+{
+    // An earlier showing leaves figures behind; a board without games must not show them.
+    writeFile("Jane.DAT", record(1, 245) + "\r\n");
+    writePicture("Jane.jpg");
+    GameState gs;
+    gs.playerCount = 1;
+    gs.currentPlayer = 1;
+    gs.playerNames[1] = bytes("Jane");
+    gs.noGameRunning = true;
+    TForm4 dlg(gs);
+    dlg.show();
+    QVERIFY(!child<QLineEdit>(dlg, "edAvgAfGm")->text().isEmpty());
+    dlg.hide();
+
+    GameState fresh;
+    fresh.noGameRunning = true;
+    TForm4 board(fresh);
+    m_sounds.clear();
+    ModalDriver driver;
+    driver.expectMessage();
+    driver.expect<TForm4>([](TForm4* d) { d->accept(); });
+    board.exec();
+    QVERIFY(driver.allDone());
+    QCOMPARE(driver.texts(), QStringList({"There are no games on file for which to provide "
+                                          "statistics. Check back after you complete a game."}));
+    QCOMPARE(driver.captions(), QStringList({"Yomba Test"}));
+    QCOMPARE(driver.icons(), QList<QMessageBox::Icon>({QMessageBox::NoIcon}));
+    QCOMPARE(child<QLabel>(board, "lblPlayer")->text(), QString());
+    QVERIFY(!child<QLabel>(board, "imPlayer")->isVisibleTo(&board));
+    QVERIFY(m_sounds.isEmpty());
+
+    // The same board, now for a player without a history file: emptied, not stale.
+    gs.playerNames[1] = bytes("Nobody");
+    driver.expectMessage();
+    driver.expect<TForm4>([](TForm4* d) { d->accept(); });
+    dlg.exec();
+    QVERIFY(driver.allDone());
+    QCOMPARE(driver.texts().size(), 2);
+    QCOMPARE(child<QLineEdit>(dlg, "edAvgAfGm")->text(), QString());
+    QCOMPARE(child<QLineEdit>(dlg, "edGmsPld")->text(), QString());
+    QVERIFY(!child<QLabel>(dlg, "imPlayer")->isVisibleTo(&dlg));
+}
+
+void TstDialogs::statBoard_enterCloses()
+{
+    writeFile("Jane.DAT", record(0, 245) + "\r\n");
+    GameState gs;
+    gs.playerCount = 1;
+    gs.currentPlayer = 1;
+    gs.playerNames[1] = bytes("Jane");
+    TForm4 dlg(gs);
+    QWidget* focused = nullptr;
+    ModalDriver driver;
+    driver.expect<TForm4>([&](TForm4* d) {
+        focused = d->focusWidget();
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+    QCOMPARE(focused, child<QPushButton>(dlg, "Button1"));
+}
+
+QTEST_MAIN(TstDialogs)
+#include "tst_dialogs.moc"
