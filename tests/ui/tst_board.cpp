@@ -47,23 +47,21 @@ struct Sound {
 template <class T>
 void whenModal(QObject* context, std::function<void(T*)> act, bool* done = nullptr)
 {
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [context, act, done, tries, poll] {
+    // Only the pending timer owns the poll, so a poll dropped with its context is freed.
+    using Poll = std::function<void(int)>;
+    auto poll = std::make_shared<Poll>();
+    std::weak_ptr<Poll> self = poll;
+    *poll = [context, act, done, self](int tries) {
         auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
         if (w && w->isVisible()) {
             act(w);
             if (done)
                 *done = true;
-            *poll = nullptr; // break the cycle
-            return;
+        } else if (auto again = self.lock(); again && tries < 500) {
+            QTimer::singleShot(10, context, [again, tries] { (*again)(tries + 1); });
         }
-        if (++*tries < 500)
-            QTimer::singleShot(10, context, *poll);
-        else
-            *poll = nullptr;
     };
-    QTimer::singleShot(0, context, *poll);
+    QTimer::singleShot(0, context, [poll] { (*poll)(0); });
 }
 
 QImage resourceImage(const char* name)
