@@ -80,18 +80,19 @@ struct ChildResult {
     qint64 elapsedMs = -1;
     qint64 outputs = -1;
     int shutdown = -1;
+    bool cleanExit = false;
     QByteArray output;
 };
 
-// Runs playInChild and collects what it printed. The child is killed once it has reported
-// its shutdown: against a hung server, Qt's clean-up at exit waits for the server.
-ChildResult runChild(const QString& wav, bool countOutputs, const QProcessEnvironment& env)
+// Runs playInChild and collects what it printed. Against a hung server the child is killed
+// once it has reported its shutdown, as Qt's clean-up at exit waits for the server.
+ChildResult runChild(const QString& wav, bool serverAnswers, const QProcessEnvironment& env)
 {
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--play-child"), wav, countOutputs ? "count" : "nocount"});
+                {QStringLiteral("--play-child"), wav, serverAnswers ? "count" : "nocount"});
     ChildResult r;
     QElapsedTimer clock;
     clock.start();
@@ -100,6 +101,10 @@ ChildResult runChild(const QString& wav, bool countOutputs, const QProcessEnviro
         child.waitForReadyRead(100);
         r.output += child.readAll();
     }
+    if (serverAnswers)
+        child.waitForFinished(30000);
+    r.cleanExit = child.state() == QProcess::NotRunning &&
+                  child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     child.kill();
     child.waitForFinished();
     r.output += child.readAll();
@@ -330,6 +335,7 @@ private slots:
         QVERIFY2(r.outputs > 0, r.output.constData());
         QVERIFY2(r.elapsedMs >= lengthMs / 2, r.output.constData());
         QVERIFY2(r.shutdown == 1, r.output.constData());
+        QVERIFY2(r.cleanExit, r.output.constData());
     }
 
     // A server that takes the connection and never answers holds the audio thread, not the
