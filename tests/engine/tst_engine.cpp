@@ -614,7 +614,6 @@ void TestEngine::newDuringGame()
     if (!yes) {
         QCOMPARE(board.log.size(), 1);
         QVERIFY(sameState(gs, before));
-        board.script.clear();
         return;
     }
     QCOMPARE(recordList(), (QStringList{"1:9", "2:0"}));
