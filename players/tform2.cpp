@@ -15,9 +15,11 @@
 #include <string>
 #include <utility>
 
-namespace yomba {
+namespace yomba
+{
 
-namespace {
+namespace
+{
 
 QFont pixelFont(const char* family, int pixels)
 {
@@ -33,11 +35,10 @@ void showPlainMessage(QWidget* parent, const QString& text)
     box.exec();
 }
 
-class FixedRowDelegate : public QStyledItemDelegate {
+class FixedRowDelegate : public QStyledItemDelegate
+{
 public:
-    FixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height)
-    {
-    }
+    FixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
@@ -110,8 +111,8 @@ TForm2::TForm2(GameState& gs, QWidget* parent)
     m_btnExit->setGeometry(133, 228, 183, 20);
 
     // Seat 4's label is Label6 and seat 5's is Label5.
-    static const char* const seatLabels[kSeats + 1] = {
-        nullptr, "Label2", "Label3", "Label4", "Label6", "Label5", "Label7"};
+    static const char* const seatLabels[kSeats + 1] = {nullptr,  "Label2", "Label3", "Label4",
+                                                       "Label6", "Label5", "Label7"};
     QWidget* previous = m_btnExit;
     for (int k = 1; k <= kSeats; ++k) {
         const int top = 65 + 26 * (k - 1);

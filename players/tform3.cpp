@@ -14,9 +14,11 @@
 
 #include <limits>
 
-namespace yomba {
+namespace yomba
+{
 
-namespace {
+namespace
+{
 
 QFont pixelFont(const char* family, int pixels)
 {
@@ -40,11 +42,10 @@ void showPlainMessage(QWidget* parent, const QString& text)
 }
 
 // Rows of a fixed height, as the list box draws them.
-class FixedRowDelegate : public QStyledItemDelegate {
+class FixedRowDelegate : public QStyledItemDelegate
+{
 public:
-    FixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height)
-    {
-    }
+    FixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize s = QStyledItemDelegate::sizeHint(option, index);

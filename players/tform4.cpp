@@ -21,9 +21,11 @@
 #include <iterator>
 #include <utility>
 
-namespace yomba {
+namespace yomba
+{
 
-namespace {
+namespace
+{
 
 QFont pixelFont(const char* family, int pixels)
 {
@@ -44,6 +46,29 @@ void showPlainMessage(QWidget* parent, const QString& text)
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, parent);
     box.exec();
+}
+
+// The substituted fonts run wider than the design's; a label's font shrinks until its text
+// fits the label's designed box.
+void fitFontToBox(QLabel* label)
+{
+    QFont f = label->font();
+    const int flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRect box(0, 0, label->width(), label->height());
+    for (int px = f.pixelSize(); px > 6; --px) {
+        f.setPixelSize(px);
+        const QRect need = QFontMetrics(f).boundingRect(box, flags, label->text());
+        if (need.width() <= box.width() && (flags == 0 || need.height() <= box.height()))
+            break;
+    }
+    label->setFont(f);
+}
+
+// Numbers stand right-aligned by their blanks; show a field from its first character.
+void setField(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    field->setCursorPosition(0);
 }
 
 // The window's outer size is 462 x 417; the client area is that less a sizable frame of
@@ -67,6 +92,12 @@ TForm4::TForm4(GameState& gs, QWidget* parent)
     setPalette(pal);
 
     const QFont textFont = pixelFont("MS Sans Serif", 15);
+    // The widest figure, nine characters, must fit the narrowest field it goes in (67 pixels
+    // less the edit's frame and margins).
+    QFont fieldFont = textFont;
+    while (fieldFont.pixelSize() > 6 &&
+           QFontMetrics(fieldFont).horizontalAdvance(QStringLiteral(" 245.3333")) > 67 - 8)
+        fieldFont.setPixelSize(fieldFont.pixelSize() - 1);
 
     auto label = [&](const char* name, const QString& text, const QRect& rect) {
         auto* l = new QLabel(text, this);
@@ -77,33 +108,32 @@ TForm4::TForm4(GameState& gs, QWidget* parent)
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return l;
     };
-    // Right-aligned so that it ends where its designed box ends, just before its field; it
-    // grows to the left when the substituted font is wider than the design's.
+    // Right-aligned, so that it ends just before its field.
     auto fieldLabel = [&](const char* name, const char* text, const QRect& rect) {
         QLabel* l = label(name, QString::fromLatin1(text), rect);
-        const int width =
-            std::max(rect.width(), QFontMetrics(textFont).horizontalAdvance(l->text()) + 2);
-        l->setGeometry(rect.right() + 1 - width, rect.top(), width, rect.height());
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        fitFontToBox(l);
         return l;
     };
     auto field = [&](const char* name, const QRect& rect) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
-        e->setFont(textFont);
+        e->setFont(fieldFont);
         e->setGeometry(rect);
         e->setReadOnly(true);
         return e;
     };
 
-    QLabel* label1 = label("Label1", QStringLiteral("Yomba - Personal Stat Board for"),
-                           QRect(59, 7, 338, 33));
+    QLabel* label1 =
+        label("Label1", QStringLiteral("Yomba - Personal Stat Board for"), QRect(59, 7, 338, 33));
     label1->setFont(pixelFont("NewZurica", 25));
     label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    fitFontToBox(label1);
     setTextColour(label1, QPalette::WindowText, QColor(0, 0, 255));
 
     m_lblPlayer = label("lblPlayer", QString(), QRect(280, 46, 145, 28));
-    m_lblPlayer->setFont(pixelFont("BankGothic Md BT", 27));
+    m_playerFont = pixelFont("BankGothic Md BT", 27);
+    m_lblPlayer->setFont(m_playerFont);
     m_lblPlayer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextColour(m_lblPlayer, QPalette::WindowText, QColor(255, 255, 0));
 
@@ -131,9 +161,11 @@ TForm4::TForm4(GameState& gs, QWidget* parent)
     m_edGmsPld = field("edGmsPld", QRect(215, 232, 59, 24));
     QLabel* label9 = label("Label9", QStringLiteral("games played"), QRect(282, 226, 47, 39));
     label9->setWordWrap(true);
+    fitFontToBox(label9);
     m_label13 = label("Label13", QStringLiteral("Per- centile"), QRect(344, 226, 39, 32));
     m_label13->setWordWrap(true);
     m_label13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    fitFontToBox(m_label13);
     m_edPctile = field("edPctile", QRect(387, 232, 46, 28));
     QFont pctileFont = pixelFont("MS Sans Serif", 16);
     pctileFont.setBold(true);
@@ -153,11 +185,10 @@ TForm4::TForm4(GameState& gs, QWidget* parent)
     setTextColour(m_button1, QPalette::ButtonText, QColor(255, 0, 0));
     connect(m_button1, &QPushButton::clicked, this, &QDialog::accept);
 
-    QWidget* const tabOrder[] = {m_edAvgBGm, m_edAvgAfGm, m_edScoreNeeded,
-                                       m_edAvgOverLastTen, m_edAvgThisMo, m_edGmsPld,
-                                       m_edTGRank, m_edHighGm, m_edHighDt,
-                                       m_edLowGm, m_edLowDt, m_button1,
-                                       m_edThisGame, m_edPctile};
+    QWidget* const tabOrder[] = {m_edAvgBGm,    m_edAvgAfGm, m_edScoreNeeded, m_edAvgOverLastTen,
+                                 m_edAvgThisMo, m_edGmsPld,  m_edTGRank,      m_edHighGm,
+                                 m_edHighDt,    m_edLowGm,   m_edLowDt,       m_button1,
+                                 m_edThisGame,  m_edPctile};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -192,6 +223,8 @@ void TForm4::formActivate()
         name = QString::fromLatin1(stored.data(), static_cast<qsizetype>(stored.size()));
     }
     m_lblPlayer->setText(name);
+    m_lblPlayer->setFont(m_playerFont);
+    fitFontToBox(m_lblPlayer);
 
     // Names that cannot be file names have neither picture nor history.
     const bool usable = !name.isEmpty() && isSafePlayerName(name);
@@ -218,8 +251,8 @@ void TForm4::formActivate()
     if (!readError.isEmpty() || !t.hasEntries) {
         // Another player's figures must not stand under this name.
         for (QLineEdit* e : {m_edThisGame, m_edAvgBGm, m_edAvgAfGm, m_edScoreNeeded,
-                             m_edAvgOverLastTen, m_edAvgThisMo, m_edTGRank, m_edGmsPld,
-                             m_edPctile, m_edHighGm, m_edHighDt, m_edLowGm, m_edLowDt})
+                             m_edAvgOverLastTen, m_edAvgThisMo, m_edTGRank, m_edGmsPld, m_edPctile,
+                             m_edHighGm, m_edHighDt, m_edLowGm, m_edLowDt})
             e->clear();
         reportLater(!readError.isEmpty()
                         ? readError
@@ -231,33 +264,33 @@ void TForm4::formActivate()
     m_label12->setVisible(noGameRunning);
     m_edThisGame->setVisible(noGameRunning);
     if (noGameRunning)
-        m_edThisGame->setText(t.thisGame);
+        setField(m_edThisGame, t.thisGame);
 
-    m_edAvgBGm->setText(t.avgBefore);
+    setField(m_edAvgBGm, t.avgBefore);
     m_label3->setVisible(noGameRunning);
     m_edAvgAfGm->setVisible(noGameRunning);
     // During a game the game under way is not on file yet: all entries are the games before.
     if (noGameRunning)
-        m_edAvgAfGm->setText(t.avgNow);
+        setField(m_edAvgAfGm, t.avgNow);
     else
-        m_edAvgBGm->setText(t.avgNow);
+        setField(m_edAvgBGm, t.avgNow);
 
-    m_edScoreNeeded->setText(t.scoreNeeded);
-    m_edAvgOverLastTen->setText(t.lastTen);
-    m_edAvgThisMo->setText(t.last30Days);
+    setField(m_edScoreNeeded, t.scoreNeeded);
+    setField(m_edAvgOverLastTen, t.lastTen);
+    setField(m_edAvgThisMo, t.last30Days);
 
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_label8, m_edTGRank, m_label7, m_label13, m_edPctile})
         w->setVisible(noGameRunning);
     if (noGameRunning)
-        m_edTGRank->setText(t.rank);
+        setField(m_edTGRank, t.rank);
 
-    m_edGmsPld->setText(t.games);
-    m_edPctile->setText(t.percentile);
-    m_edHighGm->setText(t.highGame);
-    m_edHighDt->setText(t.highDate);
-    m_edLowGm->setText(t.lowGame);
-    m_edLowDt->setText(t.lowDate);
+    setField(m_edGmsPld, t.games);
+    setField(m_edPctile, t.percentile);
+    setField(m_edHighGm, t.highGame);
+    setField(m_edHighDt, t.highDate);
+    setField(m_edLowGm, t.lowGame);
+    setField(m_edLowDt, t.lowDate);
 
     if (noGameRunning && t.verdict != 0)
         playSound(t.verdict < 0 ? QStringLiteral("Awww.wav") : QStringLiteral("Clap.wav"), 1);

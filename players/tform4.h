@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 
 #include "gamestate.h"
 
@@ -8,11 +9,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace yomba {
+namespace yomba
+{
 
 // The stat board "Yomba Stat Board" of playerNames[currentPlayer]; filled anew at every
 // showing from the history file. Shown modally with exec().
-class TForm4 : public QDialog {
+class TForm4 : public QDialog
+{
     Q_OBJECT
 public:
     explicit TForm4(GameState& gs, QWidget* parent = nullptr);
@@ -27,6 +30,7 @@ private:
     void reportLater(const QString& text);
 
     GameState& m_gs;
+    QFont m_playerFont;
     QLabel* m_lblPlayer;
     QLabel* m_imPlayer;
     QLabel* m_label12;

@@ -29,12 +29,14 @@
 
 using namespace yomba;
 
-namespace {
+namespace
+{
 
 // Answers the modal windows that open while a test runs. Each expected step waits until the
 // active modal widget is of its class and visible, then acts on it. A modal widget that no step
 // expects is recorded and closed, so a wrong message box fails the test instead of hanging it.
-class ModalDriver : public QObject {
+class ModalDriver : public QObject
+{
 public:
     using Step = std::function<void(QWidget*)>;
 
@@ -154,7 +156,10 @@ QStringList itemsOf(QListWidget* list)
     return items;
 }
 
-std::string bytes(const char* s) { return std::string(s); }
+std::string bytes(const char* s)
+{
+    return std::string(s);
+}
 
 // One history line dated `daysAgo` days before today.
 QByteArray record(int daysAgo, int score)
@@ -166,7 +171,8 @@ QByteArray record(int daysAgo, int score)
 
 } // namespace
 
-class TstDialogs : public QObject {
+class TstDialogs : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -437,12 +443,12 @@ void TstDialogs::selection_seatsAreClosedUp_data()
 {
     QTest::addColumn<QStringList>("choices"); // seats 1..6, "" for no choice
     QTest::addColumn<QStringList>("players");
-    QTest::newRow("seats 2 and 5") << QStringList({"", "Bob", "", "", "Eve", ""})
-                                   << QStringList({"Bob", "Eve"});
-    QTest::newRow("same name twice") << QStringList({"Ann", "", "Ann", "", "", ""})
-                                     << QStringList({"Ann", "Ann"});
-    QTest::newRow("last seat only") << QStringList({"", "", "", "", "", "Cy"})
-                                    << QStringList({"Cy"});
+    QTest::newRow("seats 2 and 5")
+        << QStringList({"", "Bob", "", "", "Eve", ""}) << QStringList({"Bob", "Eve"});
+    QTest::newRow("same name twice")
+        << QStringList({"Ann", "", "Ann", "", "", ""}) << QStringList({"Ann", "Ann"});
+    QTest::newRow("last seat only")
+        << QStringList({"", "", "", "", "", "Cy"}) << QStringList({"Cy"});
     QTest::newRow("all six") << QStringList({"Fay", "Eve", "Dee", "Cy", "Bob", "Ann"})
                              << QStringList({"Fay", "Eve", "Dee", "Cy", "Bob", "Ann"});
 }
@@ -638,13 +644,14 @@ void TstDialogs::statBoard_afterAndDuringGame_data()
     QTest::addColumn<bool>("noGameRunning");
     QTest::addColumn<QString>("avgBefore");
     QTest::addColumn<QString>("sound");
-    QTest::newRow("after a game, average rose")
-        << QList<int>{200, 250, 300} << true << " 225.0000" << "Clap.wav";
-    QTest::newRow("after a game, average fell")
-        << QList<int>{300, 250, 200} << true << " 275.0000" << "Awww.wav";
-    QTest::newRow("after a game, average equal")
-        << QList<int>{250, 250} << true << " 250.0000" << "";
-    QTest::newRow("during a game") << QList<int>{200, 250, 300} << false << " 250.0000" << "";
+    QTest::newRow("after a game, average rose") << QList<int>{200, 250, 300} << true << " 225.0000"
+                                                << "Clap.wav";
+    QTest::newRow("after a game, average fell") << QList<int>{300, 250, 200} << true << " 275.0000"
+                                                << "Awww.wav";
+    QTest::newRow("after a game, average equal") << QList<int>{250, 250} << true << " 250.0000"
+                                                 << "";
+    QTest::newRow("during a game") << QList<int>{200, 250, 300} << false << " 250.0000"
+                                   << "";
 }
 
 void TstDialogs::statBoard_afterAndDuringGame()
