@@ -4,7 +4,11 @@
 #include <QMessageBox>
 
 #include "roster.h"
+#include "taboutbox.h"
 #include "tform1.h"
+#include "tform2.h"
+#include "tform3.h"
+#include "tform4.h"
 #include "turn.h"
 
 namespace yomba {
@@ -19,6 +23,27 @@ VersionInfo& versionInfo()
 {
     static VersionInfo info;
     return info;
+}
+
+Windows::Windows(GameState& gs)
+{
+    m_form1 = std::make_unique<TForm1>(gs);
+    m_form1->show();
+    m_form2 = std::make_unique<TForm2>(gs, m_form1.get());
+    m_about = std::make_unique<TAboutBox>(m_form1.get());
+    m_form3 = std::make_unique<TForm3>(m_form1.get());
+    m_form4 = std::make_unique<TForm4>(gs, m_form1.get());
+    m_form1->setWindows(m_form2.get(), m_about.get(), m_form3.get(), m_form4.get());
+}
+
+// The dialogs are children of the board: they go first, as they would with the board.
+Windows::~Windows()
+{
+    m_form4.reset();
+    m_form3.reset();
+    m_about.reset();
+    m_form2.reset();
+    m_form1.reset();
 }
 
 bool startUp(TForm1& board, GameState& gs, VersionInfo& info, const QString& exePath)
@@ -48,6 +73,15 @@ bool startUp(TForm1& board, GameState& gs, VersionInfo& info, const QString& exe
         board.AddaPlayer1Click();
     }
     gs.noGameRunning = true;
+    return true;
+}
+
+bool launch(Windows& windows, GameState& gs, VersionInfo& info, const QString& exePath)
+{
+    if (!startUp(windows.board(), gs, info, exePath))
+        return false;
+    windows.board().setVersionInfo(info);
+    windows.board().PickforPlay1Click();
     return true;
 }
 

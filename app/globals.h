@@ -2,12 +2,18 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "gamestate.h"
 #include "vinfof.h"
 
 namespace yomba {
 
+class TAboutBox;
 class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
 
 // The one game state of the run and the version information read at start-up.
 GameState& gameState();
@@ -17,9 +23,34 @@ VersionInfo& versionInfo();
 // message boxes.
 inline constexpr char kApplicationTitle[] = "Yomba, A Dice Game of Skill and Luck";
 
+// The five windows, created once in the launch order (the board first, shown at once, so it
+// stands behind every dialog that follows) and wired to each other. They live until the end.
+class Windows {
+public:
+    explicit Windows(GameState& gs);
+    ~Windows();
+
+    TForm1& board() { return *m_form1; }
+    TForm2& selection() { return *m_form2; }
+    TAboutBox& about() { return *m_about; }
+    TForm3& addPlayers() { return *m_form3; }
+    TForm4& statBoard() { return *m_form4; }
+
+private:
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TAboutBox> m_about;
+    std::unique_ptr<TForm3> m_form3;
+    std::unique_ptr<TForm4> m_form4;
+};
+
 // Start-up after the windows exist: caption from the version information of the executable
 // at exePath, random seed, empty board, per-player flags, roster count (Add Players when it
 // is empty). False when the roster could not be read; the program then ends.
 bool startUp(TForm1& board, GameState& gs, VersionInfo& info, const QString& exePath);
+
+// Start-up, then the player selection by itself (which starts the first game). False when
+// start-up failed.
+bool launch(Windows& windows, GameState& gs, VersionInfo& info, const QString& exePath);
 
 } // namespace yomba
