@@ -96,6 +96,7 @@ TForm2::TForm2(GameState& gs, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);
+    setAutoFillBackground(true);
 
     auto* label1 = new QLabel(QStringLiteral("Get Yomba Player Names"), this);
     label1->setObjectName(QStringLiteral("label1"));

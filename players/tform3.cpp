@@ -70,6 +70,7 @@ TForm3::TForm3(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 0, 0));
     setPalette(pal);
+    setAutoFillBackground(true);
 
     m_label1 = new QLabel(QStringLiteral("Add Yomba Player Names"), this);
     m_label1->setObjectName(QStringLiteral("label1"));

@@ -90,6 +90,7 @@ TForm4::TForm4(GameState& gs, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 0, 255));
     setPalette(pal);
+    setAutoFillBackground(true);
 
     const QFont textFont = pixelFont("MS Sans Serif", 15);
     // The widest figure, nine characters, must fit the narrowest field it goes in (67 pixels
