@@ -1,0 +1,386 @@
+// Whole games through the real windows, from launch to "Game Over!", with scripted dice and
+// the sound recorder in place of the speakers.
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fonts.h"
+#include "globals.h"
+#include "modal.h"
+#include "roster.h"
+#include "scorecell.h"
+#include "sound.h"
+#include "tform1.h"
+#include "tform2.h"
+#include "tform3.h"
+#include "tform4.h"
+#include "turn.h"
+
+using namespace yomba;
+using namespace yomba::testing;
+
+namespace {
+
+// The rows of one player's game in the order the tests score them: twelve rows, three dumpers.
+const int kGameRows[15] = {RowOnes, RowTwos, RowThrees, RowFours, RowFives, RowSixes, Row3K,
+                           Row4K,   RowFH,   RowFl,     RowStr,   RowYomba, RowDumper,
+                           RowDumper, RowDumper};
+
+// With every throw 1-2-3-4-5 in green: 1 2 3 4 5 0 | 0 0 0 65 65 0 | 15 30 45, Grand 190.
+const char kGrand190[] = " 190";
+
+QByteArray fileBytes(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A history file of records dated now: "yyyy/mm/dd|hh:mm|" and the given score fields.
+bool isHistoryOf(const QByteArray& bytes, const QList<QByteArray>& scores)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.size() != scores.size() + 1 || !lines.last().isEmpty())
+        return false;
+    static const QRegularExpression record(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d\\|\\d\\d:\\d\\d\\|(.{4})\\r$"));
+    for (int i = 0; i < scores.size(); ++i) {
+        const auto m = record.match(QString::fromLatin1(lines[i]));
+        if (!m.hasMatch() || m.captured(1).toLatin1() != scores[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TstGame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstLaunchInEmptyFolder();
+    void onePlayerToGameOver();
+    void threePlayersFinishInSeatOrder();
+    void newAnsweredNo();
+    void newAnsweredYes();
+    void closeBoxAnsweredNoThenYes();
+    void afterGameOverNothingIsAsked();
+    void yesAfterSeatOneFinishedRecordsItOnce();
+
+private:
+    // Launch with this roster and these seat choices; answers the missing-pictures message.
+    void launchWith(const QStringList& roster, const QStringList& seats);
+    // Scores row for the current player by clicking its cell.
+    void score(int row);
+    // Plays whole rounds until every seat has made `turns` scores; stat boards are answered.
+    void playTurns(int turns);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldDir;
+    std::unique_ptr<GameState> m_gs;
+    std::unique_ptr<Windows> m_windows;
+    VersionInfo m_info;
+    QList<QPair<QString, int>> m_sounds;
+    QStringList m_statBoards; // the player named on each stat board shown
+    int m_randomCalls = 0;
+};
+
+void TstGame::initTestCase()
+{
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    installFontSubstitutes();
+}
+
+void TstGame::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_oldDir = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    m_sounds.clear();
+    m_statBoards.clear();
+    m_randomCalls = 0;
+    setSoundRecorder([this](const QString& name, int mode) { m_sounds.append({name, mode}); });
+    m_gs = std::make_unique<GameState>();
+    m_info = VersionInfo();
+    m_windows = std::make_unique<Windows>(*m_gs);
+    // Every die comes up as value then colour: 1 green, 2 green, ... 5 green, over and over.
+    m_windows->board().setRandomSource([this](int high) {
+        const int draw = m_randomCalls++;
+        return high == 2 ? 1 : (draw / 2) % 5 + 1;
+    });
+}
+
+void TstGame::cleanup()
+{
+    m_windows.reset();
+    m_gs.reset();
+    setSoundRecorder(nullptr);
+    QDir::setCurrent(m_oldDir);
+    m_dir.reset();
+}
+
+void TstGame::launchWith(const QStringList& roster, const QStringList& seats)
+{
+    QVERIFY(writeRoster(roster).isEmpty());
+    bool chosen = false;
+    whenModal<TForm2>(
+        this,
+        [seats](TForm2* dialog) {
+            for (int k = 0; k < seats.size(); ++k) {
+                auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(k + 1));
+                combo->setCurrentIndex(combo->findText(seats[k]));
+            }
+            dialog->findChild<QPushButton*>(QStringLiteral("btnExit"))->click();
+        },
+        &chosen);
+    answerMessageBox(this, QMessageBox::Ok);
+    QVERIFY(launch(*m_windows, *m_gs, m_info, QCoreApplication::applicationFilePath()));
+    QVERIFY(chosen);
+}
+
+void TstGame::score(int row)
+{
+    ScoreCell* cell = m_windows->board().cell(m_gs->currentPlayer, row);
+    QVERIFY(cell->isEnabled());
+    QTest::mouseClick(cell, Qt::LeftButton);
+}
+
+void TstGame::playTurns(int turns)
+{
+    for (int turn = 0; turn < turns; ++turn) {
+        for (int seat = 1; seat <= m_gs->playerCount; ++seat) {
+            QCOMPARE(int(m_gs->currentPlayer), seat);
+            if (turn == 14) {
+                whenModal<TForm4>(this, [this](TForm4* board) {
+                    m_statBoards.append(board->findChild<QLabel*>(QStringLiteral("lblPlayer"))->text());
+                    board->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+                });
+            }
+            score(kGameRows[turn]);
+        }
+    }
+}
+
+void TstGame::firstLaunchInEmptyFolder()
+{
+    TForm1& board = m_windows->board();
+    bool added = false;
+    whenModal<TForm3>(
+        this,
+        [](TForm3* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+            auto* add = dialog->findChild<QPushButton*>(QStringLiteral("btnAddPlayerName"));
+            for (const char* name : {"Ann", "bob", "Christopherson"}) {
+                QTest::keyClicks(edit, QString::fromLatin1(name));
+                QTest::keyClick(edit, Qt::Key_Return); // the default button adds the name
+            }
+            QCOMPARE(dialog->findChild<QListWidget*>(QStringLiteral("ListBox1"))->count(), 3);
+            Q_UNUSED(add);
+            dialog->findChild<QPushButton*>(QStringLiteral("btnDone"))->click();
+        },
+        &added);
+    QStringList offered;
+    whenModal<TForm2>(this, [&offered](TForm2* dialog) {
+        auto* seat1 = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        for (int i = 0; i < seat1->count(); ++i)
+            offered.append(seat1->itemText(i));
+        seat1->setCurrentIndex(seat1->findText(QStringLiteral("Christophe")));
+        auto* seat3 = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox3"));
+        seat3->setCurrentIndex(seat3->findText(QStringLiteral("Ann")));
+        dialog->findChild<QPushButton*>(QStringLiteral("btnExit"))->click();
+    });
+    QString missing;
+    answerMessageBox(this, QMessageBox::Ok, &missing);
+
+    QVERIFY(launch(*m_windows, *m_gs, m_info, QCoreApplication::applicationFilePath()));
+
+    QVERIFY(added);
+    QCOMPARE(board.windowTitle(), QStringLiteral("Yomba, Vers. 2.0"));
+    QCOMPARE(fileBytes(QStringLiteral("PlayerNm.Dat")), QByteArray("Ann\r\nbob\r\nChristophe\r\n"));
+    QCOMPARE(offered, (QStringList{"Ann", "bob", "Christophe"}));
+    QCOMPARE(missing, QStringLiteral("The following pictures could not be located:\r\n"
+                                     "Christophe\r\nAnn\r\n"
+                                     "Simply copy a jpeg picture to the current directory, and name"
+                                     " it the same as the player, like JANE.jpg."));
+    QCOMPARE(int(m_gs->playerCount), 2);
+    QCOMPARE(m_gs->playerNames[1], std::string("Christophe"));
+    QCOMPARE(m_gs->playerNames[2], std::string("Ann"));
+    QCOMPARE(int(m_gs->currentPlayer), 1);
+    QVERIFY(!m_gs->noGameRunning);
+    QCOMPARE(board.findChild<QLineEdit*>(QStringLiteral("P1Name"))->text(), QStringLiteral("Christ"));
+    QCOMPARE(board.findChild<QLineEdit*>(QStringLiteral("P2Avg"))->text(), QStringLiteral("   0"));
+    QVERIFY(board.findChild<QLineEdit*>(QStringLiteral("P2Ones"))->isVisible());
+    QVERIFY(!board.findChild<QLineEdit*>(QStringLiteral("P3Ones"))->isVisible());
+    QCOMPARE(board.btnRollDice->text(), QStringLiteral("Roll Dice - 2 turns left"));
+    QCOMPARE(board.lblCurrPl->text(), QStringLiteral("Christophe"));
+    QVERIFY(!board.PickforPlay1->isEnabled());
+    QVERIFY(board.New1->isEnabled());
+    QCOMPARE(m_sounds.count({QStringLiteral("Rolldice.wav"), 1}), 5);
+}
+
+void TstGame::onePlayerToGameOver()
+{
+    launchWith({"Solo"}, {"Solo"});
+    TForm1& board = m_windows->board();
+    playTurns(15);
+
+    QCOMPARE(m_statBoards, QStringList{"Solo"});
+    QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Solo.DAT")), {kGrand190}));
+    QCOMPARE(board.cell(1, RowGrand)->text(), QStringLiteral("190"));
+    QCOMPARE(board.cell(1, RowDumper)->text(), QStringLiteral("45"));
+    QVERIFY(m_gs->noGameRunning);
+    QVERIFY(!board.btnRollDice->isEnabled());
+    QCOMPARE(board.btnRollDice->text(), QStringLiteral("Game Over!"));
+    QVERIFY(!board.btnDoubler->isVisible());
+    QVERIFY(board.New1->isEnabled() && board.Players1->isEnabled() && board.PickforPlay1->isEnabled());
+
+    // The end of the game: the player never doubled, then the stat board applauds.
+    const int finish = m_sounds.indexOf({QStringLiteral("YFTUYY.wav"), 2});
+    QVERIFY(finish >= 0);
+    QCOMPARE(m_sounds.mid(finish), (QList<QPair<QString, int>>{{"YFTUYY.wav", 2}, {"Clap.wav", 1}}));
+
+    // Clicks after the game change nothing.
+    QTest::mouseClick(board.cell(1, RowOnes), Qt::LeftButton);
+    QCOMPARE(board.cell(1, RowOnes)->text(), QStringLiteral("1"));
+}
+
+void TstGame::threePlayersFinishInSeatOrder()
+{
+    launchWith({"Ann", "Bob", "Cy"}, {"Ann", "Bob", "Cy"});
+    playTurns(15);
+    QCOMPARE(m_statBoards, (QStringList{"Ann", "Bob", "Cy"}));
+    for (const char* name : {"Ann", "Bob", "Cy"})
+        QVERIFY2(isHistoryOf(fileBytes(QString::fromLatin1(name) + ".DAT"), {kGrand190}), name);
+    QCOMPARE(m_windows->board().btnRollDice->text(), QStringLiteral("Game Over!"));
+    QCOMPARE(int(m_gs->currentPlayer), 3);
+}
+
+void TstGame::newAnsweredNo()
+{
+    launchWith({"Ann", "Bob"}, {"Ann", "Bob"});
+    TForm1& board = m_windows->board();
+    score(RowFives);
+    const auto dice = m_gs->dice;
+    const QString caption = board.btnRollDice->text();
+
+    QString question;
+    QString title;
+    bool yesDefault = false;
+    bool noEscapes = false;
+    whenModal<QMessageBox>(this, [&](QMessageBox* box) {
+        question = box->text();
+        title = box->windowTitle();
+        yesDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+        noEscapes = box->escapeButton() == box->button(QMessageBox::No);
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        box->button(QMessageBox::No)->click();
+    });
+    board.New1->trigger();
+
+    QCOMPARE(title, QStringLiteral("Confirm"));
+    QCOMPARE(question, QStringLiteral("You can quit the game now, but your CURRENT scores will count "
+                                      "against your statistics! Do you STILL wish to end the game now? "));
+    QVERIFY(yesDefault);
+    QVERIFY(noEscapes);
+    QCOMPARE(int(m_gs->currentPlayer), 2);
+    QVERIFY(m_gs->dice == dice);
+    QCOMPARE(board.btnRollDice->text(), caption);
+    QCOMPARE(board.cell(1, RowFives)->text(), QStringLiteral("5"));
+    QVERIFY(!QFile::exists(QStringLiteral("Ann.DAT")));
+    QVERIFY(!QFile::exists(QStringLiteral("Bob.DAT")));
+}
+
+void TstGame::newAnsweredYes()
+{
+    launchWith({"Ann", "Bob"}, {"Ann", "Bob"});
+    TForm1& board = m_windows->board();
+    score(RowFives);
+    answerMessageBox(this, QMessageBox::Yes);
+    board.New1->trigger();
+
+    QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Ann.DAT")), {"   5"}));
+    QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Bob.DAT")), {"   0"}));
+    QCOMPARE(int(m_gs->currentPlayer), 1);
+    QVERIFY(board.cell(1, RowFives)->text().isEmpty());
+    QCOMPARE(board.btnRollDice->text(), QStringLiteral("Roll Dice - 2 turns left"));
+    // The new game shows the averages the records have just changed.
+    QCOMPARE(board.findChild<QLineEdit*>(QStringLiteral("P1Avg"))->text(), QStringLiteral("   5"));
+}
+
+void TstGame::closeBoxAnsweredNoThenYes()
+{
+    launchWith({"Ann"}, {"Ann"});
+    TForm1& board = m_windows->board();
+    score(RowSixes);
+
+    answerMessageBox(this, QMessageBox::No);
+    QVERIFY(!board.close());
+    QVERIFY(board.isVisible());
+    QVERIFY(!m_gs->noGameRunning);
+    QVERIFY(!QFile::exists(QStringLiteral("Ann.DAT")));
+    QVERIFY(!m_sounds.contains({QStringLiteral("TYFPY"), 2}));
+
+    answerMessageBox(this, QMessageBox::Yes);
+    QVERIFY(board.close());
+    QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Ann.DAT")), {"   0"}));
+    QCOMPARE(m_sounds.last(), (QPair<QString, int>{"TYFPY", 2}));
+}
+
+void TstGame::afterGameOverNothingIsAsked()
+{
+    launchWith({"Solo"}, {"Solo"});
+    TForm1& board = m_windows->board();
+    playTurns(15);
+    QVERIFY(m_gs->noGameRunning);
+
+    // A question now would be a fault: answer it with No so the test ends, and fail.
+    bool asked = false;
+    whenModal<QMessageBox>(this, [&asked](QMessageBox* box) {
+        asked = true;
+        box->button(QMessageBox::No)->click();
+    });
+    board.New1->trigger();
+    QVERIFY(!m_gs->noGameRunning); // a new game started at once
+    QCOMPARE(int(m_gs->currentPlayer), 1);
+
+    m_gs->noGameRunning = true; // as after the next game's end
+    QVERIFY(board.close());
+    QVERIFY(!asked);
+    QCOMPARE(m_sounds.last(), (QPair<QString, int>{"TYFPY", 2}));
+    QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Solo.DAT")), {kGrand190}));
+}
+
+void TstGame::yesAfterSeatOneFinishedRecordsItOnce()
+{
+    launchWith({"Ann", "Bob"}, {"Ann", "Bob"});
+    // Fourteen rounds, then Ann's fifteenth score finishes her game; Bob has one turn left.
+    playTurns(14);
+    whenModal<TForm4>(this, [](TForm4* board) {
+        board->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    });
+    score(RowDumper);
+    QCOMPARE(int(m_gs->currentPlayer), 2);
+    QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Ann.DAT")), {kGrand190}));
+
+    answerMessageBox(this, QMessageBox::Yes);
+    m_windows->board().New1->trigger();
+
+    QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Ann.DAT")), {kGrand190}));
+    QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Bob.DAT")), {" 175"}));
+}
+
+QTEST_MAIN(TstGame)
+#include "tst_game.moc"
