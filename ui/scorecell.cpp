@@ -24,9 +24,11 @@ ScoreCell::ScoreCell(QWidget* parent) : QLineEdit(parent)
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(12);
     setFont(f);
-    // A disabled cell stays white; only its text greys.
+    // A disabled cell (another player's column) stays white, and its scores stay readable:
+    // the text only turns dark grey.
     QPalette p = palette();
     p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(72, 72, 72));
     setPalette(p);
 }
 
