@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "fonts.h"
+#include "jpeg.h"
 #include "globals.h"
 #include "modal.h"
 #include "roster.h"
@@ -71,6 +72,9 @@ private slots:
     void cleanup();
 
     void firstLaunchInEmptyFolder();
+    void withoutVersionInformation();
+    void wholeTurnOfRolls();
+    void closingWithSoundsOff();
     void onePlayerToGameOver();
     void threePlayersFinishInSeatOrder();
     void newAnsweredNo();
@@ -229,6 +233,82 @@ void TstGame::firstLaunchInEmptyFolder()
     QVERIFY(!board.PickforPlay1->isEnabled());
     QVERIFY(board.New1->isEnabled());
     QCOMPARE(m_sounds.count({QStringLiteral("Rolldice.wav"), 1}), 5);
+}
+
+void TstGame::withoutVersionInformation()
+{
+    QVERIFY(writeRoster({"Ann"}).isEmpty());
+    QVERIFY(startUp(m_windows->board(), *m_gs, m_info, QStringLiteral("no-such-program")));
+    QCOMPARE(m_windows->board().windowTitle(), QStringLiteral(", Vers. ."));
+    QVERIFY(m_gs->noGameRunning);
+    QVERIFY(!m_windows->board().New1->isEnabled());
+    QVERIFY(!m_windows->board().btnRollDice->isEnabled());
+}
+
+void TstGame::wholeTurnOfRolls()
+{
+    // Faces as the dice are thrown, value then colour per die.
+    QList<int> script = {6, 1, 5, 2, 4, 1, 3, 2, 2, 1,  // first roll: all five
+                         1, 2, 6, 2,                    // second: dice 2 and 4
+                         3, 1};                         // third: die 1
+    m_windows->board().setRandomSource([&script](int) { return script.takeFirst(); });
+    launchWith({"Ann"}, {"Ann"});
+    TForm1& board = m_windows->board();
+    auto die = [&board](int n) { return board.findChild<QLabel*>(QStringLiteral("Image%1").arg(n)); };
+    auto shows = [&die](int n, const char* picture) {
+        QImage expected;
+        return loadJpegResource(QString::fromLatin1(picture), expected) &&
+               die(n)->pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
+                   expected.convertToFormat(QImage::Format_RGB32);
+    };
+
+    QCOMPARE(board.btnRollDice->text(), QStringLiteral("Roll Dice - 2 turns left"));
+    for (int n = 1; n <= 5; ++n)
+        QVERIFY(die(n)->isVisible());
+    QVERIFY(shows(1, "die6g") && shows(2, "die5p") && shows(3, "die4g") && shows(4, "die3p") &&
+            shows(5, "die2g"));
+
+    QTest::mouseClick(die(2), Qt::LeftButton);
+    QTest::keyClick(board.Edit1, Qt::Key_4);
+    QVERIFY(!die(2)->isVisible() && !die(4)->isVisible() && die(1)->isVisible());
+    QTest::keyClick(board.Edit1, Qt::Key_Return);
+    QCOMPARE(board.btnRollDice->text(), QStringLiteral("Roll Dice - 1 turns left"));
+    QVERIFY(die(2)->isVisible() && die(4)->isVisible());
+    QVERIFY(shows(1, "die6g") && shows(2, "die1p") && shows(4, "die6p"));
+
+    QTest::keyClick(board.Edit1, Qt::Key_1);
+    QTest::mouseClick(board.btnRollDice, Qt::LeftButton);
+    QCOMPARE(board.btnRollDice->text(), QStringLiteral("<-- Board"));
+    QVERIFY(!board.btnRollDice->isEnabled());
+    QVERIFY(shows(1, "die3g"));
+    QVERIFY(script.isEmpty());
+    for (int n = 1; n <= 5; ++n)
+        QVERIFY(die(n)->isVisible());
+    // With the rolls used up, marks and Enter change nothing.
+    QTest::keyClick(board.Edit1, Qt::Key_2);
+    QTest::keyClick(board.Edit1, Qt::Key_Return);
+    QVERIFY(die(2)->isVisible());
+    QCOMPARE(board.btnRollDice->text(), QStringLiteral("<-- Board"));
+    QCOMPARE(m_sounds.count({QStringLiteral("Rolldice.wav"), 1}), 8);
+
+    // Scoring brings the next turn's first roll of all five dice.
+    m_windows->board().setRandomSource([](int) { return 1; });
+    score(RowSixes);
+    QCOMPARE(board.cell(1, RowSixes)->text(), QStringLiteral("6"));
+    QCOMPARE(board.btnRollDice->text(), QStringLiteral("Roll Dice - 2 turns left"));
+    QVERIFY(shows(3, "die1g"));
+}
+
+void TstGame::closingWithSoundsOff()
+{
+    launchWith({"Ann"}, {"Ann"});
+    TForm1& board = m_windows->board();
+    board.SoundOff->trigger();
+    QVERIFY(!board.SoundOn->isChecked());
+    m_sounds.clear();
+    answerMessageBox(this, QMessageBox::Yes);
+    QVERIFY(board.close());
+    QVERIFY(m_sounds.isEmpty());
 }
 
 void TstGame::onePlayerToGameOver()
