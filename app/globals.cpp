@@ -1,7 +1,6 @@
 #include "globals.h"
 
 #include <QDateTime>
-#include <QMessageBox>
 
 #include "roster.h"
 #include "taboutbox.h"
@@ -10,6 +9,7 @@
 #include "tform3.h"
 #include "tform4.h"
 #include "turn.h"
+#include "widgets.h"
 
 namespace yomba {
 
@@ -63,9 +63,7 @@ bool startUp(TForm1& board, GameState& gs, VersionInfo& info, const QString& exe
 
     const RosterRead roster = readRoster();
     if (!roster.error.isEmpty()) {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), roster.error,
-                        QMessageBox::Ok, &board);
-        box.exec();
+        showPlainMessage(&board, roster.error);
         return false;
     }
     if (roster.names.isEmpty()) {

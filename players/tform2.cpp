@@ -1,7 +1,10 @@
 #include "tform2.h"
 
+#include "colours.h"
 #include "filenames.h"
 #include "jpeg.h"
+
+#include "widgets.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -10,7 +13,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 
 #include <string>
 #include <utility>
@@ -20,35 +22,6 @@ namespace yomba
 
 namespace
 {
-
-QFont pixelFont(const char* family, int pixels)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    return f;
-}
-
-void showPlainMessage(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, parent);
-    box.exec();
-}
-
-class FixedRowDelegate : public QStyledItemDelegate
-{
-public:
-    FixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize s = QStyledItemDelegate::sizeHint(option, index);
-        s.setHeight(m_height);
-        return s;
-    }
-
-private:
-    int m_height;
-};
 
 QString nameOf(const std::string& stored)
 {
@@ -93,10 +66,7 @@ TForm2::TForm2(GameState& gs, QWidget* parent)
     setFixedSize(393, 279);
     move(440, 60);
     setFont(pixelFont("MS Sans Serif", 10));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setDesignColour(this, YombaWindow::TForm2);
 
     auto* label1 = new QLabel(QStringLiteral("Get Yomba Player Names"), this);
     label1->setObjectName(QStringLiteral("label1"));

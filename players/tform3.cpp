@@ -1,7 +1,10 @@
 #include "tform3.h"
 
+#include "colours.h"
 #include "filenames.h"
 #include "roster.h"
+
+#include "widgets.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,54 +13,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyledItemDelegate>
 
 #include <limits>
 
 namespace yomba
 {
-
-namespace
-{
-
-QFont pixelFont(const char* family, int pixels)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    return f;
-}
-
-void setTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-}
-
-void showPlainMessage(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, parent);
-    box.exec();
-}
-
-// Rows of a fixed height, as the list box draws them.
-class FixedRowDelegate : public QStyledItemDelegate
-{
-public:
-    FixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize s = QStyledItemDelegate::sizeHint(option, index);
-        s.setHeight(m_height);
-        return s;
-    }
-
-private:
-    int m_height;
-};
-
-} // namespace
 
 TForm3::TForm3(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -67,10 +27,7 @@ TForm3::TForm3(QWidget* parent)
     setFixedSize(436, 279);
     move(598, 101);
     setFont(pixelFont("MS Sans Serif", 10));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 0, 0));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setDesignColour(this, YombaWindow::TForm3);
 
     m_label1 = new QLabel(QStringLiteral("Add Yomba Player Names"), this);
     m_label1->setObjectName(QStringLiteral("label1"));

@@ -1,10 +1,13 @@
 #include "tform4.h"
 
+#include "colours.h"
 #include "filenames.h"
 #include "history.h"
 #include "jpeg.h"
 #include "sound.h"
 #include "statfigures.h"
+
+#include "widgets.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -26,27 +29,6 @@ namespace yomba
 
 namespace
 {
-
-QFont pixelFont(const char* family, int pixels)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    return f;
-}
-
-void setTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-}
-
-void showPlainMessage(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, parent);
-    box.exec();
-}
 
 // The substituted fonts run wider than the design's; a label's font shrinks until its text
 // fits the label's designed box.
@@ -87,10 +69,7 @@ TForm4::TForm4(GameState& gs, QWidget* parent)
     resize(kClientWidth, kClientHeight);
     move(745, 60);
     setFont(pixelFont("MS Sans Serif", 10));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 0, 255));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setDesignColour(this, YombaWindow::TForm4);
 
     const QFont textFont = pixelFont("MS Sans Serif", 15);
     // The widest figure, nine characters, must fit the narrowest field it goes in (67 pixels

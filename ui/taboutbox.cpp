@@ -1,5 +1,7 @@
 #include "taboutbox.h"
 
+#include "widgets.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,18 +14,6 @@
 #include "jpeg.h"
 
 namespace yomba {
-
-namespace {
-
-QFont pixelFont(const char* family, int pixels, bool bold = false)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-} // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {

@@ -24,14 +24,15 @@
 #include "history.h"
 #include "jpeg.h"
 #include "roster.h"
+#include "rules.h"
 #include "scorecell.h"
 #include "sound.h"
 #include "taboutbox.h"
 #include "tform2.h"
 #include "tform3.h"
 #include "tform4.h"
-#include "rules.h"
 #include "turn.h"
+#include "widgets.h"
 
 namespace yomba {
 
@@ -80,21 +81,6 @@ const RowSpec kRowSpecs[kRows + 1] = {
 QString latin1(const char* text)
 {
     return QString::fromLatin1(text);
-}
-
-QFont pixelFont(const char* family, int pixels, bool bold = false)
-{
-    QFont f(latin1(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(role, colour);
-    widget->setPalette(p);
 }
 
 // An autosized label of the window's default font unless a font is given.
@@ -513,7 +499,7 @@ void TForm1::appendGameRecord(std::int32_t total)
     const QString player = QString::fromLatin1(m_gs.playerNames[m_gs.currentPlayer]);
     const QString error = yomba::appendGameRecord(player, total, QDateTime::currentDateTime());
     if (!error.isEmpty())
-        showPlainMessage(error);
+        yomba::showPlainMessage(this, error);
 }
 
 std::string TForm1::playerAverage(int seat)
@@ -541,14 +527,7 @@ bool TForm1::askQuitConfirmation(const std::string& text)
 
 void TForm1::showMessage(const std::string& text)
 {
-    showPlainMessage(QString::fromLatin1(text));
-}
-
-void TForm1::showPlainMessage(const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, this);
-    box.exec();
+    yomba::showPlainMessage(this, QString::fromLatin1(text));
 }
 
 void TForm1::btnRollDiceClick()
@@ -607,7 +586,7 @@ void TForm1::PickforPlay1Click()
 {
     const RosterRead roster = readRoster();
     if (!roster.error.isEmpty()) {
-        showPlainMessage(roster.error);
+        yomba::showPlainMessage(this, roster.error);
         return;
     }
     if (m_form2) {

@@ -136,7 +136,6 @@ private:
     void buildBoard(QWidget* client);
     void fitDumpersLabel();
     bool FormKeyPress(QObject* receiver, QKeyEvent* event);
-    void showPlainMessage(const QString& text);
     void paintAllWindows(const QColor& colour);
 
     GameState& m_gs;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QStyledItemDelegate>
+
+class QWidget;
+
+namespace yomba {
+
+// A font of the given family at a pixel size; missing families get the substitutes of
+// installFontSubstitutes().
+QFont pixelFont(const char* family, int pixels, bool bold = false);
+
+// One colour role of a widget's palette.
+void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+
+// The program's own message box: no icon, OK only, the application title as its caption
+// (the display name, which is the application name unless a display name was set).
+void showPlainMessage(QWidget* parent, const QString& text);
+
+// Rows of a fixed height in a list or a drop-down list.
+class FixedRowDelegate : public QStyledItemDelegate {
+public:
+    FixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int m_height;
+};
+
+} // namespace yomba
