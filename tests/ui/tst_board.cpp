@@ -22,6 +22,7 @@
 #include "fonts.h"
 #include "history.h"
 #include "jpeg.h"
+#include "modal.h"
 #include "scorecell.h"
 #include "sound.h"
 #include "taboutbox.h"
@@ -32,6 +33,7 @@
 #include "turn.h"
 
 using namespace yomba;
+using yomba::testing::whenModal;
 
 namespace {
 
@@ -40,29 +42,6 @@ struct Sound {
     int mode;
     bool operator==(const Sound& o) const { return name == o.name && mode == o.mode; }
 };
-
-// Runs act on the modal widget of class T as soon as it is the visible modal widget; polls,
-// because a chained dialog may come first. Gives up after about five seconds, or when the
-// context (the test's board) is gone.
-template <class T>
-void whenModal(QObject* context, std::function<void(T*)> act, bool* done = nullptr)
-{
-    // Only the pending timer owns the poll, so a poll dropped with its context is freed.
-    using Poll = std::function<void(int)>;
-    auto poll = std::make_shared<Poll>();
-    std::weak_ptr<Poll> self = poll;
-    *poll = [context, act, done, self](int tries) {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (w && w->isVisible()) {
-            act(w);
-            if (done)
-                *done = true;
-        } else if (auto again = self.lock(); again && tries < 500) {
-            QTimer::singleShot(10, context, [again, tries] { (*again)(tries + 1); });
-        }
-    };
-    QTimer::singleShot(0, context, [poll] { (*poll)(0); });
-}
 
 QImage resourceImage(const char* name)
 {
