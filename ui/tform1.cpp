@@ -416,8 +416,10 @@ void TForm1::showPlayerPicture()
 
 void TForm1::setDumpersLeft(bool visible, const std::string& text)
 {
-    txtDumpersLeft->setText(QString::fromLatin1(text));
-    fitDumpersLabel();
+    if (visible) {
+        txtDumpersLeft->setText(QString::fromLatin1(text));
+        fitDumpersLabel();
+    }
     txtDumpersLeft->setVisible(visible);
 }
 
