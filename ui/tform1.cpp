@@ -127,11 +127,6 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(297, 192);
 
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
-    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
-    ColorDialog1->setCurrentColor(m_chosenColour);
-
     setSoundSwitch([this] { return SoundOn->isChecked(); });
     qApp->installEventFilter(this);
 }
@@ -319,6 +314,17 @@ void TForm1::buildBoard(QWidget* client)
     Edit1 = new QLineEdit(client);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(776, 16, 0, 21);
+}
+
+QColorDialog* TForm1::colorDialog()
+{
+    if (!ColorDialog1) {
+        ColorDialog1 = new QColorDialog(this);
+        ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+        ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+        ColorDialog1->setCurrentColor(m_chosenColour);
+    }
+    return ColorDialog1;
 }
 
 void TForm1::setWindows(TForm2* form2, TAboutBox* about, TForm3* form3, TForm4* form4)
@@ -644,10 +650,11 @@ void TForm1::paintAllWindows(const QColor& colour)
 void TForm1::SColorClick()
 {
     // The chooser opens with the colour last confirmed, whatever was picked before a cancel.
-    ColorDialog1->setCurrentColor(m_chosenColour);
-    if (ColorDialog1->exec() != QDialog::Accepted)
+    QColorDialog* chooser = colorDialog();
+    chooser->setCurrentColor(m_chosenColour);
+    if (chooser->exec() != QDialog::Accepted)
         return;
-    m_chosenColour = ColorDialog1->currentColor();
+    m_chosenColour = chooser->currentColor();
     paintAllWindows(m_chosenColour);
 }
 

@@ -51,7 +51,8 @@ public:
     // Seats 1..6, rows 1..17.
     ScoreCell* cell(int seat, int row) const;
     bool keyPreview() const { return m_keyPreview; }
-    QColorDialog* colorDialog() const { return ColorDialog1; }
+    // The colour chooser, built on first use: start-up does not pay for a hidden dialog.
+    QColorDialog* colorDialog();
 
     // The player whose picture imPlayer holds; empty at start.
     QString shownPicture;
