@@ -108,7 +108,7 @@ TForm4::TForm4(GameState& gs, QWidget* parent)
         label("Label1", QStringLiteral("Yomba - Personal Stat Board for"), QRect(59, 7, 338, 33));
     label1->setFont(pixelFont("NewZurica", 25));
     label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    fitFontToBox(label1);
+    m_titleToFit = label1;
     setTextColour(label1, QPalette::WindowText, QColor(0, 0, 255));
 
     m_lblPlayer = label("lblPlayer", QString(), QRect(280, 46, 145, 28));
@@ -175,6 +175,10 @@ TForm4::TForm4(GameState& gs, QWidget* parent)
 
 void TForm4::showEvent(QShowEvent* event)
 {
+    if (m_titleToFit) {
+        fitFontToBox(m_titleToFit);
+        m_titleToFit = nullptr;
+    }
     QDialog::showEvent(event);
     // A window restored from the task bar is not a new showing.
     if (!event->spontaneous())

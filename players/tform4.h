@@ -32,6 +32,9 @@ private:
     GameState& m_gs;
     QFont m_playerFont;
     QLabel* m_lblPlayer;
+    // The title until its display font is fitted at the first showing: measuring that font
+    // loads its file, which start-up need not pay for.
+    QLabel* m_titleToFit = nullptr;
     QLabel* m_imPlayer;
     QLabel* m_label12;
     QLabel* m_label3;
