@@ -40,9 +40,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     m_programIcon->setObjectName(QStringLiteral("ProgramIcon"));
     m_programIcon->setGeometry(8, 8, 121, 137);
     m_programIcon->setScaledContents(true);
-    QImage picture;
-    if (loadJpegResource(QStringLiteral("about"), picture))
-        m_programIcon->setPixmap(QPixmap::fromImage(picture));
 
     m_productName = new QLabel(QStringLiteral("Yomba, a Dice Game of Skill and Luck"), m_panel1);
     m_productName->setObjectName(QStringLiteral("ProductName"));
@@ -85,6 +82,13 @@ void TAboutBox::OKButtonClick()
 
 void TAboutBox::showEvent(QShowEvent* event)
 {
+    // The picture is decoded at the first showing, not at start-up.
+    if (!m_pictureTried) {
+        m_pictureTried = true;
+        QImage picture;
+        if (loadJpegResource(QStringLiteral("about"), picture))
+            m_programIcon->setPixmap(QPixmap::fromImage(picture));
+    }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));

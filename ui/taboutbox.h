@@ -29,6 +29,7 @@ private:
     QLabel* m_productName;
     QLabel* m_version;
     QPushButton* m_okButton;
+    bool m_pictureTried = false;
 };
 
 } // namespace yomba

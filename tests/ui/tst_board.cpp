@@ -791,7 +791,6 @@ void TestBoard::aboutBox()
     auto* icon = m_about->findChild<QLabel*>(QStringLiteral("ProgramIcon"));
     QCOMPARE(icon->parentWidget(), panel);
     QCOMPARE(icon->geometry(), QRect(8, 8, 121, 137));
-    QCOMPARE(shownImage(icon), resourceImage("about"));
     QVERIFY(icon->hasScaledContents());
     auto* product = m_about->findChild<QLabel*>(QStringLiteral("ProductName"));
     QCOMPARE(product->geometry(), QRect(152, 16, 257, 81));
@@ -809,6 +808,7 @@ void TestBoard::aboutBox()
     QVERIFY(!m_about->isVisible());
     m_board->About->trigger();
     QVERIFY(m_about->isVisible());
+    QCOMPARE(shownImage(icon), resourceImage("about"));
     QVERIFY(!m_about->isModal());
     QVERIFY(m_board->isEnabled());
     ok->click();
