@@ -5,8 +5,18 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 bash "$top/scripts/setup.sh"
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$top/build" --target yomba
+cmake --build "$top/build" --target yomba yomba_sounds
 
 mkdir -p "$top/play"
+# The sample sounds go in only while play/ holds no sound of its own; no file is replaced.
+shopt -s nullglob nocaseglob
+own=("$top/play"/*.wav)
+shopt -u nocaseglob
+if [ ${#own[@]} -eq 0 ]; then
+  for f in "$top/build/sounds"/*.wav; do
+    [ -e "$top/play/${f##*/}" ] || cp -- "$f" "$top/play/"
+  done
+fi
+shopt -u nullglob
 cd "$top/play"
 exec "$top/build/app/yomba"
