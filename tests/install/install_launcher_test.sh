@@ -34,6 +34,9 @@ expectFile "$prefix/bin/yomba"
 expectFile "$prefix/bin/yomba-launcher"
 [ -x "$prefix/bin/yomba-launcher" ] || fail "launcher not executable"
 expectFile "$prefix/share/metainfo/$id.metainfo.xml"
+if [ -f "$build/app/yomba_soundout.so" ]; then
+    expectFile "$prefix/lib/yomba/yomba_soundout.so"
+fi
 for size in 48 128 256; do
     expectFile "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
 done
