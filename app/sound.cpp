@@ -1,20 +1,20 @@
 #include "sound.h"
 
 #include <QApplication>
-#include <QAudioDevice>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 #include <climits>
 #include <optional>
 #include <utility>
+
+#include "soundoutput.h"
 
 namespace yomba
 {
@@ -105,6 +105,29 @@ QString soundFilePath(const QString& name)
 namespace
 {
 
+// The audio module, loaded on the first sound that plays: beside the program, in the library
+// folder of an installation, or where the build put it. Null when none loads.
+const SoundOutputApi* soundOutput()
+{
+    static const SoundOutputApi* api = [] {
+        const QString app = QCoreApplication::applicationDirPath();
+        const QString places[] = {app + QStringLiteral("/yomba_soundout"),
+                                  app + QStringLiteral("/" YOMBA_SOUNDOUT_INSTALLED),
+                                  QStringLiteral(YOMBA_SOUNDOUT_PATH)};
+        // Never unloaded: the audio libraries clean up at exit.
+        static QLibrary library;
+        for (const QString& place : places) {
+            library.setFileName(QDir::cleanPath(place));
+            const auto entry =
+                reinterpret_cast<SoundOutputEntry>(library.resolve(kSoundOutputEntry));
+            if (entry)
+                return entry();
+        }
+        return static_cast<const SoundOutputApi*>(nullptr);
+    }();
+    return api;
+}
+
 // Owns the audio objects on the sound thread, so a sound server that blocks holds that
 // thread and never the user interface. Every play request ends with exactly one ended(id).
 // A sound ends when the effect stops playing or, as the effect does not always report its
@@ -113,28 +136,24 @@ class SoundWorker : public QObject
 {
     Q_OBJECT
 public:
+    explicit SoundWorker(const SoundOutputApi& out) : m_out(out) {}
+
     void play(quint64 id, const QString& path, qint64 lengthMs)
     {
         finish();
         // Without an output device a sound effect reports "playing" forever.
-        if (QMediaDevices::audioOutputs().isEmpty()) {
+        if (!m_out.hasDevice()) {
             emit ended(id);
             return;
         }
         m_id = id;
-        m_effect = new QSoundEffect(this);
-        QSoundEffect* effect = m_effect;
-        connect(effect, &QSoundEffect::playingChanged, this, [this, effect] {
-            if (effect == m_effect && !effect->isPlaying())
+        m_effect = m_out.create(this, [this](QObject* effect) {
+            if (effect == m_effect)
                 finish();
         });
-        connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
-            if (effect == m_effect && effect->status() == QSoundEffect::Error)
-                finish();
-        });
-        effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-        effect->play();
-        if (effect == m_effect && !effect->isPlaying()) {
+        QObject* effect = m_effect;
+        m_out.start(effect, path);
+        if (effect == m_effect && !m_out.isPlaying(effect)) {
             finish();
             return;
         }
@@ -150,13 +169,13 @@ public:
     // Stops the sound playing, if any.
     void finish()
     {
-        QSoundEffect* effect = std::exchange(m_effect, nullptr);
+        QObject* effect = std::exchange(m_effect, nullptr);
         if (!effect)
             return;
         if (m_lengthTimer)
             m_lengthTimer->stop();
         effect->disconnect(this);
-        effect->stop();
+        m_out.stop(effect);
         effect->deleteLater();
         emit ended(m_id);
     }
@@ -165,7 +184,8 @@ signals:
     void ended(quint64 id);
 
 private:
-    QSoundEffect* m_effect = nullptr; // the sound playing, if any
+    const SoundOutputApi& m_out;
+    QObject* m_effect = nullptr; // the sound playing, if any
     QTimer* m_lengthTimer = nullptr;
     quint64 m_id = 0;
 };
@@ -184,13 +204,13 @@ SoundService& service()
     return s;
 }
 
-SoundWorker* worker()
+SoundWorker* worker(const SoundOutputApi& out)
 {
     SoundService& s = service();
     if (!s.worker) {
         s.thread = new QThread;
         s.thread->setObjectName(QStringLiteral("yomba-sound"));
-        s.worker = new SoundWorker;
+        s.worker = new SoundWorker(out);
         s.worker->moveToThread(s.thread);
         QObject::connect(s.thread, &QThread::finished, s.worker, &QObject::deleteLater);
         s.thread->start();
@@ -220,13 +240,14 @@ void playSound(const QString& name, int mode)
 
     const QString path = soundFilePath(name);
     const std::optional<qint64> length = path.isEmpty() ? std::nullopt : wavLengthMs(path);
-    if (!length) {
+    const SoundOutputApi* out = length ? soundOutput() : nullptr;
+    if (!out) {
         stopPlaying();
         QApplication::beep();
         return;
     }
 
-    SoundWorker* w = worker();
+    SoundWorker* w = worker(*out);
     const quint64 id = ++s.lastId;
     auto start = [w, id, path, ms = *length] { w->play(id, path, ms); };
     if (mode == 1) {
