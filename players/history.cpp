@@ -158,8 +158,11 @@ QString appendGameRecord(const QString& player, std::int32_t total, const QDateT
     bytes += formatGameRecord(now, total);
     bytes += "\r\n";
 
+    // commit() does not see an error in flushing its own buffer (a full disk) and would put
+    // the short file in place: flush first and check.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit())
         return QStringLiteral("Could not write the history file %1: %2. This game was not "
                               "recorded.")
             .arg(fileName, file.errorString());

@@ -73,7 +73,9 @@ QString writeRoster(const QStringList& names, const QString& path)
         return QStringLiteral("Could not write the player file %1: %2")
             .arg(path, file.errorString());
     const QByteArray bytes = formatRoster(names);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // commit() does not see an error in flushing its own buffer (a full disk) and would put
+    // the short file in place: flush first and check.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         return QStringLiteral("Could not write the player file %1: %2")
             .arg(path, file.errorString());
     return QString();

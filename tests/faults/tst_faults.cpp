@@ -1,0 +1,1033 @@
+// Bad files and faults: a history that is a directory or cannot be read, a folder that cannot
+// be written, writes killed half-way, hostile player names. In every case the earlier records
+// and the roster stay whole, the user is told, and the game goes on.
+//
+// Root reads and writes through permission bits, so the cases that need "cannot read" or
+// "cannot write" run in a child of this executable that setpriv starts as nobody (65534);
+// the full disk is a small tmpfs.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "filenames.h"
+#include "fonts.h"
+#include "globals.h"
+#include "history.h"
+#include "modal.h"
+#include "roster.h"
+#include "scorecell.h"
+#include "sound.h"
+#include "tform1.h"
+#include "tform2.h"
+#include "tform3.h"
+#include "tform4.h"
+#include "turn.h"
+
+using namespace yomba;
+using namespace yomba::testing;
+
+namespace
+{
+
+constexpr uid_t kNobody = 65534;
+
+// The rows of one player's game in scoring order: twelve rows, then three dumpers.
+const int kGameRows[15] = {RowOnes,  RowTwos,  RowThrees, RowFours,  RowFives,
+                           RowSixes, Row3K,    Row4K,     RowFH,     RowFl,
+                           RowStr,   RowYomba, RowDumper, RowDumper, RowDumper};
+
+const QDateTime kEarlier(QDate(2026, 3, 1), QTime(9, 30));
+const QByteArray kTwoRecords("2026/03/01|09:30| 210\r\n2026/03/02|09:30| 170\r\n");
+const QString kNoGamesText = QStringLiteral(
+    "There are no games on file for which to provide statistics. Check back after you complete "
+    "a game.");
+
+QByteArray fileBytes(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<cannot open>");
+}
+
+bool putFile(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QStringList entries(const QString& dir)
+{
+    return QDir(dir).entryList(
+        QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The old bytes followed by exactly one record of `score` (4 characters) written just now.
+bool isOldPlusOne(const QByteArray& now, const QByteArray& old, const QByteArray& score)
+{
+    if (!now.startsWith(old) || now.size() != old.size() + 23 || !now.endsWith(score + "\r\n"))
+        return false;
+    const QByteArray record = now.mid(old.size(), 21);
+    return record.at(4) == '/' && record.at(7) == '/' && record.at(10) == '|' &&
+           record.at(13) == ':' && record.at(16) == '|';
+}
+
+// The description the system gives for opening this path for reading, as Qt reports it.
+QString readOpenError(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString() : f.errorString();
+}
+
+// The description the system gives for saving over this path, as Qt reports it.
+QString saveOpenError(const QString& path)
+{
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) ? QString() : f.errorString();
+}
+
+// Answers every modal window that comes up, logging what it saw: "msg:" plain message boxes
+// (OK), "ask:" questions (answered with `answer`), "stat:" stat boards by player (closed
+// after a few polls, once a message they post has had its chance). Other modal windows go to
+// `other`. Each poll schedules the next before it acts, so nested modal loops are answered.
+class ModalAnswerer : public QObject
+{
+public:
+    ModalAnswerer()
+    {
+        QTimer::singleShot(0, this, [this] { poll(); });
+    }
+
+    QStringList log;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    std::function<void(QWidget*)> other;
+
+    QStringList take() { return std::exchange(log, {}); }
+
+private:
+    void poll()
+    {
+        QTimer::singleShot(5, this, [this] { poll(); });
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) {
+            m_stat = nullptr;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            // A stat board's own message can open before the board is ever polled.
+            if (auto* stat = qobject_cast<TForm4*>(box->parentWidget()); stat && stat != m_stat)
+                noteStatBoard(stat);
+            if (box->button(QMessageBox::Yes)) {
+                log << QStringLiteral("ask:") + box->text();
+                box->button(answer)->click();
+            } else {
+                log << QStringLiteral("msg:") + box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+            return;
+        }
+        if (auto* stat = qobject_cast<TForm4*>(w)) {
+            if (m_stat != stat)
+                noteStatBoard(stat);
+            if (++m_polls >= 4) {
+                m_stat = nullptr;
+                stat->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+            }
+            return;
+        }
+        if (other)
+            other(w);
+    }
+
+    void noteStatBoard(TForm4* stat)
+    {
+        m_stat = stat;
+        m_polls = 0;
+        log << QStringLiteral("stat:") +
+                   stat->findChild<QLabel*>(QStringLiteral("lblPlayer"))->text();
+    }
+
+    TForm4* m_stat = nullptr;
+    int m_polls = 0;
+};
+
+// The real windows over a fresh game state, with scripted dice (every throw 1-2-3-4-5 in
+// green, a game of 190) and the sound recorder in place of the speakers. The seat choice is
+// made in the player selection whenever it comes up.
+class Table
+{
+public:
+    explicit Table(QStringList seatChoice = {}) : seats(std::move(seatChoice))
+    {
+        setSoundRecorder([](const QString&, int) {});
+        windows = std::make_unique<Windows>(gs);
+        windows->board().setRandomSource([this](int high) {
+            const int draw = m_draws++;
+            return high == 2 ? 1 : (draw / 2) % 5 + 1;
+        });
+        answerer.other = [this](QWidget* w) {
+            if (auto* selection = qobject_cast<TForm2*>(w)) {
+                for (int k = 0; k < seats.size(); ++k) {
+                    auto* combo =
+                        selection->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(k + 1));
+                    combo->setCurrentIndex(combo->findText(seats[k]));
+                }
+                selection->findChild<QPushButton*>(QStringLiteral("btnExit"))->click();
+            } else if (onOther) {
+                onOther(w);
+            }
+        };
+    }
+    ~Table()
+    {
+        windows.reset();
+        setSoundRecorder(nullptr);
+    }
+
+    TForm1& board() { return windows->board(); }
+    QString cellText(const char* name)
+    {
+        return board().findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    }
+
+    bool launch()
+    {
+        VersionInfo info;
+        return yomba::launch(*windows, gs, info, QStringLiteral("no-version-information"));
+    }
+
+    bool score(int row)
+    {
+        ScoreCell* cell = board().cell(gs.currentPlayer, row);
+        if (!cell->isEnabled())
+            return false;
+        QTest::mouseClick(cell, Qt::LeftButton);
+        return true;
+    }
+
+    // Whole rounds until every seat has made `turns` scores.
+    bool playTurns(int turns)
+    {
+        for (int turn = 0; turn < turns; ++turn)
+            for (int seat = 1; seat <= gs.playerCount; ++seat)
+                if (int(gs.currentPlayer) != seat || !score(kGameRows[turn]))
+                    return false;
+        return true;
+    }
+
+    GameState gs;
+    std::unique_ptr<Windows> windows;
+    ModalAnswerer answerer;
+    QStringList seats;
+    std::function<void(QWidget*)> onOther;
+
+private:
+    int m_draws = 0;
+};
+
+// Add Players as the user meets it: type the name, press the default button; then "I am &Done"
+// when `done`. Runs once, on the first showing; `stillOpen` tells whether the dialog stayed.
+struct AddPlayersScript {
+    explicit AddPlayersScript(QString typed, bool pressDone = true)
+        : name(std::move(typed)), done(pressDone)
+    {
+    }
+
+    QString name;
+    bool done;
+    bool ran = false;
+    bool stillOpen = false;
+    QStringList list;
+
+    void operator()(QWidget* w)
+    {
+        auto* dialog = qobject_cast<TForm3*>(w);
+        if (!dialog || ran)
+            return;
+        ran = true;
+        dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(name);
+        dialog->findChild<QPushButton*>(QStringLiteral("btnAddPlayerName"))->click();
+        if (done)
+            dialog->findChild<QPushButton*>(QStringLiteral("btnDone"))->click();
+        stillOpen = dialog->isVisible();
+        auto* listBox = dialog->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+        for (int i = 0; i < listBox->count(); ++i)
+            list << listBox->item(i)->text();
+        if (dialog->isVisible())
+            dialog->reject(); // the close box
+    }
+};
+
+// Runs `testCase` of ChildCases in this executable as nobody, in `dir`, and returns its
+// output; *ok tells whether it passed. HOME and the runtime folder point away from `dir`, so
+// nothing the toolkit caches lands there.
+QString runAsNobody(const QString& testCase, const QString& dir, const QString& home, bool* ok)
+{
+    QProcess child;
+    child.setProgram(QStringLiteral("setpriv"));
+    child.setArguments({QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                        QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                        QStringLiteral("--as-nobody"), testCase});
+    child.setWorkingDirectory(dir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start();
+    const bool finished = child.waitForStarted() && child.waitForFinished(240000);
+    *ok = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    return QString::fromLocal8Bit(child.readAll());
+}
+
+// Why an unprivileged child cannot run here, or empty when it can.
+QString nobodyUnavailable()
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("needs root to start a child as nobody");
+    const int rc =
+        QProcess::execute(QStringLiteral("setpriv"),
+                          {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                           QStringLiteral("--clear-groups"), QStringLiteral("true")});
+    return rc == 0 ? QString() : QStringLiteral("setpriv cannot drop to nobody here");
+}
+
+// A folder that nobody may enter (and write, when `writable`); everything else in it is
+// root's unless chowned.
+bool prepareForNobody(const QString& dir, bool writable)
+{
+    const QByteArray path = QFile::encodeName(dir);
+    if (writable && ::chown(path.constData(), kNobody, kNobody) != 0)
+        return false;
+    return ::chmod(path.constData(), 0755) == 0;
+}
+
+// The line a record of this score written at kEarlier makes; the writer child's round i
+// appends recordLine(i).
+QByteArray recordLine(int score)
+{
+    return formatGameRecord(kEarlier, score % 1000) + "\r\n";
+}
+
+QStringList rosterVersion(int version)
+{
+    QStringList names;
+    for (int j = 0; j < 300; ++j)
+        names << QStringLiteral("v%1n%2").arg(version).arg(j);
+    return names;
+}
+
+// The child the kill test shoots: appends to Big.DAT and rewrites the roster, round after
+// round, until killed (or `rounds` when above 0).
+int runWriter(int rounds)
+{
+    for (int i = 0; rounds <= 0 || i < rounds; ++i) {
+        if (!appendGameRecord(QStringLiteral("Big"), i % 1000, kEarlier).isEmpty())
+            return 2;
+        if (!writeRoster(rosterVersion(i + 1)).isEmpty())
+            return 3;
+    }
+    return 0;
+}
+
+// Every file below `root` except the direct entries of `skip`, by path: size, time of last
+// change and a hash of the content (directories by their listing).
+std::map<QString, QString> snapshot(const QString& root, const QString& skip)
+{
+    std::map<QString, QString> result;
+    QDirIterator it(root, QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        if (path == skip || info.absolutePath() == skip)
+            continue;
+        QString state = info.lastModified().toString(Qt::ISODateWithMs) + QLatin1Char(' ') +
+                        QString::number(info.size()) + QLatin1Char(' ');
+        if (info.isDir())
+            state += entries(path).join(QLatin1Char('/'));
+        else
+            state += QString::fromLatin1(
+                QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1).toHex());
+        result[path] = state;
+    }
+    return result;
+}
+
+// inotify on a few folders: every open, read, write, creation, rename or removal of an entry.
+class FolderWatch
+{
+public:
+    explicit FolderWatch(const QStringList& dirs)
+    {
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        for (const QString& dir : dirs)
+            m_dirs[::inotify_add_watch(m_fd, QFile::encodeName(dir).constData(),
+                                       IN_OPEN | IN_ACCESS | IN_MODIFY | IN_CREATE | IN_DELETE |
+                                           IN_MOVED_TO | IN_MOVED_FROM | IN_ATTRIB)] = dir;
+    }
+    ~FolderWatch() { ::close(m_fd); }
+    bool valid() const { return m_fd >= 0 && m_dirs.count(-1) == 0; }
+
+    // The events so far as "folder/name", leaving out `allowed` (a folder's own entry, which
+    // opening the current directory reports).
+    QStringList events(const QString& allowed)
+    {
+        QStringList result;
+        alignas(inotify_event) char buf[8192];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            for (ssize_t off = 0; off < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buf + off);
+                const QString name = e->len ? QFile::decodeName(e->name) : QString();
+                const QString where = m_dirs[e->wd] + QLatin1Char('/') + name;
+                if (where != allowed)
+                    result << where + QStringLiteral(" mask %1").arg(e->mask, 0, 16);
+                off += sizeof(inotify_event) + e->len;
+            }
+        }
+        return result;
+    }
+
+private:
+    int m_fd = -1;
+    std::map<int, QString> m_dirs;
+};
+
+} // namespace
+
+// The parts of the faults that run as nobody, started by TstFaults; each works in the current
+// directory its parent prepared and leaves the file checks to it.
+class ChildCases : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Solo.DAT is root's and unreadable; Ann.DAT is readable; the folder is nobody's.
+    void unreadableHistory()
+    {
+        const QString why = readOpenError(QStringLiteral("Solo.DAT"));
+        QVERIFY2(!why.isEmpty(), "Solo.DAT must not be readable here");
+        Table t({"Solo", "Ann"});
+        QVERIFY(t.launch());
+        QCOMPARE(t.cellText("P1Avg"), QStringLiteral("   0"));
+        QCOMPARE(t.cellText("P2Avg"), QStringLiteral(" 190"));
+        t.answerer.take();
+        QVERIFY(t.playTurns(15));
+        QCOMPARE(t.answerer.log,
+                 (QStringList{QStringLiteral("msg:Could not open the history file Solo.DAT: ") +
+                                  why + QStringLiteral(". This game was not recorded."),
+                              "stat:Solo", "msg:" + kNoGamesText, "stat:Ann"}));
+        QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
+    }
+
+    // The folder and its files are root's: nothing can be created or replaced.
+    void unwritableFolder()
+    {
+        const QString historyWhy = saveOpenError(QStringLiteral("Solo.DAT"));
+        const QString rosterWhy = saveOpenError(QStringLiteral("PlayerNm.Dat"));
+        QVERIFY2(!historyWhy.isEmpty() && !rosterWhy.isEmpty(), "the folder must not be writable");
+        Table t({"Solo"});
+        QVERIFY(t.launch());
+        t.answerer.take();
+        QVERIFY(t.playTurns(15));
+        QCOMPARE(t.answerer.take(),
+                 (QStringList{QStringLiteral("msg:Could not write the history file Solo.DAT: ") +
+                                  historyWhy + QStringLiteral(". This game was not recorded."),
+                              "stat:Solo"}));
+        QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
+
+        AddPlayersScript add(QStringLiteral("Newbie"));
+        t.onOther = std::ref(add);
+        t.board().AddaPlayer1Click();
+        QVERIFY(add.ran);
+        QVERIFY(add.stillOpen);
+        QCOMPARE(add.list, (QStringList{"Solo", "Newbie"}));
+        QCOMPARE(t.answerer.take(),
+                 QStringList{QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") +
+                             rosterWhy});
+
+        // The game goes on: a new game with the same player.
+        t.board().New1->trigger();
+        QVERIFY(!t.gs.noGameRunning);
+        QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Roll Dice - 2 turns left"));
+    }
+
+    // A first launch in a folder of root's without a roster: Add Players cannot save.
+    void firstLaunchInUnwritableFolder()
+    {
+        const QString why = saveOpenError(QStringLiteral("PlayerNm.Dat"));
+        QVERIFY2(!why.isEmpty(), "the folder must not be writable");
+        Table t;
+        AddPlayersScript add(QStringLiteral("Newbie"));
+        t.onOther = std::ref(add);
+        QVERIFY(t.launch());
+        QVERIFY(add.ran);
+        QVERIFY(add.stillOpen);
+        QCOMPARE(add.list, QStringList{"Newbie"});
+        QCOMPARE(
+            t.answerer.take(),
+            (QStringList{QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") + why,
+                         QStringLiteral("msg:") + QString::fromLatin1(kPickPlayersMessage)}));
+        QVERIFY(!t.board().PickforPlay1->isEnabled());
+    }
+};
+
+class TstFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void historyIsDirectoryAtFinish();
+    void historyIsDirectoryAtEarlyEnd();
+    void historyIsDirectoryInAverageAndStatBoard();
+    void unreadableHistory();
+    void unwritableFolder();
+    void firstLaunchInUnwritableFolder();
+    void fullDisk();
+    void killedWrites();
+    void hostileNames_data();
+    void hostileNames();
+
+private:
+    // Roster Solo, Ann; Ann.DAT with two records; Solo.DAT a directory holding a file.
+    void setUpDirectoryHistory();
+    void checkDirectoryHistoryWhole();
+    // Runs a ChildCases case as nobody in the working folder.
+    void runChild(const char* testCase);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_home;
+    QString m_oldDir;
+};
+
+void TstFaults::init()
+{
+    m_oldDir = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void TstFaults::cleanup()
+{
+    QDir::setCurrent(m_oldDir);
+    if (m_dir)
+        ::chmod(QFile::encodeName(m_dir->path()).constData(), 0700);
+    m_dir.reset();
+    m_home.reset();
+}
+
+void TstFaults::setUpDirectoryHistory()
+{
+    QVERIFY(writeRoster({"Solo", "Ann"}).isEmpty());
+    QVERIFY(putFile(QStringLiteral("Ann.DAT"), kTwoRecords));
+    QVERIFY(QDir().mkdir(QStringLiteral("Solo.DAT")));
+    QVERIFY(putFile(QStringLiteral("Solo.DAT/keep"), kTwoRecords));
+}
+
+void TstFaults::checkDirectoryHistoryWhole()
+{
+    QVERIFY(QFileInfo(QStringLiteral("Solo.DAT")).isDir());
+    QCOMPARE(entries(QStringLiteral("Solo.DAT")), QStringList{"keep"});
+    QCOMPARE(fileBytes(QStringLiteral("Solo.DAT/keep")), kTwoRecords);
+    QCOMPARE(fileBytes(QStringLiteral("PlayerNm.Dat")), QByteArray("Solo\r\nAnn\r\n"));
+    QCOMPARE(entries(QStringLiteral(".")), (QStringList{"Ann.DAT", "PlayerNm.Dat", "Solo.DAT"}));
+}
+
+void TstFaults::historyIsDirectoryAtFinish()
+{
+    setUpDirectoryHistory();
+    const QString why = readOpenError(QStringLiteral("Solo.DAT"));
+    QVERIFY(!why.isEmpty());
+    Table t({"Solo", "Ann"});
+    QVERIFY(t.launch());
+    t.answerer.take();
+    QVERIFY(t.playTurns(15));
+
+    // Solo's record fails and he is told; his stat board still comes, then Ann plays on.
+    QCOMPARE(t.answerer.log,
+             (QStringList{QStringLiteral("msg:Could not open the history file Solo.DAT: ") + why +
+                              QStringLiteral(". This game was not recorded."),
+                          "stat:Solo", "msg:" + kNoGamesText, "stat:Ann"}));
+    QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
+    QVERIFY(isOldPlusOne(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords, " 190"));
+    checkDirectoryHistoryWhole();
+}
+
+void TstFaults::historyIsDirectoryAtEarlyEnd()
+{
+    setUpDirectoryHistory();
+    const QString why = readOpenError(QStringLiteral("Solo.DAT"));
+    Table t({"Solo", "Ann"});
+    QVERIFY(t.launch());
+    QVERIFY(t.score(RowFives));
+    t.answerer.take();
+    t.answerer.answer = QMessageBox::Yes;
+    t.board().New1->trigger();
+
+    const QStringList log = t.answerer.take();
+    QCOMPARE(log.size(), 2);
+    QVERIFY(log[0].startsWith(QStringLiteral("ask:You can quit the game now")));
+    QCOMPARE(log[1], QStringLiteral("msg:Could not open the history file Solo.DAT: ") + why +
+                         QStringLiteral(". This game was not recorded."));
+    QVERIFY(isOldPlusOne(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords, "   0"));
+    checkDirectoryHistoryWhole();
+    // The new game has started, with Ann's average over her three records.
+    QVERIFY(!t.gs.noGameRunning);
+    QCOMPARE(int(t.gs.currentPlayer), 1);
+    QVERIFY(t.board().cell(1, RowFives)->text().isEmpty());
+    QCOMPARE(t.cellText("P1Avg"), QStringLiteral("   0"));
+    QCOMPARE(t.cellText("P2Avg"), QStringLiteral(" 126"));
+    QVERIFY(t.score(RowOnes));
+}
+
+void TstFaults::historyIsDirectoryInAverageAndStatBoard()
+{
+    // A history that cannot be opened reads as no games: average 0 and the stat board's
+    // message that there are none.
+    setUpDirectoryHistory();
+    Table t({"Solo", "Ann"});
+    QVERIFY(t.launch());
+    QCOMPARE(t.cellText("P1Avg"), QStringLiteral("   0"));
+    QCOMPARE(t.cellText("P2Avg"), QStringLiteral(" 190"));
+    t.answerer.take();
+    t.board().DisplayStatBoardClick();
+    QCOMPARE(t.answerer.take(), (QStringList{"stat:Solo", "msg:" + kNoGamesText}));
+    QCOMPARE(t.windows->statBoard().findChild<QLineEdit*>(QStringLiteral("edGmsPld"))->text(),
+             QString());
+
+    // Ann's board still works, and so does the game.
+    QVERIFY(t.score(RowOnes));
+    t.board().DisplayStatBoardClick();
+    QCOMPARE(t.answerer.take(), QStringList{"stat:Ann"});
+    QCOMPARE(t.windows->statBoard().findChild<QLineEdit*>(QStringLiteral("edGmsPld"))->text(),
+             QStringLiteral("        2"));
+    QVERIFY(t.score(RowOnes));
+    checkDirectoryHistoryWhole();
+    QCOMPARE(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords);
+}
+
+void TstFaults::runChild(const char* testCase)
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    QVERIFY(::chown(QFile::encodeName(m_home->path()).constData(), kNobody, kNobody) == 0);
+    bool ok = false;
+    const QString output =
+        runAsNobody(QString::fromLatin1(testCase), m_dir->path(), m_home->path(), &ok);
+    QVERIFY2(ok, qPrintable(output));
+}
+
+void TstFaults::unreadableHistory()
+{
+    if (const QString why = nobodyUnavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY(writeRoster({"Solo", "Ann"}).isEmpty());
+    const QByteArray annOld("2026/03/01|09:30| 190\r\n");
+    QVERIFY(putFile(QStringLiteral("Ann.DAT"), annOld));
+    QVERIFY(putFile(QStringLiteral("Solo.DAT"), kTwoRecords));
+    QVERIFY(::chmod("Solo.DAT", 0600) == 0);
+    // The player's own files; Solo.DAT stays root's.
+    QVERIFY(::chown("Ann.DAT", kNobody, kNobody) == 0);
+    QVERIFY(::chown("PlayerNm.Dat", kNobody, kNobody) == 0);
+    QVERIFY(prepareForNobody(m_dir->path(), true));
+
+    runChild("unreadableHistory");
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(fileBytes(QStringLiteral("Solo.DAT")), kTwoRecords);
+    QCOMPARE(QFileInfo(QStringLiteral("Solo.DAT")).ownerId(), 0u);
+    QVERIFY(isOldPlusOne(fileBytes(QStringLiteral("Ann.DAT")), annOld, " 190"));
+    QCOMPARE(fileBytes(QStringLiteral("PlayerNm.Dat")), QByteArray("Solo\r\nAnn\r\n"));
+    QCOMPARE(entries(QStringLiteral(".")), (QStringList{"Ann.DAT", "PlayerNm.Dat", "Solo.DAT"}));
+}
+
+void TstFaults::unwritableFolder()
+{
+    if (const QString why = nobodyUnavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY(writeRoster({"Solo"}).isEmpty());
+    QVERIFY(putFile(QStringLiteral("Solo.DAT"), kTwoRecords));
+    QVERIFY(prepareForNobody(m_dir->path(), false));
+
+    runChild("unwritableFolder");
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(fileBytes(QStringLiteral("Solo.DAT")), kTwoRecords);
+    QCOMPARE(fileBytes(QStringLiteral("PlayerNm.Dat")), QByteArray("Solo\r\n"));
+    QCOMPARE(entries(QStringLiteral(".")), (QStringList{"PlayerNm.Dat", "Solo.DAT"}));
+}
+
+void TstFaults::firstLaunchInUnwritableFolder()
+{
+    if (const QString why = nobodyUnavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY(prepareForNobody(m_dir->path(), false));
+    runChild("firstLaunchInUnwritableFolder");
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(entries(QStringLiteral(".")), QStringList());
+}
+
+void TstFaults::fullDisk()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to mount a tmpfs");
+    const QByteArray mountPoint = QFile::encodeName(m_dir->path());
+    QDir::setCurrent(m_oldDir);
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=512k,mode=0700") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    struct Unmount {
+        QByteArray path;
+        QString back;
+        ~Unmount()
+        {
+            QDir::setCurrent(back);
+            ::umount2(path.constData(), MNT_DETACH);
+        }
+    } unmount{mountPoint, m_oldDir};
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+
+    QVERIFY(writeRoster({"Solo"}).isEmpty());
+    QVERIFY(putFile(QStringLiteral("Solo.DAT"), kTwoRecords));
+    {
+        // Fill the disk to its last byte.
+        QFile filler(QStringLiteral("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        while (filler.write("x", 1) == 1) {
+        }
+    }
+    const QByteArray rosterOld = fileBytes(QStringLiteral("PlayerNm.Dat"));
+    const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+
+    Table t({"Solo"});
+    QVERIFY(t.launch());
+    t.answerer.take();
+    QVERIFY(t.playTurns(15));
+    QStringList log = t.answerer.take();
+    QCOMPARE(log.size(), 2);
+    QCOMPARE(log[0], QStringLiteral("msg:Could not write the history file Solo.DAT: ") + noSpace +
+                         QStringLiteral(". This game was not recorded."));
+    QCOMPARE(log[1], QStringLiteral("stat:Solo"));
+    QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
+
+    AddPlayersScript add(QStringLiteral("Newbie"));
+    t.onOther = std::ref(add);
+    const bool pickEnabledBefore = t.board().PickforPlay1->isEnabled();
+    t.board().AddaPlayer1Click();
+    QVERIFY(add.ran);
+    QVERIFY(add.stillOpen);
+    QCOMPARE(add.list, (QStringList{"Solo", "Newbie"}));
+    log = t.answerer.take();
+    QCOMPARE(log, QStringList{QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") +
+                              noSpace});
+    QCOMPARE(t.board().PickforPlay1->isEnabled(), pickEnabledBefore);
+
+    QCOMPARE(fileBytes(QStringLiteral("Solo.DAT")), kTwoRecords);
+    QCOMPARE(fileBytes(QStringLiteral("PlayerNm.Dat")), rosterOld);
+    QCOMPARE(entries(QStringLiteral(".")), (QStringList{"PlayerNm.Dat", "Solo.DAT", "filler"}));
+
+    // With room again, the next game is recorded after the earlier ones.
+    QVERIFY(QFile::remove(QStringLiteral("filler")));
+    t.board().New1->trigger();
+    QVERIFY(t.playTurns(15));
+    QVERIFY(isOldPlusOne(fileBytes(QStringLiteral("Solo.DAT")), kTwoRecords, " 190"));
+}
+
+void TstFaults::killedWrites()
+{
+    QByteArray big;
+    big.reserve(200000 * 23);
+    for (int i = 0; i < 200000; ++i)
+        big += formatGameRecord(kEarlier.addSecs(-60 * i), 100 + i % 200) + "\r\n";
+    QVERIFY(putFile(QStringLiteral("Big.DAT"), big));
+    QVERIFY(writeRoster(rosterVersion(0)).isEmpty());
+
+    const QString self = QCoreApplication::applicationFilePath();
+    auto writer = [&](int rounds) {
+        auto p = std::make_unique<QProcess>();
+        p->setProgram(self);
+        p->setArguments({QStringLiteral("--writer"), QString::number(rounds)});
+        p->setWorkingDirectory(m_dir->path());
+        return p;
+    };
+
+    // How long two whole rounds take here, from the start of the process.
+    QElapsedTimer clock;
+    clock.start();
+    {
+        auto p = writer(2);
+        p->start();
+        QVERIFY(p->waitForFinished(120000));
+        QCOMPARE(p->exitCode(), 0);
+    }
+    const qint64 twoRounds = clock.nsecsElapsed();
+    QByteArray expected = big + recordLine(0) + recordLine(1);
+    QCOMPARE(fileBytes(QStringLiteral("Big.DAT")), expected);
+    QCOMPARE(readRoster().names, rosterVersion(2));
+    QVERIFY(writeRoster(rosterVersion(0)).isEmpty());
+    QVERIFY(putFile(QStringLiteral("Big.DAT"), big));
+
+    int leftovers = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+        auto p = writer(0);
+        p->start();
+        QVERIFY(p->waitForStarted());
+        std::this_thread::sleep_for(std::chrono::nanoseconds(twoRounds * (kill + 1) / 20));
+        p->kill();
+        QVERIFY(p->waitForFinished());
+
+        // The history is the one before, or the one after some whole round: never a mix.
+        const QByteArray now = fileBytes(QStringLiteral("Big.DAT"));
+        QVERIFY2(
+            now.startsWith(big) && (now.size() - big.size()) % 23 == 0,
+            qPrintable(QStringLiteral("kill %1: history of %2 bytes").arg(kill).arg(now.size())));
+        const int rounds = int((now.size() - big.size()) / 23);
+        expected = big;
+        for (int i = 0; i < rounds; ++i)
+            expected += recordLine(i);
+        QVERIFY2(now == expected, qPrintable(QStringLiteral("kill %1").arg(kill)));
+
+        // The roster is one whole version: the one before this round's append or after it.
+        const RosterRead roster = readRoster();
+        QVERIFY(roster.error.isEmpty());
+        QVERIFY2(roster.names == rosterVersion(rounds) ||
+                     (rounds > 0 && roster.names == rosterVersion(rounds - 1)),
+                 qPrintable(QStringLiteral("kill %1: roster starts %2 after %3 rounds")
+                                .arg(kill)
+                                .arg(roster.names.value(0))
+                                .arg(rounds)));
+        QCOMPARE(fileBytes(QStringLiteral("PlayerNm.Dat")), formatRoster(roster.names));
+
+        // A killed save may leave its temporary file beside the real one; it never stands in
+        // for it, and the next save is not disturbed by it.
+        for (const QString& name : entries(QStringLiteral("."))) {
+            if (name == QLatin1String("Big.DAT") || name == QLatin1String("PlayerNm.Dat"))
+                continue;
+            QVERIFY2(name.startsWith(QLatin1String("Big.DAT.")) ||
+                         name.startsWith(QLatin1String("PlayerNm.Dat.")),
+                     qPrintable(name));
+            ++leftovers;
+            QVERIFY(QFile::remove(name));
+        }
+        QVERIFY(putFile(QStringLiteral("Big.DAT"), big));
+        QVERIFY(writeRoster(rosterVersion(0)).isEmpty());
+    }
+    qInfo("%d temporary files left by killed saves", leftovers);
+
+    QVERIFY(appendGameRecord(QStringLiteral("Big"), 7, kEarlier).isEmpty());
+    QCOMPARE(fileBytes(QStringLiteral("Big.DAT")), big + formatGameRecord(kEarlier, 7) + "\r\n");
+}
+
+void TstFaults::hostileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("../evil") << QStringLiteral("../evil") << false;
+    QTest::newRow("a/b") << QStringLiteral("a/b") << false;
+    QTest::newRow("..") << QStringLiteral("..") << false;
+    QTest::newRow(".") << QStringLiteral(".") << false;
+    QTest::newRow("a\\b") << QStringLiteral("a\\b") << false;
+    QTest::newRow("tab") << QStringLiteral("x\ty") << false;
+    QTest::newRow("control character") << QStringLiteral("\x01") << false;
+    QTest::newRow("outside Latin-1") << QStringLiteral("Zo\u0107") << false;
+    QTest::newRow("10 bytes") << QStringLiteral("ABCDEFGHIJ") << true;
+    QTest::newRow("11 bytes") << QStringLiteral("ABCDEFGHIJK") << true;
+    QTest::newRow("CON") << QStringLiteral("CON") << true;
+    QTest::newRow("blanks") << QStringLiteral("   ") << true;
+}
+
+// Every operation that turns a name into a file name, with the name in its way: nothing
+// outside the working folder is created, read or replaced; safe names work as any other.
+void TstFaults::hostileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, safe);
+
+    // sandbox/canary.txt, sandbox/evil.DAT, sandbox/evil.jpg, sandbox/work (current), and
+    // work/a holding b.DAT and b.jpg: the files a name could reach by escaping.
+    const QString sandbox = m_dir->path();
+    const QString work = sandbox + QStringLiteral("/work");
+    const QByteArray jpeg = fileBytes(QStringLiteral(":/pictures/die1g.jpg"));
+    QVERIFY(jpeg.startsWith("\xFF\xD8"));
+    const QByteArray planted("2026/03/01|09:30| 999\r\n");
+    QVERIFY(QDir().mkpath(work + QStringLiteral("/a")));
+    QVERIFY(putFile(sandbox + QStringLiteral("/canary.txt"), "canary"));
+    QVERIFY(putFile(sandbox + QStringLiteral("/evil.DAT"), planted));
+    QVERIFY(putFile(sandbox + QStringLiteral("/evil.jpg"), jpeg));
+    QVERIFY(putFile(work + QStringLiteral("/a/b.DAT"), planted));
+    QVERIFY(putFile(work + QStringLiteral("/a/b.jpg"), jpeg));
+    QVERIFY(QDir::setCurrent(work));
+
+    // The name as the roster stores it, and its picture for the safe ones.
+    const QString stored = name.left(10);
+    const bool latin1 = QString::fromLatin1(name.toLatin1()) == name;
+    if (safe)
+        QVERIFY(putFile(stored + QStringLiteral(".jpg"), jpeg));
+
+    const auto before = snapshot(sandbox, work);
+    FolderWatch watch({sandbox, work + QStringLiteral("/a")});
+    QVERIFY(watch.valid());
+
+    // The file functions.
+    QCOMPARE(playerAverage(name), QStringLiteral("   0"));
+    const QString appendError = appendGameRecord(name, 123, kEarlier);
+    QCOMPARE(appendError.isEmpty(), safe);
+    QCOMPARE(playerAverage(name), safe ? QStringLiteral(" 123") : QStringLiteral("   0"));
+    const HistoryRead read = readHistoryFile(name);
+    QCOMPARE(read.lines.size(), safe ? 1 : 0);
+    QCOMPARE(read.error.isEmpty(), safe);
+    if (safe)
+        QCOMPARE(fileBytes(name + QStringLiteral(".DAT")), recordLine(123));
+
+    // The windows, with the name as a player can have it.
+    {
+        Table t;
+        TForm1& board = t.board();
+        AddPlayersScript add(name);
+        t.onOther = std::ref(add);
+        board.AddaPlayer1Click();
+        QVERIFY(add.ran);
+        QCOMPARE(add.list, safe ? QStringList{name} : QStringList());
+        QStringList log = t.answerer.take();
+        if (safe) {
+            QCOMPARE(log, QStringList());
+        } else {
+            QCOMPARE(log.size(), 1);
+            QVERIFY2(log[0].contains(QStringLiteral("cannot be used as a file name")),
+                     qPrintable(log[0]));
+        }
+        QCOMPARE(readRoster().names, safe ? QStringList{stored} : QStringList());
+
+        if (latin1) {
+            // The picture routine and the stat board for the stored name.
+            t.gs.playerNames[1] = stored.toLatin1().toStdString();
+            t.gs.playerCount = 1;
+            t.gs.currentPlayer = 1;
+            t.gs.noGameRunning = true;
+            board.lblCurrPl->setText(stored);
+            board.imPlayerClick();
+            QCOMPARE(board.shownPicture, safe ? stored : QString());
+            QCOMPARE(board.imPlayer->isHidden(), !safe);
+
+            board.DisplayStatBoardClick();
+            log = t.answerer.take();
+            QCOMPARE(log.value(0), QStringLiteral("stat:") + stored);
+            const QString games =
+                t.windows->statBoard().findChild<QLineEdit*>(QStringLiteral("edGmsPld"))->text();
+            if (safe && stored == name) {
+                QCOMPARE(log.size(), 1);
+                QCOMPARE(games, QStringLiteral("        1"));
+            } else {
+                QCOMPARE(log.size(), 2);
+                QVERIFY2(!log[1].contains(QLatin1String("999")), qPrintable(log[1]));
+                QCOMPARE(games, QString());
+            }
+
+            // The player selection with this name on the roster: the missing-picture check,
+            // the average cell, the first turn.
+            if (!safe)
+                QVERIFY(writeRoster({name}).isEmpty());
+            t.seats = QStringList{stored};
+            board.PickforPlay1Click();
+            log = t.answerer.take();
+            if (safe) {
+                QCOMPARE(log, QStringList());
+            } else {
+                QCOMPARE(log,
+                         QStringList{QStringLiteral("msg:The following pictures could not be "
+                                                    "located:\r\n") +
+                                     stored +
+                                     QStringLiteral("\r\nSimply copy a jpeg picture to the current "
+                                                    "directory, and name it the same as the "
+                                                    "player, like JANE.jpg.")});
+            }
+            QCOMPARE(t.cellText("P1Avg"),
+                     safe && stored == name ? QStringLiteral(" 123") : QStringLiteral("   0"));
+            QVERIFY(!t.gs.noGameRunning);
+            QCOMPARE(board.imPlayer->isHidden(), !safe);
+            QVERIFY(t.score(RowOnes));
+        }
+    }
+
+    const QStringList touched = watch.events(sandbox + QStringLiteral("/work"));
+    QVERIFY2(touched.isEmpty(), qPrintable(touched.join(QLatin1Char('\n'))));
+    QVERIFY(snapshot(sandbox, work) == before);
+    QCOMPARE(fileBytes(sandbox + QStringLiteral("/canary.txt")), QByteArray("canary"));
+    QCOMPARE(entries(sandbox), (QStringList{"canary.txt", "evil.DAT", "evil.jpg", "work"}));
+    QCOMPARE(entries(work + QStringLiteral("/a")), (QStringList{"b.DAT", "b.jpg"}));
+
+    // Inside the working folder only the expected files appear.
+    QStringList expected{"PlayerNm.Dat", "a"};
+    if (safe)
+        expected << name + QStringLiteral(".DAT") << stored + QStringLiteral(".jpg");
+    expected.sort();
+    QStringList present = entries(work);
+    present.sort();
+    QCOMPARE(present, expected);
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--writer") == 0)
+        return runWriter(std::atoi(argv[2]));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    installFontSubstitutes();
+    if (argc >= 3 && std::strcmp(argv[1], "--as-nobody") == 0) {
+        ChildCases child;
+        return QTest::qExec(
+            &child, QStringList{QString::fromLocal8Bit(argv[0]), QString::fromLocal8Bit(argv[2])});
+    }
+    TstFaults test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_faults.moc"
