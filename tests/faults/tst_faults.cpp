@@ -815,6 +815,7 @@ void TstFaults::killedWrites()
     QVERIFY(putFile(QStringLiteral("Big.DAT"), big));
 
     int leftovers = 0;
+    QStringList reached; // whole rounds before each kill, to show the kills spread
     for (int kill = 0; kill < 20; ++kill) {
         auto p = writer(0);
         p->start();
@@ -829,6 +830,7 @@ void TstFaults::killedWrites()
             now.startsWith(big) && (now.size() - big.size()) % 23 == 0,
             qPrintable(QStringLiteral("kill %1: history of %2 bytes").arg(kill).arg(now.size())));
         const int rounds = int((now.size() - big.size()) / 23);
+        reached << QString::number(rounds);
         expected = big;
         for (int i = 0; i < rounds; ++i)
             expected += recordLine(i);
@@ -859,7 +861,8 @@ void TstFaults::killedWrites()
         QVERIFY(putFile(QStringLiteral("Big.DAT"), big));
         QVERIFY(writeRoster(rosterVersion(0)).isEmpty());
     }
-    qInfo("%d temporary files left by killed saves", leftovers);
+    qInfo("rounds before each kill: %s; %d temporary files left by killed saves",
+          qPrintable(reached.join(QLatin1Char(' '))), leftovers);
 
     QVERIFY(appendGameRecord(QStringLiteral("Big"), 7, kEarlier).isEmpty());
     QCOMPARE(fileBytes(QStringLiteral("Big.DAT")), big + formatGameRecord(kEarlier, 7) + "\r\n");
