@@ -23,8 +23,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$out/$t/corpus" "$out/$t/crashes"
+  dict=()
+  if [ -f "$top/fuzz/$t.dict" ]; then dict=(-dict="$top/fuzz/$t.dict"); fi
   "$build/fuzz/$t" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$out/$t/crashes/" \
+    -print_final_stats=1 -artifact_prefix="$out/$t/crashes/" "${dict[@]}" \
     "$out/$t/corpus" "$top/fuzz/corpus/$t" >"$out/$t/log" 2>&1 &
   pids+=($!)
 done
