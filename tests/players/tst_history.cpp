@@ -244,7 +244,7 @@ private slots:
     void fileWithoutReadPermissionIsNotReplaced()
     {
         if (runningAsRoot())
-            QSKIP("root reads a file without read permission");
+            QSKIP("root reads a file without read permission; tst_faults covers it as an unprivileged user");
         const QByteArray old("2026/12/20|09:00| 245\r\n");
         writeBytes(QStringLiteral("JANE.DAT"), old);
         QVERIFY(QFile::setPermissions(QStringLiteral("JANE.DAT"), QFileDevice::Permissions()));
@@ -268,7 +268,7 @@ private slots:
     void readOnlyFolderKeepsOldFile()
     {
         if (runningAsRoot())
-            QSKIP("root writes into a read-only folder");
+            QSKIP("root writes into a read-only folder; tst_faults covers it as an unprivileged user");
         const QByteArray old("2026/12/20|09:00| 245\r\n");
         writeBytes(QStringLiteral("JANE.DAT"), old);
         QFile::setPermissions(m_cwd->path(), QFile::ReadOwner | QFile::ExeOwner);

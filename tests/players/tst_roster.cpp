@@ -152,7 +152,7 @@ private slots:
     void readOnlyFolderKeepsOldRoster()
     {
         if (runningAsRoot())
-            QSKIP("root writes into a read-only folder");
+            QSKIP("root writes into a read-only folder; tst_faults covers it as an unprivileged user");
         const QByteArray old("Ann\r\n");
         writeBytes(QString::fromLatin1(kRosterFileName), old);
         QFile::setPermissions(m_cwd->path(), QFile::ReadOwner | QFile::ExeOwner);
