@@ -1,6 +1,5 @@
 #include "globals.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 #include "roster.h"
@@ -30,8 +29,6 @@ Windows::Windows(GameState& gs)
 {
     m_form1 = std::make_unique<TForm1>(gs);
     m_form1->show();
-    // Put the board on the screen now, before the other windows are built and start-up runs.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_form2 = std::make_unique<TForm2>(gs, m_form1.get());
     m_about = std::make_unique<TAboutBox>(m_form1.get());
     m_form3 = std::make_unique<TForm3>(m_form1.get());
