@@ -21,7 +21,8 @@ void installFontSubstitutes()
         {"Comic Sans MS", "Comic Neue"},
     };
     for (const Substitute& s : substitutes)
-        QFont::insertSubstitution(QString::fromLatin1(s.family), QString::fromLatin1(s.replacement));
+        QFont::insertSubstitution(QString::fromLatin1(s.family),
+                                  QString::fromLatin1(s.replacement));
 }
 
 } // namespace yomba

@@ -16,11 +16,9 @@
 
 #include "soundoutput.h"
 
-namespace yomba
-{
+namespace yomba {
 
-namespace
-{
+namespace {
 
 // Slack on top of a sound's length before a synchronous call gives up waiting: covers
 // loading the file and reaching the sound server.
@@ -102,8 +100,7 @@ QString soundFilePath(const QString& name)
     return {};
 }
 
-namespace
-{
+namespace {
 
 // The audio module, loaded on the first sound that plays: beside the program, in the library
 // folder of an installation, or where the build put it. Null when none loads.
@@ -132,8 +129,7 @@ const SoundOutputApi* soundOutput()
 // thread and never the user interface. Every play request ends with exactly one ended(id).
 // A sound ends when the effect stops playing or, as the effect does not always report its
 // end, once its length has passed.
-class SoundWorker : public QObject
-{
+class SoundWorker : public QObject {
     Q_OBJECT
 public:
     explicit SoundWorker(const SoundOutputApi& out) : m_out(out) {}

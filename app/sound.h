@@ -4,8 +4,7 @@
 
 #include <functional>
 
-namespace yomba
-{
+namespace yomba {
 
 // Plays a WAV file of the current directory by name; ".wav" is added when the name alone
 // finds no file. Mode 1 returns at once; mode 2 returns when the sound has ended (user input

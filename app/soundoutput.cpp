@@ -6,8 +6,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-namespace
-{
+namespace {
 
 bool hasDevice()
 {

@@ -5,8 +5,7 @@
 
 #include <functional>
 
-namespace yomba
-{
+namespace yomba {
 
 // The part of the sound service that needs Qt Multimedia. It lives in a module of its own
 // (yomba_soundout), loaded when the first sound plays, so that start-up does not load the

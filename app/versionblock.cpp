@@ -14,8 +14,7 @@
     "." YOMBA_STR(YOMBA_VERSION_MINOR) "." YOMBA_STR(YOMBA_VERSION_PATCH) "." YOMBA_STR(           \
         YOMBA_VERSION_TWEAK)
 
-namespace
-{
+namespace {
 
 constexpr unsigned kMs = (YOMBA_VERSION_MAJOR << 16) | YOMBA_VERSION_MINOR;
 constexpr unsigned kLs = (YOMBA_VERSION_PATCH << 16) | YOMBA_VERSION_TWEAK;

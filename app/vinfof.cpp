@@ -5,11 +5,9 @@
 #include <cstring>
 #include <optional>
 
-namespace yomba
-{
+namespace yomba {
 
-namespace
-{
+namespace {
 
 constexpr char kSectionName[] = ".yomba_version"; // written by versionblock.cpp
 constexpr char kMagic[8] = {'Y', 'V', 'I', 'N', 'F', 'O', '1', '\0'};
@@ -23,8 +21,7 @@ struct Section {
 };
 
 // Reads little- or big-endian fields of an ELF file, every access bounds-checked.
-class ElfReader
-{
+class ElfReader {
 public:
     explicit ElfReader(QFile& file) : m_file(file), m_fileSize(quint64(file.size())) {}
 

@@ -8,11 +8,9 @@
 
 using namespace yomba;
 
-namespace
-{
+namespace {
 
-class NullBoard : public Board
-{
+class NullBoard : public Board {
 public:
     void setCellText(int, int, const std::string&) override {}
     void setCategoryCellsEnabled(int, bool) override {}

@@ -10,8 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 // Histories of PLAYER<n>.DAT with n lines, made once in a temporary current directory.
 QString historyOf(std::int64_t lines)

@@ -33,12 +33,12 @@ public:
 
     // Services.
     virtual void playSound(const std::string& name, int mode) = 0;
-    virtual int randomInt(int high) = 0; // uniform in 1..high
-    virtual void appendGameRecord(std::int32_t total) = 0; // for gs.currentPlayer
-    virtual std::string playerAverage(int seat) = 0;        // exactly 4 characters
-    virtual void showStatBoard() = 0;                       // modal
+    virtual int randomInt(int high) = 0;                           // uniform in 1..high
+    virtual void appendGameRecord(std::int32_t total) = 0;         // for gs.currentPlayer
+    virtual std::string playerAverage(int seat) = 0;               // exactly 4 characters
+    virtual void showStatBoard() = 0;                              // modal
     virtual bool askQuitConfirmation(const std::string& text) = 0; // Yes/No box "Confirm"
-    virtual void showMessage(const std::string& text) = 0;  // plain OK box
+    virtual void showMessage(const std::string& text) = 0;         // plain OK box
 };
 
 } // namespace yomba

@@ -12,8 +12,8 @@ bool isCategory(int row)
 const char* rowSuffix(int row)
 {
     static const char* const suffixes[kRows + 1] = {
-        "",   "Ones", "Twos",  "Threes", "Fours", "Fives",  "Sixes", "Upper", "3K",
-        "4K", "FH",   "Fl",    "Str",    "Yomba", "Dumper", "Lower", "Bonus", "Grand",
+        "",   "Ones", "Twos", "Threes", "Fours", "Fives",  "Sixes", "Upper", "3K",
+        "4K", "FH",   "Fl",   "Str",    "Yomba", "Dumper", "Lower", "Bonus", "Grand",
     };
     return row >= 1 && row <= kRows ? suffixes[row] : "";
 }

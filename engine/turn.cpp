@@ -255,7 +255,8 @@ void updateTotals(GameState& gs, Board& board)
             gs.extraBonusAnnounced[p] = true;
         }
     }
-    s[RowLower] = s[Row3K] + s[Row4K] + s[RowFH] + s[RowFl] + s[RowStr] + s[RowYomba] + s[RowDumper];
+    s[RowLower] =
+        s[Row3K] + s[Row4K] + s[RowFH] + s[RowFl] + s[RowStr] + s[RowYomba] + s[RowDumper];
     s[RowGrand] = s[RowUpper] + s[RowLower] + s[RowBonus];
 
     for (int seat = 1; seat <= gs.playerCount && seat <= kSeats; ++seat) {

@@ -13,8 +13,7 @@
 
 using namespace yomba;
 
-namespace
-{
+namespace {
 
 // At LF, one trailing CR removed, nothing after a final line end.
 QList<QByteArray> splitLines(const QByteArray& bytes)

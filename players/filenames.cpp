@@ -1,10 +1,8 @@
 #include "filenames.h"
 
-namespace yomba
-{
+namespace yomba {
 
-namespace
-{
+namespace {
 
 bool isControl(char16_t c)
 {

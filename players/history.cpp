@@ -8,11 +8,9 @@
 
 #include <cstring>
 
-namespace yomba
-{
+namespace yomba {
 
-namespace
-{
+namespace {
 
 // Calls f for every line of bytes: split at LF, one trailing CR removed, nothing after a final
 // line end. The line shares the buffer's data, so bytes must outlive each call.

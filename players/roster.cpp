@@ -3,11 +3,9 @@
 #include <QFile>
 #include <QSaveFile>
 
-namespace yomba
-{
+namespace yomba {
 
-namespace
-{
+namespace {
 
 constexpr qsizetype kNameBytes = 10;
 

@@ -2,11 +2,9 @@
 
 #include "history.h"
 
-namespace yomba
-{
+namespace yomba {
 
-namespace
-{
+namespace {
 
 using Avg = qint64; // an average in ten-thousandths
 

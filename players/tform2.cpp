@@ -17,11 +17,9 @@
 #include <string>
 #include <utility>
 
-namespace yomba
-{
+namespace yomba {
 
-namespace
-{
+namespace {
 
 QString nameOf(const std::string& stored)
 {

@@ -10,12 +10,10 @@
 class QComboBox;
 class QPushButton;
 
-namespace yomba
-{
+namespace yomba {
 
 // The player selection dialog "Get player names".
-class TForm2 : public QDialog
-{
+class TForm2 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm2(GameState& gs, QWidget* parent = nullptr);

@@ -16,8 +16,7 @@
 
 #include <limits>
 
-namespace yomba
-{
+namespace yomba {
 
 TForm3::TForm3(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

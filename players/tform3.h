@@ -7,12 +7,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace yomba
-{
+namespace yomba {
 
 // The Add Players dialog "Add Yomba Player Names"; creating it fills its list from the roster.
-class TForm3 : public QDialog
-{
+class TForm3 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);

@@ -24,11 +24,9 @@
 #include <iterator>
 #include <utility>
 
-namespace yomba
-{
+namespace yomba {
 
-namespace
-{
+namespace {
 
 // The substituted fonts run wider than the design's; a label's font shrinks until its text
 // fits the label's designed box.

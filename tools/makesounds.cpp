@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 constexpr int sampleRate = 22050;
 constexpr double twoPi = 2.0 * std::numbers::pi;
@@ -29,8 +28,7 @@ constexpr double maxPeakDb = -3.0;
 constexpr double tailSeconds = 0.12;
 
 // Seeded xorshift: the same noise on every platform, unlike the distributions of <random>.
-class Noise
-{
+class Noise {
 public:
     explicit Noise(std::uint32_t seed) : m_state(seed ? seed : 1u) {}
     // Uniform in [-1, 1).
@@ -49,8 +47,7 @@ private:
 };
 
 // Second-order band-pass filter (constant peak gain), for shaping noise.
-class BandPass
-{
+class BandPass {
 public:
     BandPass(double centre, double q)
     {

@@ -175,8 +175,8 @@ void TForm1::buildMenu()
     Options = addMenu("Options", "&Options");
     SColor = addItem(Options, "SColor", "Set &Colors", &TForm1::SColorClick);
     RColor = addItem(Options, "RColor", "&Restore Colors", &TForm1::RColorClick);
-    DisplayStatBoard = addItem(Options, "DisplayStatBoard", "&Display Stat Board",
-                               &TForm1::DisplayStatBoardClick);
+    DisplayStatBoard =
+        addItem(Options, "DisplayStatBoard", "&Display Stat Board", &TForm1::DisplayStatBoardClick);
 
     About = bar->addAction(QStringLiteral("&About"));
     About->setObjectName(QStringLiteral("About"));

@@ -21,8 +21,7 @@
 
 using namespace yomba;
 
-namespace
-{
+namespace {
 
 constexpr int kRate = 8000; // 16-bit mono: 16000 bytes a second
 
@@ -121,8 +120,7 @@ ChildResult runChild(const QString& wav, bool serverAnswers, const QProcessEnvir
 
 } // namespace
 
-class TstSound : public QObject
-{
+class TstSound : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;

@@ -8,8 +8,7 @@
 
 using namespace yomba;
 
-namespace
-{
+namespace {
 
 const QString kInternalName = QStringLiteral("\\StringFileInfo\\040904E4\\InternalName");
 const QString kFileVersion = QStringLiteral("\\StringFileInfo\\040904E4\\FileVersion");
@@ -32,8 +31,7 @@ template <typename T> T peek(const QByteArray& bytes, qsizetype at)
 
 } // namespace
 
-class TstVinfof : public QObject
-{
+class TstVinfof : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;

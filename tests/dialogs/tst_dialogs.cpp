@@ -29,14 +29,12 @@
 
 using namespace yomba;
 
-namespace
-{
+namespace {
 
 // Answers the modal windows that open while a test runs. Each expected step waits until the
 // active modal widget is of its class and visible, then acts on it. A modal widget that no step
 // expects is recorded and closed, so a wrong message box fails the test instead of hanging it.
-class ModalDriver : public QObject
-{
+class ModalDriver : public QObject {
 public:
     using Step = std::function<void(QWidget*)>;
 
@@ -171,8 +169,7 @@ QByteArray record(int daysAgo, int score)
 
 } // namespace
 
-class TstDialogs : public QObject
-{
+class TstDialogs : public QObject {
     Q_OBJECT
 
 private slots:

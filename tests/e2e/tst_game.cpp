@@ -15,8 +15,8 @@
 #include <QTest>
 
 #include "fonts.h"
-#include "jpeg.h"
 #include "globals.h"
+#include "jpeg.h"
 #include "modal.h"
 #include "roster.h"
 #include "scorecell.h"
@@ -33,9 +33,9 @@ using namespace yomba::testing;
 namespace {
 
 // The rows of one player's game in the order the tests score them: twelve rows, three dumpers.
-const int kGameRows[15] = {RowOnes, RowTwos, RowThrees, RowFours, RowFives, RowSixes, Row3K,
-                           Row4K,   RowFH,   RowFl,     RowStr,   RowYomba, RowDumper,
-                           RowDumper, RowDumper};
+const int kGameRows[15] = {RowOnes,  RowTwos,  RowThrees, RowFours,  RowFives,
+                           RowSixes, Row3K,    Row4K,     RowFH,     RowFl,
+                           RowStr,   RowYomba, RowDumper, RowDumper, RowDumper};
 
 // With every throw 1-2-3-4-5 in green: 1 2 3 4 5 0 | 0 0 0 65 65 0 | 15 30 45, Grand 190.
 const char kGrand190[] = " 190";
@@ -52,7 +52,8 @@ bool isHistoryOf(const QByteArray& bytes, const QList<QByteArray>& scores)
     const QList<QByteArray> lines = bytes.split('\n');
     if (lines.size() != scores.size() + 1 || !lines.last().isEmpty())
         return false;
-    static const QRegularExpression record(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d\\|\\d\\d:\\d\\d\\|(.{4})\\r$"));
+    static const QRegularExpression record(
+        QStringLiteral("^\\d{4}/\\d\\d/\\d\\d\\|\\d\\d:\\d\\d\\|(.{4})\\r$"));
     for (int i = 0; i < scores.size(); ++i) {
         const auto m = record.match(QString::fromLatin1(lines[i]));
         if (!m.hasMatch() || m.captured(1).toLatin1() != scores[i])
@@ -144,7 +145,8 @@ void TstGame::launchWith(const QStringList& roster, const QStringList& seats)
         this,
         [seats](TForm2* dialog) {
             for (int k = 0; k < seats.size(); ++k) {
-                auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(k + 1));
+                auto* combo =
+                    dialog->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(k + 1));
                 combo->setCurrentIndex(combo->findText(seats[k]));
             }
             dialog->findChild<QPushButton*>(QStringLiteral("btnExit"))->click();
@@ -169,7 +171,8 @@ void TstGame::playTurns(int turns)
             QCOMPARE(int(m_gs->currentPlayer), seat);
             if (turn == 14) {
                 whenModal<TForm4>(this, [this](TForm4* board) {
-                    m_statBoards.append(board->findChild<QLabel*>(QStringLiteral("lblPlayer"))->text());
+                    m_statBoards.append(
+                        board->findChild<QLabel*>(QStringLiteral("lblPlayer"))->text());
                     board->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
                 });
             }
@@ -224,7 +227,8 @@ void TstGame::firstLaunchInEmptyFolder()
     QCOMPARE(m_gs->playerNames[2], std::string("Ann"));
     QCOMPARE(int(m_gs->currentPlayer), 1);
     QVERIFY(!m_gs->noGameRunning);
-    QCOMPARE(board.findChild<QLineEdit*>(QStringLiteral("P1Name"))->text(), QStringLiteral("Christ"));
+    QCOMPARE(board.findChild<QLineEdit*>(QStringLiteral("P1Name"))->text(),
+             QStringLiteral("Christ"));
     QCOMPARE(board.findChild<QLineEdit*>(QStringLiteral("P2Avg"))->text(), QStringLiteral("   0"));
     QVERIFY(board.findChild<QLineEdit*>(QStringLiteral("P2Ones"))->isVisible());
     QVERIFY(!board.findChild<QLineEdit*>(QStringLiteral("P3Ones"))->isVisible());
@@ -248,13 +252,15 @@ void TstGame::withoutVersionInformation()
 void TstGame::wholeTurnOfRolls()
 {
     // Faces as the dice are thrown, value then colour per die.
-    QList<int> script = {6, 1, 5, 2, 4, 1, 3, 2, 2, 1,  // first roll: all five
-                         1, 2, 6, 2,                    // second: dice 2 and 4
-                         3, 1};                         // third: die 1
+    QList<int> script = {6, 1, 5, 2, 4, 1, 3, 2, 2, 1, // first roll: all five
+                         1, 2, 6, 2,                   // second: dice 2 and 4
+                         3, 1};                        // third: die 1
     m_windows->board().setRandomSource([&script](int) { return script.takeFirst(); });
     launchWith({"Ann"}, {"Ann"});
     TForm1& board = m_windows->board();
-    auto die = [&board](int n) { return board.findChild<QLabel*>(QStringLiteral("Image%1").arg(n)); };
+    auto die = [&board](int n) {
+        return board.findChild<QLabel*>(QStringLiteral("Image%1").arg(n));
+    };
     auto shows = [&die](int n, const char* picture) {
         QImage expected;
         return loadJpegResource(QString::fromLatin1(picture), expected) &&
@@ -325,12 +331,14 @@ void TstGame::onePlayerToGameOver()
     QVERIFY(!board.btnRollDice->isEnabled());
     QCOMPARE(board.btnRollDice->text(), QStringLiteral("Game Over!"));
     QVERIFY(!board.btnDoubler->isVisible());
-    QVERIFY(board.New1->isEnabled() && board.Players1->isEnabled() && board.PickforPlay1->isEnabled());
+    QVERIFY(board.New1->isEnabled() && board.Players1->isEnabled() &&
+            board.PickforPlay1->isEnabled());
 
     // The end of the game: the player never doubled, then the stat board applauds.
     const int finish = m_sounds.indexOf({QStringLiteral("YFTUYY.wav"), 2});
     QVERIFY(finish >= 0);
-    QCOMPARE(m_sounds.mid(finish), (QList<QPair<QString, int>>{{"YFTUYY.wav", 2}, {"Clap.wav", 1}}));
+    QCOMPARE(m_sounds.mid(finish),
+             (QList<QPair<QString, int>>{{"YFTUYY.wav", 2}, {"Clap.wav", 1}}));
 
     // Clicks after the game change nothing.
     QTest::mouseClick(board.cell(1, RowOnes), Qt::LeftButton);
@@ -371,8 +379,9 @@ void TstGame::newAnsweredNo()
     board.New1->trigger();
 
     QCOMPARE(title, QStringLiteral("Confirm"));
-    QCOMPARE(question, QStringLiteral("You can quit the game now, but your CURRENT scores will count "
-                                      "against your statistics! Do you STILL wish to end the game now? "));
+    QCOMPARE(question,
+             QStringLiteral("You can quit the game now, but your CURRENT scores will count "
+                            "against your statistics! Do you STILL wish to end the game now? "));
     QVERIFY(yesDefault);
     QVERIFY(noEscapes);
     QCOMPARE(int(m_gs->currentPlayer), 2);

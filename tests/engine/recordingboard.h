@@ -13,8 +13,7 @@
 // A board that writes every call down as one line of text, in order, and hands out
 // scripted dice. It also keeps a mirror of what a window would show, so a test can ask
 // whether the window was told about every change of the model.
-class RecordingBoard : public yomba::Board
-{
+class RecordingBoard : public yomba::Board {
 public:
     explicit RecordingBoard(const yomba::GameState& gs) : game(gs) {}
 

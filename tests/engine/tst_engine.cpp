@@ -10,8 +10,7 @@
 
 using namespace yomba;
 
-namespace
-{
+namespace {
 
 const QString kQuit =
     QStringLiteral("You can quit the game now, but your CURRENT scores will count "
@@ -53,8 +52,7 @@ const Turn kGame[15] = {
 
 } // namespace
 
-class TestEngine : public QObject
-{
+class TestEngine : public QObject {
     Q_OBJECT
 
     GameState gs;

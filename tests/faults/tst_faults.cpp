@@ -61,8 +61,7 @@
 using namespace yomba;
 using namespace yomba::testing;
 
-namespace
-{
+namespace {
 
 constexpr uid_t kNobody = 65534;
 
@@ -123,8 +122,7 @@ QString saveOpenError(const QString& path)
 // (OK), "ask:" questions (answered with `answer`), "stat:" stat boards by player (closed
 // after a few polls, once a message they post has had its chance). Other modal windows go to
 // `other`. Each poll schedules the next before it acts, so nested modal loops are answered.
-class ModalAnswerer : public QObject
-{
+class ModalAnswerer : public QObject {
 public:
     ModalAnswerer()
     {
@@ -187,8 +185,7 @@ private:
 // The real windows over a fresh game state, with scripted dice (every throw 1-2-3-4-5 in
 // green, a game of 190) and the sound recorder in place of the speakers. The seat choice is
 // made in the player selection whenever it comes up.
-class Table
-{
+class Table {
 public:
     explicit Table(QStringList seatChoice = {}) : seats(std::move(seatChoice))
     {
@@ -389,8 +386,7 @@ std::map<QString, QString> snapshot(const QString& root, const QString& skip)
 }
 
 // inotify on a few folders: every open, read, write, creation, rename or removal of an entry.
-class FolderWatch
-{
+class FolderWatch {
 public:
     explicit FolderWatch(const QStringList& dirs)
     {
@@ -434,8 +430,7 @@ private:
 
 // The parts of the faults that run as nobody, started by TstFaults; each works in the current
 // directory its parent prepared and leaves the file checks to it.
-class ChildCases : public QObject
-{
+class ChildCases : public QObject {
     Q_OBJECT
 
 private slots:
@@ -509,8 +504,7 @@ private slots:
     }
 };
 
-class TstFaults : public QObject
-{
+class TstFaults : public QObject {
     Q_OBJECT
 
 private slots:

@@ -10,8 +10,7 @@
 #include <unistd.h>
 
 // A fresh temporary directory made the current directory for the lifetime of the object.
-class TempCwd
-{
+class TempCwd {
 public:
     TempCwd() : m_old(QDir::currentPath())
     {

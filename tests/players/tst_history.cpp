@@ -9,8 +9,7 @@
 
 using namespace yomba;
 
-namespace
-{
+namespace {
 
 const QDateTime kNow(QDate(2026, 12, 21), QTime(10, 43));
 
@@ -21,8 +20,7 @@ QStringList entries(const QString& path)
 
 } // namespace
 
-class TestHistory : public QObject
-{
+class TestHistory : public QObject {
     Q_OBJECT
 
 private slots:
@@ -244,7 +242,8 @@ private slots:
     void fileWithoutReadPermissionIsNotReplaced()
     {
         if (runningAsRoot())
-            QSKIP("root reads a file without read permission; tst_faults covers it as an unprivileged user");
+            QSKIP("root reads a file without read permission; tst_faults covers it as an "
+                  "unprivileged user");
         const QByteArray old("2026/12/20|09:00| 245\r\n");
         writeBytes(QStringLiteral("JANE.DAT"), old);
         QVERIFY(QFile::setPermissions(QStringLiteral("JANE.DAT"), QFileDevice::Permissions()));
@@ -268,7 +267,8 @@ private slots:
     void readOnlyFolderKeepsOldFile()
     {
         if (runningAsRoot())
-            QSKIP("root writes into a read-only folder; tst_faults covers it as an unprivileged user");
+            QSKIP("root writes into a read-only folder; tst_faults covers it as an unprivileged "
+                  "user");
         const QByteArray old("2026/12/20|09:00| 245\r\n");
         writeBytes(QStringLiteral("JANE.DAT"), old);
         QFile::setPermissions(m_cwd->path(), QFile::ReadOwner | QFile::ExeOwner);

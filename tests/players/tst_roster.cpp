@@ -8,8 +8,7 @@
 
 using namespace yomba;
 
-namespace
-{
+namespace {
 
 QStringList numberedNames(int count)
 {
@@ -21,8 +20,7 @@ QStringList numberedNames(int count)
 
 } // namespace
 
-class TestRoster : public QObject
-{
+class TestRoster : public QObject {
     Q_OBJECT
 
 private slots:
@@ -152,7 +150,8 @@ private slots:
     void readOnlyFolderKeepsOldRoster()
     {
         if (runningAsRoot())
-            QSKIP("root writes into a read-only folder; tst_faults covers it as an unprivileged user");
+            QSKIP("root writes into a read-only folder; tst_faults covers it as an unprivileged "
+                  "user");
         const QByteArray old("Ann\r\n");
         writeBytes(QString::fromLatin1(kRosterFileName), old);
         QFile::setPermissions(m_cwd->path(), QFile::ReadOwner | QFile::ExeOwner);

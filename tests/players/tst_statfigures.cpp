@@ -5,8 +5,7 @@
 
 using namespace yomba;
 
-namespace
-{
+namespace {
 
 const QDateTime kNow(QDate(2026, 12, 21), QTime(15, 0));
 const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
@@ -35,8 +34,7 @@ const QByteArray kNotANumber("2026/12/21|10:43| 2x5");
 
 } // namespace
 
-class TestStatFigures : public QObject
-{
+class TestStatFigures : public QObject {
     Q_OBJECT
 
 private slots:

@@ -114,8 +114,7 @@ private:
     TForm4* m_form4 = nullptr;
     QList<Sound> m_sounds;
 
-    template <class T>
-    T* child(const char* name) const
+    template <class T> T* child(const char* name) const
     {
         T* w = m_board->findChild<T*>(QString::fromLatin1(name));
         if (!w)
@@ -277,16 +276,26 @@ void TestBoard::cellNamesAndTooltips_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("upper total") << "P1Upper" << "You CAN'T go here";
-    QTest::newRow("lower total") << "P2Lower" << "You CAN'T go here";
-    QTest::newRow("bonus") << "P5Bonus" << "You CAN'T go here";
-    QTest::newRow("grand total") << "P6Grand" << "You CAN'T go here";
-    QTest::newRow("yomba") << "P4Yomba" << "YOMBA";
-    QTest::newRow("ones") << "P1Ones" << "ONES";
-    QTest::newRow("threes") << "P3Threes" << "THREES";
-    QTest::newRow("three of a kind") << "P23K" << "Three of a Kind";
-    QTest::newRow("straight") << "P6Str" << "Straight";
-    QTest::newRow("dumper") << "P3Dumper" << "Dumper";
+    QTest::newRow("upper total") << "P1Upper"
+                                 << "You CAN'T go here";
+    QTest::newRow("lower total") << "P2Lower"
+                                 << "You CAN'T go here";
+    QTest::newRow("bonus") << "P5Bonus"
+                           << "You CAN'T go here";
+    QTest::newRow("grand total") << "P6Grand"
+                                 << "You CAN'T go here";
+    QTest::newRow("yomba") << "P4Yomba"
+                           << "YOMBA";
+    QTest::newRow("ones") << "P1Ones"
+                          << "ONES";
+    QTest::newRow("threes") << "P3Threes"
+                            << "THREES";
+    QTest::newRow("three of a kind") << "P23K"
+                                     << "Three of a Kind";
+    QTest::newRow("straight") << "P6Str"
+                              << "Straight";
+    QTest::newRow("dumper") << "P3Dumper"
+                            << "Dumper";
 }
 
 void TestBoard::cellNamesAndTooltips()
@@ -619,7 +628,9 @@ void TestBoard::closeDuringGame()
     m_sounds.clear();
     QString question;
     bool answered = false;
-    whenModal<QMessageBox>(m_board, [&question](QMessageBox* box) {
+    whenModal<QMessageBox>(
+        m_board,
+        [&question](QMessageBox* box) {
             question = box->windowTitle() + QLatin1Char('|') + box->text();
             QCOMPARE(box->icon(), QMessageBox::Question);
             QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
@@ -708,8 +719,8 @@ void TestBoard::playersChosenFillsBoard()
     QCOMPARE(child<QLineEdit>("P1Name")->text(), QStringLiteral("ABCDEF"));
     QCOMPARE(child<QLineEdit>("P2Name")->text(), QStringLiteral("Bo"));
     QVERIFY(child<QLineEdit>("P3Name")->text().isEmpty());
-    QCOMPARE(child<QLineEdit>("P1Avg")->text(), QString::fromLatin1(playerAverage(
-                                                    QStringLiteral("ABCDEFGH")).toLatin1()));
+    QCOMPARE(child<QLineEdit>("P1Avg")->text(),
+             QString::fromLatin1(playerAverage(QStringLiteral("ABCDEFGH")).toLatin1()));
     QCOMPARE(child<QLineEdit>("P1Avg")->text().size(), 4);
     QCOMPARE(child<QLineEdit>("P2Avg")->text(), QStringLiteral("   0"));
     QVERIFY(child<QRadioButton>("rbP1")->isChecked());
@@ -725,7 +736,8 @@ void TestBoard::pickForPlayWithoutPlayers()
 {
     bool closed = false;
     QString message;
-    whenModal<TForm2>(m_board, [](TForm2* dialog) { dialog->reject(); }, &closed);
+    whenModal<TForm2>(
+        m_board, [](TForm2* dialog) { dialog->reject(); }, &closed);
     whenModal<QMessageBox>(m_board, [&message](QMessageBox* box) {
         message = box->windowTitle() + QLatin1Char('|') + box->text();
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
@@ -764,14 +776,16 @@ void TestBoard::rosterSavedEnablesPickForPlay()
 void TestBoard::menuCommandsOpenTheirDialogs()
 {
     bool addPlayersShown = false;
-    whenModal<TForm3>(m_board, [](TForm3* dialog) { dialog->reject(); }, &addPlayersShown);
+    whenModal<TForm3>(
+        m_board, [](TForm3* dialog) { dialog->reject(); }, &addPlayersShown);
     m_board->AddaPlayer1->trigger();
     QVERIFY(addPlayersShown);
 
     // The stat board of no player may tell first that there are no games.
     bool statBoardShown = false;
     whenModal<QMessageBox>(m_board, [](QMessageBox* box) { box->accept(); });
-    whenModal<TForm4>(m_board, [](TForm4* dialog) { dialog->reject(); }, &statBoardShown);
+    whenModal<TForm4>(
+        m_board, [](TForm4* dialog) { dialog->reject(); }, &statBoardShown);
     m_board->DisplayStatBoard->trigger();
     QVERIFY(statBoardShown);
     QVERIFY(!m_form4->isVisible());
