@@ -7,8 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -43,11 +46,43 @@ QString historyOf(std::int64_t lines)
     return player;
 }
 
+// Kilobytes of a "VmRSS:" or "VmHWM:" line of /proc/self/status.
+long statusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(std::strlen(field))).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+// Memory one more call takes at its peak, as a multiple of the file's size: the peak is reset
+// through /proc/self/clear_refs first, then measured against the resident size before it.
+// (Linux and glibc only.)
+template <typename F> void reportPeakMemory(benchmark::State& state, const QString& player, F call)
+{
+    malloc_trim(0); // what earlier iterations freed must not count as already resident
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        return;
+    clear.close();
+    const long before = statusKb("VmRSS:");
+    call();
+    const long peak = statusKb("VmHWM:");
+    const double fileKb = QFile(yomba::historyFileName(player)).size() / 1024.0;
+    state.counters["peak_x_file"] = fileKb > 0 ? (peak - before) / fileKb : 0;
+}
+
 void playerAverage(benchmark::State& state)
 {
     const QString player = historyOf(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(yomba::playerAverage(player));
+    reportPeakMemory(state, player,
+                     [&] { benchmark::DoNotOptimize(yomba::playerAverage(player)); });
 }
 
 void statBoard(benchmark::State& state)
@@ -58,6 +93,10 @@ void statBoard(benchmark::State& state)
         const yomba::HistoryRead read = yomba::readHistoryFile(player);
         benchmark::DoNotOptimize(yomba::computeStatFigures(read.lines, now, true));
     }
+    reportPeakMemory(state, player, [&] {
+        const yomba::HistoryRead read = yomba::readHistoryFile(player);
+        benchmark::DoNotOptimize(yomba::computeStatFigures(read.lines, now, true));
+    });
 }
 
 // Each append adds one line; the file grows by at most a few hundred lines over a run.
@@ -72,6 +111,7 @@ void appendGameRecord(benchmark::State& state)
             break;
         }
     }
+    reportPeakMemory(state, player, [&] { yomba::appendGameRecord(player, 245, now); });
 }
 
 } // namespace
