@@ -44,7 +44,7 @@ constexpr int kColumnStep = 52;
 
 // One row of the score board: where its cells sit, its label to the left of seat 1 and the
 // tooltip of its cells. The cell names come from rowSuffix().
-struct RowSpec {
+struct RowLayout {
     int cellY;
     const char* labelName;
     int labelX, labelY;
@@ -57,7 +57,7 @@ struct RowSpec {
 
 const char kNoEntry[] = "You CAN'T go here";
 
-const RowSpec kRowSpecs[kRows + 1] = {
+const RowLayout kRowLayouts[kRows + 1] = {
     {},
     {78, "lblOnes", 67, 80, "Ones", 0, false, false, "ONES"},
     {98, "lblTwos", 67, 98, "Twos", 0, false, false, "TWOS"},
@@ -193,13 +193,14 @@ void TForm1::buildBoard(QWidget* client)
     setTextColour(Label1, QPalette::WindowText, Qt::blue);
 
     for (int row = 1; row <= kRows; ++row) {
-        const RowSpec& spec = kRowSpecs[row];
-        QLabel* label = makeLabel(client, spec.labelName, spec.labelX, spec.labelY, spec.caption);
-        if (spec.labelPixels != 0) {
-            label->setFont(pixelFont("MS Sans Serif", spec.labelPixels, spec.bold));
+        const RowLayout& rowLayout = kRowLayouts[row];
+        QLabel* label = makeLabel(client, rowLayout.labelName, rowLayout.labelX, rowLayout.labelY,
+                                  rowLayout.caption);
+        if (rowLayout.labelPixels != 0) {
+            label->setFont(pixelFont("MS Sans Serif", rowLayout.labelPixels, rowLayout.bold));
             label->adjustSize();
         }
-        if (spec.rightAligned)
+        if (rowLayout.rightAligned)
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
@@ -237,11 +238,11 @@ void TForm1::buildBoard(QWidget* client)
         m_avgCell[seat] = avg;
 
         for (int row = 1; row <= kRows; ++row) {
-            const RowSpec& spec = kRowSpecs[row];
+            const RowLayout& rowLayout = kRowLayouts[row];
             auto* cell = new ScoreCell(client);
             cell->setObjectName(prefix + latin1(rowSuffix(row)));
-            cell->setGeometry(111 + dx, spec.cellY, 32, 17);
-            cell->setToolTip(latin1(spec.tooltip));
+            cell->setGeometry(111 + dx, rowLayout.cellY, 32, 17);
+            cell->setToolTip(latin1(rowLayout.tooltip));
             if (isCategory(row)) {
                 connect(cell, &ScoreCell::clicked, this,
                         [this, seat, row] { scoreCellClicked(m_gs, *this, seat, row); });
