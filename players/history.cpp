@@ -1,10 +1,10 @@
 #include "history.h"
 
 #include "filenames.h"
+#include "savefile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -158,12 +158,11 @@ QString appendGameRecord(const QString& player, std::int32_t total, const QDateT
 
     // commit() does not see an error in flushing its own buffer (a full disk) and would put
     // the short file in place: flush first and check.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit())
+    const QString error = replaceFile(fileName, bytes);
+    if (!error.isEmpty())
         return QStringLiteral("Could not write the history file %1: %2. This game was not "
                               "recorded.")
-            .arg(fileName, file.errorString());
+            .arg(fileName, error);
     return QString();
 }
 

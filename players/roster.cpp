@@ -1,7 +1,8 @@
 #include "roster.h"
 
+#include "savefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace yomba {
 
@@ -66,16 +67,9 @@ RosterRead readRoster(const QString& path)
 
 QString writeRoster(const QStringList& names, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Could not write the player file %1: %2")
-            .arg(path, file.errorString());
-    const QByteArray bytes = formatRoster(names);
-    // commit() does not see an error in flushing its own buffer (a full disk) and would put
-    // the short file in place: flush first and check.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        return QStringLiteral("Could not write the player file %1: %2")
-            .arg(path, file.errorString());
+    const QString error = replaceFile(path, formatRoster(names));
+    if (!error.isEmpty())
+        return QStringLiteral("Could not write the player file %1: %2").arg(path, error);
     return QString();
 }
 
