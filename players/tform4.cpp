@@ -145,9 +145,7 @@ TForm4::TForm4(GameState& gs, QWidget* parent)
     m_label13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     fitFontToBox(m_label13);
     m_edPctile = field("edPctile", QRect(387, 232, 46, 28));
-    QFont pctileFont = pixelFont("MS Sans Serif", 16);
-    pctileFont.setBold(true);
-    m_edPctile->setFont(pctileFont);
+    m_edPctile->setFont(pixelFont("MS Sans Serif", 16, true));
     fieldLabel("Label10", "High game", QRect(123, 267, 66, 16));
     m_edHighGm = field("edHighGm", QRect(195, 267, 59, 24));
     m_edHighDt = field("edHighDt", QRect(260, 267, 85, 24));
@@ -248,14 +246,12 @@ void TForm4::formActivate()
     if (noGameRunning)
         setField(m_edThisGame, t.thisGame);
 
+    // During a game the figures give the average of all entries as the average before.
     setField(m_edAvgBGm, t.avgBefore);
     m_label3->setVisible(noGameRunning);
     m_edAvgAfGm->setVisible(noGameRunning);
-    // During a game the game under way is not on file yet: all entries are the games before.
     if (noGameRunning)
         setField(m_edAvgAfGm, t.avgNow);
-    else
-        setField(m_edAvgBGm, t.avgNow);
 
     setField(m_edScoreNeeded, t.scoreNeeded);
     setField(m_edAvgOverLastTen, t.lastTen);
