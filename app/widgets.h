@@ -13,6 +13,10 @@ namespace yomba {
 // installFontSubstitutes().
 QFont pixelFont(const char* family, int pixels, bool bold = false);
 
+// The frame of the program's dialogs: a title bar with only the close box.
+inline constexpr Qt::WindowFlags kDialogFrame =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 // One colour role of a widget's palette.
 void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 

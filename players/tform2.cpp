@@ -55,10 +55,7 @@ QString missingPicturesText(const GameState& gs)
 
 } // namespace
 
-TForm2::TForm2(GameState& gs, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      m_gs(gs)
+TForm2::TForm2(GameState& gs, QWidget* parent) : QDialog(parent, kDialogFrame), m_gs(gs)
 {
     setWindowTitle(QStringLiteral("Get player names"));
     setFixedSize(393, 279);

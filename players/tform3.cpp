@@ -18,9 +18,7 @@
 
 namespace yomba {
 
-TForm3::TForm3(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
+TForm3::TForm3(QWidget* parent) : QDialog(parent, kDialogFrame)
 {
     setWindowTitle(QStringLiteral("Add Yomba Player Names"));
     setFixedSize(436, 279);

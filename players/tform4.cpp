@@ -58,10 +58,7 @@ constexpr int kClientHeight = 417 - 2 * 4 - 19;
 
 } // namespace
 
-TForm4::TForm4(GameState& gs, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      m_gs(gs)
+TForm4::TForm4(GameState& gs, QWidget* parent) : QDialog(parent, kDialogFrame), m_gs(gs)
 {
     setWindowTitle(QStringLiteral("Yomba Stat Board"));
     resize(kClientWidth, kClientHeight);

@@ -19,8 +19,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("About Yomba"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kDialogFrame | Qt::WindowSystemMenuHint);
     setFixedSize(512, 291);
     setFont(pixelFont("MS Sans Serif", 11));
     setDesignColour(this, YombaWindow::TAboutBox);
