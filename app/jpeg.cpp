@@ -196,10 +196,7 @@ bool loadJpegResource(const QString& name, QImage& picture)
     const QString path = storedPictures().value(key);
     if (path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QImage decoded = decodeJpeg(file.readAll());
+    const QImage decoded = loadJpegFile(path);
     if (decoded.isNull())
         return false;
     cache.insert(key, decoded);
