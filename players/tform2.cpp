@@ -1,8 +1,7 @@
 #include "tform2.h"
 
 #include "colours.h"
-#include "filenames.h"
-#include "jpeg.h"
+#include "playerpicture.h"
 
 #include "widgets.h"
 
@@ -26,15 +25,6 @@ QString nameOf(const std::string& stored)
     return QString::fromLatin1(stored.data(), static_cast<qsizetype>(stored.size()));
 }
 
-// A picture that exists but does not decode is as good as none; a name that cannot be a file
-// name is never looked up.
-bool hasPicture(const QString& name)
-{
-    if (!isSafePlayerName(name))
-        return false;
-    return !loadJpegFile(name + QStringLiteral(".jpg")).isNull();
-}
-
 QString missingPicturesText(const GameState& gs)
 {
     const QString crlf = QStringLiteral("\r\n");
@@ -42,7 +32,7 @@ QString missingPicturesText(const GameState& gs)
     int missing = 0;
     for (int k = 1; k <= kSeats; ++k) {
         const QString name = nameOf(gs.playerNames[k]);
-        if (name.isEmpty() || hasPicture(name))
+        if (name.isEmpty() || !playerPicture(name).isNull())
             continue;
         text += name + crlf;
         ++missing;

@@ -3,7 +3,7 @@
 #include "colours.h"
 #include "filenames.h"
 #include "history.h"
-#include "jpeg.h"
+#include "playerpicture.h"
 #include "sound.h"
 #include "statfigures.h"
 
@@ -205,7 +205,7 @@ void TForm4::formActivate()
 
     // Names that cannot be file names have neither picture nor history.
     const bool usable = !name.isEmpty() && isSafePlayerName(name);
-    const QImage picture = usable ? loadJpegFile(name + QStringLiteral(".jpg")) : QImage();
+    const QImage picture = usable ? playerPicture(name) : QImage();
     if (picture.isNull()) {
         m_imPlayer->clear();
         m_imPlayer->hide();

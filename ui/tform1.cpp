@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -20,9 +19,9 @@
 #include <algorithm>
 
 #include "colours.h"
-#include "filenames.h"
 #include "history.h"
 #include "jpeg.h"
+#include "playerpicture.h"
 #include "roster.h"
 #include "rules.h"
 #include "scorecell.h"
@@ -560,17 +559,11 @@ void TForm1::imPlayerClick()
     const QString name = lblCurrPl->text();
     if (shownPicture == name)
         return;
-    // A picture that does not decode counts as missing.
-    if (isSafePlayerName(name)) {
-        const QString file = name + QStringLiteral(".jpg");
-        if (QFileInfo::exists(file)) {
-            const QImage picture = loadJpegFile(file);
-            if (!picture.isNull()) {
-                imPlayer->setPicture(picture);
-                shownPicture = name;
-                return;
-            }
-        }
+    const QImage picture = playerPicture(name);
+    if (!picture.isNull()) {
+        imPlayer->setPicture(picture);
+        shownPicture = name;
+        return;
     }
     imPlayer->hide();
 }
