@@ -1,6 +1,7 @@
 #include "globals.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
 
 #include "roster.h"
 #include "taboutbox.h"
@@ -23,6 +24,15 @@ VersionInfo& versionInfo()
 {
     static VersionInfo info;
     return info;
+}
+
+void setApplicationIdentity()
+{
+    // The application name, not the display name: X11 would append a display name to every
+    // window caption. The X11 window class then starts with the program's file name, "yomba",
+    // which the desktop entry names as its StartupWMClass.
+    QGuiApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
 }
 
 Windows::Windows(GameState& gs)

@@ -23,6 +23,11 @@ VersionInfo& versionInfo();
 // message boxes.
 inline constexpr char kApplicationTitle[] = "Yomba, A Dice Game of Skill and Luck";
 
+// The name of the running program and the desktop entry its windows belong to, so that task
+// bars and docks show them under the game's own entry and icon. Called before any window.
+void setApplicationIdentity();
+inline constexpr char kDesktopFileName[] = "io.github.yomba.Yomba";
+
 // The five windows, created once in the launch order (the board first, shown at once, so it
 // stands behind every dialog that follows) and wired to each other. They live until the end.
 class Windows {

@@ -12,9 +12,7 @@ using namespace yomba;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // The application name, not the display name: X11 would append a display name to every
-    // window caption.
-    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    setApplicationIdentity();
     installFontSubstitutes();
 
     int result = 1;

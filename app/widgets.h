@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QPoint>
+#include <QRect>
 #include <QStyledItemDelegate>
 
 class QWidget;
@@ -19,6 +21,14 @@ inline constexpr Qt::WindowFlags kDialogFrame =
 
 // One colour role of a widget's palette.
 void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+
+// Where a window whose frame is `frame` goes so that it lies inside `area`: where it is when it
+// fits, else moved in just far enough (to the top left corner when it is larger than the area).
+QPoint placeInside(const QRect& frame, const QRect& area);
+
+// From now on, each time `window` is shown it is kept inside the available geometry of its
+// screen: its position stays where the window fits, otherwise it moves inside.
+void keepOnScreen(QWidget* window);
 
 // The program's own message box: no icon, OK only, the application title as its caption
 // (the display name, which is the application name unless a display name was set).

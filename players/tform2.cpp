@@ -50,6 +50,7 @@ TForm2::TForm2(GameState& gs, QWidget* parent) : QDialog(parent, kDialogFrame), 
     setWindowTitle(QStringLiteral("Get player names"));
     setFixedSize(393, 279);
     move(440, 60);
+    keepOnScreen(this);
     setFont(pixelFont("MS Sans Serif", 10));
     setDesignColour(this, YombaWindow::TForm2);
 

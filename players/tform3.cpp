@@ -18,11 +18,16 @@
 
 namespace yomba {
 
+const char* const TForm3::kKeepNamesQuestion =
+    "The names you added are not saved yet. Keep them?\r\n\r\n"
+    "Yes saves them in the player file, as \"I am Done\" does; No leaves them unsaved.";
+
 TForm3::TForm3(QWidget* parent) : QDialog(parent, kDialogFrame)
 {
     setWindowTitle(QStringLiteral("Add Yomba Player Names"));
     setFixedSize(436, 279);
     move(598, 101);
+    keepOnScreen(this);
     setFont(pixelFont("MS Sans Serif", 10));
     setDesignColour(this, YombaWindow::TForm3);
 
@@ -117,6 +122,7 @@ void TForm3::btnAddPlayerNameClick()
     }
     m_listBox1->addItem(name);
     m_edit1->clear();
+    m_unsaved = true;
 }
 
 void TForm3::btnDoneClick()
@@ -130,8 +136,25 @@ void TForm3::btnDoneClick()
         showPlainMessage(this, error);
         return;
     }
+    m_unsaved = false;
     emit rosterSaved();
     accept();
+}
+
+void TForm3::reject()
+{
+    if (m_unsaved) {
+        QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                        QString::fromLatin1(kKeepNamesQuestion), QMessageBox::Yes | QMessageBox::No,
+                        this);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        if (box.exec() == QMessageBox::Yes) {
+            btnDoneClick(); // closes the dialog, or keeps it open with the error shown
+            return;
+        }
+    }
+    QDialog::reject();
 }
 
 } // namespace yomba

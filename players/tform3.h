@@ -15,6 +15,13 @@ class TForm3 : public QDialog {
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
+    // Escape and the close box: names added since the last "I am Done" are offered for
+    // saving first (Yes saves them as "I am Done" does; No closes without writing).
+    void reject() override;
+
+    // The question asked then.
+    static const char* const kKeepNamesQuestion;
+
 signals:
     // "I am &Done" wrote the roster; the board enables Pick for Play.
     void rosterSaved();
@@ -34,6 +41,7 @@ private:
     QLineEdit* m_edit1;
     QPushButton* m_btnAddPlayerName;
     QPushButton* m_btnDone;
+    bool m_unsaved = false; // names added since the roster was last written
 };
 
 } // namespace yomba

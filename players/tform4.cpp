@@ -51,8 +51,9 @@ void setField(QLineEdit* field, const QString& text)
     field->setCursorPosition(0);
 }
 
-// The window's outer size is 462 x 417; the client area is that less a sizable frame of
-// 4 pixels on every side and a 19-pixel title bar.
+// The window's outer size is 462 x 417; the client area is that less a frame of 4 pixels on
+// every side and a 19-pixel title bar. The size is fixed, like the other dialogs', so window
+// managers offer neither minimise nor maximise.
 constexpr int kClientWidth = 462 - 2 * 4;
 constexpr int kClientHeight = 417 - 2 * 4 - 19;
 
@@ -61,8 +62,9 @@ constexpr int kClientHeight = 417 - 2 * 4 - 19;
 TForm4::TForm4(GameState& gs, QWidget* parent) : QDialog(parent, kDialogFrame), m_gs(gs)
 {
     setWindowTitle(QStringLiteral("Yomba Stat Board"));
-    resize(kClientWidth, kClientHeight);
+    setFixedSize(kClientWidth, kClientHeight);
     move(745, 60);
+    keepOnScreen(this);
     setFont(pixelFont("MS Sans Serif", 10));
     setDesignColour(this, YombaWindow::TForm4);
 

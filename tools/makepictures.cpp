@@ -26,13 +26,14 @@ constexpr int oversample = 4;
 
 struct DieColours {
     QColor base;
+    bool lightPips; // light pips on a dark face, dark pips on a light one
     char letter;
 };
 
-// A mid green and a light pink: far apart in lightness, so the two sets stay distinct in grey
-// and for red-green colour blindness.
-const DieColours green{QColor(0x2e, 0x8b, 0x47), 'g'};
-const DieColours pink{QColor(0xf7, 0xb6, 0xcd), 'p'};
+// A dark green and a light pink: far apart in lightness, so the two sets stay distinct in grey
+// and for red-green colour blindness. Each has pips that contrast with it at 4.5 : 1 or more.
+const DieColours green{QColor(0x17, 0x65, 0x30), true, 'g'};
+const DieColours pink{QColor(0xf7, 0xb6, 0xcd), false, 'p'};
 
 bool writeJpeg(const QImage& picture, const QString& path, int quality)
 {
@@ -114,15 +115,23 @@ void drawDie(QPainter& p, qreal size, int face, const DieColours& colours)
         if (!(pipCells[face] & (1 << cell)))
             continue;
         const QPointF centre((cell % 3 - 1) * step, (cell / 3 - 1) * step);
-        // Light catches the lower right lip of the hollow.
-        QColor lip = base.lighter(135);
+        // Light catches the lower right lip of a dark hollow; a light pip is inlaid, with a
+        // faint shadow on its upper left.
+        QColor lip = colours.lightPips ? base.darker(150) : base.lighter(135);
         lip.setAlpha(170);
         p.setBrush(lip);
-        p.drawEllipse(centre + QPointF(radius * 0.12, radius * 0.12), radius * 1.04, radius * 1.04);
-        QRadialGradient hollow(centre + QPointF(radius * 0.35, radius * 0.35), radius * 1.3);
-        hollow.setColorAt(0, QColor(0x3a, 0x3a, 0x3a));
-        hollow.setColorAt(1, Qt::black);
-        p.setBrush(hollow);
+        const qreal shift = colours.lightPips ? -0.12 : 0.12;
+        p.drawEllipse(centre + QPointF(radius * shift, radius * shift), radius * 1.04,
+                      radius * 1.04);
+        QRadialGradient pip(centre + QPointF(radius * 0.35, radius * 0.35), radius * 1.3);
+        if (colours.lightPips) {
+            pip.setColorAt(0, QColor(0xff, 0xff, 0xfb));
+            pip.setColorAt(1, QColor(0xe4, 0xe6, 0xdc));
+        } else {
+            pip.setColorAt(0, QColor(0x3a, 0x3a, 0x3a));
+            pip.setColorAt(1, Qt::black);
+        }
+        p.setBrush(pip);
         p.drawEllipse(centre, radius, radius);
     }
 }

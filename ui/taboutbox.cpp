@@ -23,6 +23,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     setFixedSize(512, 291);
     setFont(pixelFont("MS Sans Serif", 11));
     setDesignColour(this, YombaWindow::TAboutBox);
+    keepOnScreen(this);
 
     // Lowered outer bevel around a raised inner one; both transparent to the window colour.
     m_panel1 = new QFrame(this);
@@ -90,7 +91,9 @@ void TAboutBox::showEvent(QShowEvent* event)
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
+        QRect frame = frameGeometry();
+        frame.moveCenter(area.center());
+        move(placeInside(frame, area));
     }
     QDialog::showEvent(event);
 }

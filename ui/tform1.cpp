@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -102,6 +103,21 @@ bool isDie(int die)
     return die >= 1 && die <= kDice;
 }
 
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
@@ -128,6 +144,7 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
 
     setSoundSwitch([this] { return SoundOn->isChecked(); });
     qApp->installEventFilter(this);
+    keepOnScreen(this);
 }
 
 TForm1::~TForm1()
@@ -140,8 +157,9 @@ void TForm1::buildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    // The menu bar keeps the system colour when the window is painted.
-    setTextColour(bar, QPalette::Window, QApplication::palette().color(QPalette::Window));
+    // The menu bar keeps the system colours when the window is painted.
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::ButtonText})
+        setTextColour(bar, role, QApplication::palette().color(role));
 
     auto addMenu = [bar](const char* name, const char* caption) {
         QMenu* menu = bar->addMenu(latin1(caption));
@@ -159,6 +177,9 @@ void TForm1::buildMenu()
     Game1 = addMenu("Game1", "&Game");
     New1 = addItem(Game1, "New1", "&New", &TForm1::New1Click);
     Exit1 = addItem(Game1, "Exit1", "E&xit", &TForm1::Exit1Click);
+    // The desktop's usual keys; spelt out, as not every platform theme defines Quit.
+    New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     Players1 = addMenu("Players1", "&Players");
     AddaPlayer1 = addItem(Players1, "AddaPlayer1", "&Add to PlayerFile", &TForm1::AddaPlayer1Click);
@@ -224,6 +245,7 @@ void TForm1::buildBoard(QWidget* client)
         name->setReadOnly(true);
         name->setAlignment(Qt::AlignCenter);
         name->setFont(nameFont);
+        name->setFocusPolicy(Qt::NoFocus);
         setTextColour(name, QPalette::Text, Qt::blue);
         m_nameCell[seat] = name;
 
@@ -234,6 +256,7 @@ void TForm1::buildBoard(QWidget* client)
         avg->setReadOnly(true);
         avg->setAlignment(Qt::AlignCenter);
         avg->setFont(avgFont);
+        avg->setFocusPolicy(Qt::NoFocus);
         m_avgCell[seat] = avg;
 
         for (int row = 1; row <= kRows; ++row) {
@@ -243,8 +266,12 @@ void TForm1::buildBoard(QWidget* client)
             cell->setGeometry(111 + dx, rowLayout.cellY, 32, 17);
             cell->setToolTip(latin1(rowLayout.tooltip));
             if (isCategory(row)) {
-                connect(cell, &ScoreCell::clicked, this,
-                        [this, seat, row] { scoreCellClicked(m_gs, *this, seat, row); });
+                connect(cell, &ScoreCell::clicked, this, [this, seat, row] {
+                    scoreCellClicked(m_gs, *this, seat, row);
+                    dropPendingInput();
+                });
+            } else {
+                cell->setFocusPolicy(Qt::NoFocus); // Tab passes over the totals
             }
             m_cells[seat][row] = cell;
         }
@@ -272,7 +299,7 @@ void TForm1::buildBoard(QWidget* client)
         m_dieImage[die] = image;
     }
 
-    btnRollDice = new QPushButton(QStringLiteral("Roll Dice"), client);
+    btnRollDice = new ClickButton(QStringLiteral("Roll Dice"), client);
     btnRollDice->setObjectName(QStringLiteral("btnRollDice"));
     btnRollDice->setGeometry(432, 130, 145, 27);
     btnRollDice->setFont(pixelFont("MS Sans Serif", 13));
@@ -280,7 +307,7 @@ void TForm1::buildBoard(QWidget* client)
     btnRollDice->hide();
     connect(btnRollDice, &QPushButton::clicked, this, &TForm1::btnRollDiceClick);
 
-    btnDoubler = new QPushButton(QStringLiteral("DOUBLE"), client);
+    btnDoubler = new ClickButton(QStringLiteral("DOUBLE"), client);
     btnDoubler->setObjectName(QStringLiteral("btnDoubler"));
     btnDoubler->setGeometry(478, 167, 60, 34);
     btnDoubler->setFont(pixelFont("Arial", 12, true));
@@ -288,7 +315,7 @@ void TForm1::buildBoard(QWidget* client)
     btnDoubler->hide();
     connect(btnDoubler, &QPushButton::clicked, this, &TForm1::btnDoublerClick);
 
-    imPlayer = new PictureBox(client);
+    imPlayer = new PictureBox(client, true);
     imPlayer->setObjectName(QStringLiteral("imPlayer"));
     imPlayer->setGeometry(426, 252, 167, 165);
     connect(imPlayer, &PictureBox::clicked, this, &TForm1::imPlayerClick);
@@ -541,11 +568,21 @@ void TForm1::showMessage(const std::string& text)
 void TForm1::btnRollDiceClick()
 {
     rollDice(m_gs, *this);
+    dropPendingInput();
 }
 
 void TForm1::btnDoublerClick()
 {
     yomba::btnDoublerClick(m_gs, *this);
+    // The keys go on marking dice and rolling, as after a roll, when the mouse armed it.
+    focusForKeys();
+}
+
+void TForm1::dropPendingInput()
+{
+    m_droppingInput = true;
+    QCoreApplication::processEvents();
+    m_droppingInput = false;
 }
 
 void TForm1::imageClick(int die)
@@ -609,9 +646,7 @@ void TForm1::playersChosen()
         const std::string& name = m_gs.playerNames[seat];
         if (name.empty())
             continue;
-        // A name wider than its cell shows its beginning.
-        m_nameCell[seat]->setText(QString::fromLatin1(name.substr(0, 6)));
-        m_nameCell[seat]->home(false);
+        showName(m_nameCell[seat], QString::fromLatin1(name.substr(0, 6)));
         setAverageText(seat, playerAverage(seat));
     }
     setSeatChecked(1, true);
@@ -619,6 +654,19 @@ void TForm1::playersChosen()
     lblCurrPl->show();
     lblCP->show();
     imPlayer->show();
+}
+
+// The first six characters of a name, in a smaller size of the cell's font where they would
+// not fit its width.
+void TForm1::showName(QLineEdit* cell, const QString& name)
+{
+    QFont font = pixelFont("Arial", 12);
+    const int room = cell->contentsRect().width() - 4;
+    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(name) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    cell->setFont(font);
+    cell->setText(name);
+    cell->home(false);
 }
 
 void TForm1::SoundOnClick()
@@ -685,12 +733,22 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The windows go at once; the closing sound then plays to its end.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            window->hide();
+    }
     playSound("TYFPY", SoundSync);
     event->accept();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_droppingInput && isUserInput(event->type())) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this)
+            return true;
+    }
     if (event->type() == QEvent::KeyPress)
         return FormKeyPress(watched, static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::KeyRelease)

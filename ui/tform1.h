@@ -138,6 +138,11 @@ private:
     void fitDumpersLabel();
     bool FormKeyPress(QObject* receiver, QKeyEvent* event);
     void paintAllWindows(const QColor& colour);
+    void showName(QLineEdit* cell, const QString& name);
+    // Input that reached the board while a score or a roll ran (held back by synchronous
+    // sounds and modal windows) is meant for what the player saw then, not for the new turn:
+    // it is thrown away. Called after every score and roll.
+    void dropPendingInput();
 
     GameState& m_gs;
     TForm2* m_form2 = nullptr;
@@ -148,6 +153,7 @@ private:
     QRandomGenerator m_random;
     std::function<int(int)> m_randomSource;
     bool m_keyPreview = false;
+    bool m_droppingInput = false;
     QColor m_chosenColour = Qt::black;
     // The key press last seen by the filter and its first receiver: the same event comes
     // back for each parent it propagates to.

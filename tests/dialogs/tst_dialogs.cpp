@@ -60,6 +60,16 @@ public:
         });
     }
 
+    // Answers the next question box with `button` and keeps its text.
+    void expectQuestion(QMessageBox::StandardButton button)
+    {
+        expect<QMessageBox>([this, button](QMessageBox* box) {
+            m_texts << box->text();
+            m_icons << box->icon();
+            box->button(button)->click();
+        });
+    }
+
     bool allDone() const { return m_steps.empty(); }
     QStringList texts() const { return m_texts; }
     QStringList captions() const { return m_captions; }
@@ -97,7 +107,10 @@ private:
         }
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             m_unexpected << box->text();
-            box->button(QMessageBox::Ok)->click();
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
         }
     }
 
@@ -185,6 +198,8 @@ private slots:
     void addPlayers_doneWithEmptyListWritesZeroBytes();
     void addPlayers_doneFailureKeepsDialogOpen();
     void addPlayers_closeBoxWritesNothing();
+    void addPlayers_closingAsksToKeepNewNames_data();
+    void addPlayers_closingAsksToKeepNewNames();
     void addPlayers_opensWithFocusOnEdit();
 
     void selection_mergeKeepsListsSortedAndDistinct();
@@ -331,6 +346,8 @@ void TstDialogs::addPlayers_nameChecks()
     });
     if (!accepted)
         driver.expectMessage();
+    else
+        driver.expectQuestion(QMessageBox::No); // the name added is not saved
     dlg.exec();
     QVERIFY(driver.allDone());
     if (!accepted) {
@@ -392,12 +409,59 @@ void TstDialogs::addPlayers_closeBoxWritesNothing()
     dlg.show();
     child<QLineEdit>(dlg, "Edit1")->setText("Bob");
     child<QPushButton>(dlg, "btnAddPlayerName")->click();
+    ModalDriver driver;
+    driver.expectQuestion(QMessageBox::No);
     QVERIFY(dlg.close());
+    QVERIFY(driver.allDone());
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QCOMPARE(saved.count(), 0);
     QCOMPARE(readFile("PlayerNm.Dat"), QByteArray("Ann\r\n"));
     dlg.show();
     QCOMPARE(itemsOf(child<QListWidget>(dlg, "ListBox1")), QStringList({"Ann", "Bob"}));
+}
+
+void TstDialogs::addPlayers_closingAsksToKeepNewNames_data()
+{
+    QTest::addColumn<bool>("escape"); // else the close box
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("close box, Yes") << false << true;
+    QTest::newRow("close box, No") << false << false;
+    QTest::newRow("Escape, Yes") << true << true;
+    QTest::newRow("Escape, No") << true << false;
+}
+
+// Names typed on a first launch are not lost to Escape or the close box unasked.
+void TstDialogs::addPlayers_closingAsksToKeepNewNames()
+{
+    QFETCH(bool, escape);
+    QFETCH(bool, keep);
+    writeFile("PlayerNm.Dat", "Ann\r\n");
+    TForm3 dlg;
+    QSignalSpy saved(&dlg, &TForm3::rosterSaved);
+    ModalDriver driver;
+    driver.expect<TForm3>([&](TForm3*) {
+        child<QLineEdit>(dlg, "Edit1")->setText("Bob");
+        child<QPushButton>(dlg, "btnAddPlayerName")->click();
+        if (escape)
+            QTest::keyClick(child<QLineEdit>(dlg, "Edit1"), Qt::Key_Escape);
+        else
+            dlg.close();
+    });
+    driver.expectQuestion(keep ? QMessageBox::Yes : QMessageBox::No);
+    dlg.exec();
+    QVERIFY(driver.allDone());
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(driver.texts(), QStringList{QString::fromLatin1(TForm3::kKeepNamesQuestion)});
+    QCOMPARE(driver.icons(), QList<QMessageBox::Icon>{QMessageBox::Question});
+    QCOMPARE(saved.count(), keep ? 1 : 0);
+    QCOMPARE(readFile("PlayerNm.Dat"), keep ? QByteArray("Ann\r\nBob\r\n") : QByteArray("Ann\r\n"));
+
+    // Once saved, or with nothing new, closing asks nothing.
+    if (keep) {
+        dlg.show();
+        QVERIFY(dlg.close());
+        QCOMPARE(driver.unexpected(), QStringList());
+    }
 }
 
 void TstDialogs::addPlayers_opensWithFocusOnEdit()

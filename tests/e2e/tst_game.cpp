@@ -72,6 +72,7 @@ private slots:
     void init();
     void cleanup();
 
+    void applicationIdentity();
     void firstLaunchInEmptyFolder();
     void withoutVersionInformation();
     void wholeTurnOfRolls();
@@ -104,8 +105,21 @@ private:
 
 void TstGame::initTestCase()
 {
-    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    setApplicationIdentity();
     installFontSubstitutes();
+}
+
+// Task bars find the game's menu entry, and its icon, from the desktop file name.
+void TstGame::applicationIdentity()
+{
+    QCOMPARE(QGuiApplication::applicationName(), QString::fromLatin1(kApplicationTitle));
+    const QString entry = QGuiApplication::desktopFileName();
+    QCOMPARE(entry, QStringLiteral("io.github.yomba.Yomba"));
+    QFile desktop(QStringLiteral(YOMBA_SOURCE_DIR "/packaging/") + entry +
+                  QStringLiteral(".desktop"));
+    QVERIFY(desktop.open(QIODevice::ReadOnly));
+    // The X11 window class begins with the program's file name.
+    QVERIFY(desktop.readAll().contains("\nStartupWMClass=yomba\n"));
 }
 
 void TstGame::init()

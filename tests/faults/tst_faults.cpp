@@ -474,9 +474,11 @@ private slots:
         QVERIFY(add.ran);
         QVERIFY(add.stillOpen);
         QCOMPARE(add.list, (QStringList{"Solo", "Newbie"}));
-        QCOMPARE(t.answerer.take(),
-                 QStringList{QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") +
-                             rosterWhy});
+        QCOMPARE(
+            t.answerer.take(),
+            (QStringList{
+                QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") + rosterWhy,
+                QStringLiteral("ask:") + QString::fromLatin1(TForm3::kKeepNamesQuestion)}));
 
         // The game goes on: a new game with the same player.
         t.board().New1->trigger();
@@ -499,6 +501,7 @@ private slots:
         QCOMPARE(
             t.answerer.take(),
             (QStringList{QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") + why,
+                         QStringLiteral("ask:") + QString::fromLatin1(TForm3::kKeepNamesQuestion),
                          QStringLiteral("msg:") + QString::fromLatin1(kPickPlayersMessage)}));
         QVERIFY(!t.board().PickforPlay1->isEnabled());
     }
@@ -759,8 +762,10 @@ void TstFaults::fullDisk()
     QVERIFY(add.stillOpen);
     QCOMPARE(add.list, (QStringList{"Solo", "Newbie"}));
     log = t.answerer.take();
-    QCOMPARE(log, QStringList{QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") +
-                              noSpace});
+    QCOMPARE(
+        log,
+        (QStringList{QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") + noSpace,
+                     QStringLiteral("ask:") + QString::fromLatin1(TForm3::kKeepNamesQuestion)}));
     QCOMPARE(t.board().PickforPlay1->isEnabled(), pickEnabledBefore);
 
     QCOMPARE(fileBytes(QStringLiteral("Solo.DAT")), kTwoRecords);

@@ -47,7 +47,7 @@ done
 desktop="$prefix/share/applications/$id.desktop"
 expectFile "$desktop"
 for line in Type=Application Name=Yomba Icon=$id Exec=yomba-launcher Terminal=false \
-    'Categories=Game;BoardGame;'; do
+    'Categories=Game;BoardGame;' StartupWMClass=yomba; do
     grep -qx -- "$line" "$desktop" || fail "desktop entry lacks $line"
 done
 grep -q '^Comment=.' "$desktop" || fail "desktop entry lacks a Comment"

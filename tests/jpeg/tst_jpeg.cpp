@@ -1,3 +1,4 @@
+#include "colours.h"
 #include "jpeg.h"
 
 #include <QDir>
@@ -97,6 +98,8 @@ private slots:
     void unknownNameLeavesPictureAlone();
     void greenAndPinkDifferInGrey_data();
     void greenAndPinkDifferInGrey();
+    void pipsContrastWithTheirFace_data();
+    void pipsContrastWithTheirFace();
     void badBytesGiveError_data();
     void badBytesGiveError();
     void colourSpacesDecodeToRgb_data();
@@ -178,6 +181,34 @@ void TestJpeg::greenAndPinkDifferInGrey()
     QVERIFY(loadJpegResource(QStringLiteral("die%1p").arg(face), pink));
     const double difference = std::abs(meanGrey(pink) - meanGrey(green));
     QVERIFY2(difference >= 60, qPrintable(QStringLiteral("difference %1").arg(difference)));
+}
+
+void TestJpeg::pipsContrastWithTheirFace_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QPoint>("pip"); // the centre of one of its pips
+    const QPoint centre(36, 36), topLeft(18, 18), topRight(54, 18);
+    const QPoint pips[7] = {{}, centre, topRight, centre, topLeft, centre, topLeft};
+    for (int face = 1; face <= 6; ++face) {
+        for (const char colour : {'g', 'p'}) {
+            const QString name = QStringLiteral("die%1%2").arg(face).arg(QLatin1Char(colour));
+            QTest::newRow(qPrintable(name)) << name << pips[face];
+        }
+    }
+}
+
+// Light pips on the dark green, dark ones on the light pink: a 4 must not pass for a 6.
+void TestJpeg::pipsContrastWithTheirFace()
+{
+    QFETCH(QString, picture);
+    QFETCH(QPoint, pip);
+    QImage face;
+    QVERIFY(loadJpegResource(picture, face));
+    // No face has a pip at the middle of its top row.
+    const QColor background = face.pixelColor(36, 18);
+    const QColor pipColour = face.pixelColor(pip);
+    const double ratio = contrastRatio(pipColour, background);
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1").arg(ratio)));
 }
 
 void TestJpeg::badBytesGiveError_data()

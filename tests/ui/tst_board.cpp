@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,7 @@
 #include "tform3.h"
 #include "tform4.h"
 #include "turn.h"
+#include "widgets.h"
 
 using namespace yomba;
 using yomba::testing::whenModal;
@@ -89,6 +91,22 @@ private slots:
 
     void closeWithoutGame();
     void closeDuringGame();
+    void closingHidesWindowsBeforeItsSound();
+
+    void doubleClickScoresOnce_data();
+    void doubleClickScoresOnce();
+    void doubleClickOnRollDiceRollsOnce();
+    void inputDuringTheScoreIsDropped();
+    void keysWorkAfterDoublerClick();
+    void readOnlyCellsTakeNoFocus();
+    void gameShortcuts();
+    void nameCellsFitTheirNames_data();
+    void nameCellsFitTheirNames();
+    void playerPictureKeepsItsAspect();
+    void placeInside_data();
+    void placeInside();
+    void windowsStayOnScreen();
+    void statBoardIsAFixedDialog();
 
     void playerPicture();
     void playersChosenFillsBoard();
@@ -102,6 +120,8 @@ private slots:
 
     void setColours();
     void restoreColours();
+    void coloursKeepTextReadable_data();
+    void coloursKeepTextReadable();
 
 private:
     QTemporaryDir* m_dir = nullptr;
@@ -122,6 +142,8 @@ private:
         return w;
     }
     void startRunningGame(int players);
+    // A real click or double click through the window, as the window system delivers it.
+    void clickThroughWindow(QWidget* w, bool twice = false);
 };
 
 void TestBoard::initTestCase()
@@ -169,6 +191,15 @@ void TestBoard::startRunningGame(int players)
         m_gs.playerNames[seat] = names[seat];
     m_board->playersChosen();
     newGame(m_gs, *m_board);
+}
+
+void TestBoard::clickThroughWindow(QWidget* w, bool twice)
+{
+    const QPoint at = w->mapTo(m_board, w->rect().center());
+    if (twice)
+        QTest::mouseDClick(m_board->windowHandle(), Qt::LeftButton, {}, at);
+    else
+        QTest::mouseClick(m_board->windowHandle(), Qt::LeftButton, {}, at);
 }
 
 void TestBoard::geometry_data()
@@ -657,6 +688,265 @@ void TestBoard::closeDuringGame()
     QVERIFY(QFile::exists(QStringLiteral("BOB.DAT")));
 }
 
+void TestBoard::closingHidesWindowsBeforeItsSound()
+{
+    m_gs.noGameRunning = true;
+    m_about->show();
+    QStringList shownDuringSound;
+    setSoundRecorder([&](const QString&, int) {
+        for (QWidget* w : {static_cast<QWidget*>(m_board), static_cast<QWidget*>(m_about)})
+            if (w->isVisible())
+                shownDuringSound << w->objectName();
+    });
+    QVERIFY(m_board->close());
+    QCOMPARE(shownDuringSound, QStringList());
+}
+
+void TestBoard::doubleClickScoresOnce_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("Dumper") << int(RowDumper);
+    QTest::newRow("Ones") << int(RowOnes);
+    QTest::newRow("Full House") << int(RowFH);
+}
+
+// One player: the first click scores and rolls the next turn at once; the second press of the
+// double click must not score that roll, which the player never saw.
+void TestBoard::doubleClickScoresOnce()
+{
+    QFETCH(int, row);
+    int draws = 0;
+    m_board->setRandomSource([&draws](int high) { return high == 2 ? 1 : draws++ % 6 + 1; });
+    startRunningGame(1);
+    const std::string first = [this] {
+        GameState sorted = m_gs;
+        sortDiceDescending(sorted);
+        return std::to_string(sorted.dice[1] + sorted.dice[2] + sorted.dice[3] + sorted.dice[4] +
+                              sorted.dice[5]);
+    }();
+    clickThroughWindow(m_board->cell(1, row), true);
+    QCOMPARE(m_gs.rollsUsed, 1); // the next turn's first roll, and nothing after it
+    int filled = 0;
+    for (int r = 1; r <= kRows; ++r)
+        filled += isCategory(r) && !m_gs.cellText[1][r].empty();
+    QCOMPARE(filled, 1);
+    QCOMPARE(m_gs.dumpersLeft[1], row == RowDumper ? 2 : 3);
+    QVERIFY(!m_sounds.contains(Sound{"doh.wav", 2})); // nor a refused second click
+    if (row == RowDumper) {
+        QCOMPARE(m_gs.cellText[1][RowDumper], first);
+        QCOMPARE(m_board->txtDumpersLeft->text(), QStringLiteral("2 dumpers left"));
+    }
+    // A single click afterwards is a click again.
+    clickThroughWindow(m_board->cell(1, RowSixes));
+    QVERIFY(!m_gs.cellText[1][RowSixes].empty());
+}
+
+void TestBoard::doubleClickOnRollDiceRollsOnce()
+{
+    startRunningGame(1);
+    QSignalSpy clicks(m_board->btnRollDice, &QPushButton::clicked);
+    m_board->imageClick(2);
+    clickThroughWindow(m_board->btnRollDice, true);
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(m_gs.rollsUsed, 2);
+    QVERIFY(!m_board->btnRollDice->isDown());
+    clickThroughWindow(m_board->btnRollDice);
+    QCOMPARE(clicks.size(), 2);
+}
+
+// Clicks and keys that wait while the score's sounds, stat board and the next roll run belong
+// to the turn the player saw: they do not reach the new turn.
+void TestBoard::inputDuringTheScoreIsDropped()
+{
+    startRunningGame(1);
+    bool posted = false;
+    m_board->setRandomSource([&](int) {
+        if (!posted && m_gs.dumpersLeft[1] == 2) {
+            posted = true;
+            ScoreCell* dumper = m_board->cell(1, RowDumper);
+            const QPointF at = dumper->rect().center();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(
+                    dumper, new QMouseEvent(type, at, dumper->mapToGlobal(at), Qt::LeftButton,
+                                            type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                             : Qt::NoButton,
+                                            Qt::NoModifier));
+            QCoreApplication::postEvent(
+                m_board->Edit1,
+                new QKeyEvent(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1")));
+        }
+        return 1;
+    });
+    QTest::mouseClick(m_board->cell(1, RowDumper), Qt::LeftButton);
+    QVERIFY(posted);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_gs.dumpersLeft[1], 2);
+    QCOMPARE(m_gs.cellText[1][RowDumper], std::string("5"));
+    QVERIFY(!m_gs.rollFlags[1]);
+    QVERIFY(child<QWidget>("Image1")->isVisible());
+
+    // What comes after the score is handled as usual.
+    QTest::mouseClick(m_board->cell(1, RowDumper), Qt::LeftButton);
+    QCOMPARE(m_gs.dumpersLeft[1], 1);
+}
+
+void TestBoard::keysWorkAfterDoublerClick()
+{
+    startRunningGame(1);
+    m_board->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_board));
+    clickThroughWindow(m_board->btnDoubler);
+    QCOMPARE(m_board->btnDoubler->text(), QStringLiteral("Pending"));
+    QTest::keyClick(m_board->windowHandle(), Qt::Key_1);
+    QVERIFY(m_gs.rollFlags[1]);
+    QTest::keyClick(m_board->windowHandle(), Qt::Key_Return);
+    QCOMPARE(m_gs.rollsUsed, 2);
+
+    clickThroughWindow(m_board->btnDoubler); // disarmed: the same
+    QCOMPARE(m_board->btnDoubler->text(), QStringLiteral("Double"));
+    QTest::keyClick(m_board->windowHandle(), Qt::Key_2);
+    QTest::keyClick(m_board->windowHandle(), Qt::Key_Return);
+    QCOMPARE(m_board->btnRollDice->text(), QStringLiteral("<-- Board"));
+}
+
+void TestBoard::readOnlyCellsTakeNoFocus()
+{
+    QList<QWidget*> readOnly;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const QString p = QStringLiteral("P%1").arg(seat);
+        for (const char* suffix : {"Name", "Avg", "Upper", "Lower", "Bonus", "Grand"})
+            readOnly << child<QWidget>(qPrintable(p + QLatin1String(suffix)));
+    }
+    // Tab walks the controls of a running game without landing on one of them.
+    startRunningGame(2);
+    m_board->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_board));
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(m_board->windowHandle(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(!readOnly.contains(focused), qPrintable(focused->objectName()));
+    }
+}
+
+void TestBoard::gameShortcuts()
+{
+    QCOMPARE(m_board->New1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(m_board->Exit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void TestBoard::nameCellsFitTheirNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("wide") << "WWWWWWWWWW"
+                          << "WWWWWW";
+    QTest::newRow("narrow") << "iiiiiiii"
+                            << "iiiiii";
+    QTest::newRow("short") << "Al"
+                           << "Al";
+}
+
+void TestBoard::nameCellsFitTheirNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    m_gs.playerNames[1] = name.toStdString();
+    m_gs.playerCount = 1;
+    m_board->playersChosen();
+    auto* cell = child<QLineEdit>("P1Name");
+    QCOMPARE(cell->text(), shown);
+    QVERIFY(QFontMetrics(cell->font()).horizontalAdvance(shown) <= cell->contentsRect().width());
+    // The design's size where it fits.
+    if (shown.size() <= 2)
+        QCOMPARE(cell->font().pixelSize(), 12);
+}
+
+void TestBoard::playerPictureKeepsItsAspect()
+{
+    QImage wide(300, 200, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QVERIFY(wide.save(QStringLiteral("ANN.jpg"), "JPG"));
+    m_board->setCurrentPlayerName("ANN");
+    m_board->showPlayerPicture();
+    const QImage drawn = m_board->imPlayer->grab().toImage();
+    const QSize box = m_board->imPlayer->size(); // 167 x 165: the picture 167 x 111, centred
+    auto isRed = [&](int x, int y) {
+        const QColor c =
+            drawn.pixelColor(x * drawn.width() / box.width(), y * drawn.height() / box.height());
+        return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+    };
+    QVERIFY(isRed(box.width() / 2, box.height() / 2));
+    QVERIFY(isRed(2, box.height() / 2));
+    QVERIFY(isRed(box.width() - 3, box.height() / 2));
+    QVERIFY(!isRed(box.width() / 2, 10));
+    QVERIFY(!isRed(box.width() / 2, box.height() - 10));
+}
+
+void TestBoard::placeInside_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("place");
+    const QRect desk(0, 0, 1280, 1024);
+    QTest::newRow("fits: stays") << QRect(297, 192, 611, 480) << desk << QPoint(297, 192);
+    QTest::newRow("off the right") << QRect(900, 100, 611, 480) << desk << QPoint(669, 100);
+    QTest::newRow("off the bottom") << QRect(100, 900, 400, 300) << desk << QPoint(100, 724);
+    QTest::newRow("above and left") << QRect(-50, -20, 400, 300) << desk << QPoint(0, 0);
+    QTest::newRow("area with an offset")
+        << QRect(297, 192, 611, 480) << QRect(1280, 30, 640, 482) << QPoint(1280, 32);
+    QTest::newRow("larger than the area")
+        << QRect(297, 192, 1222, 960) << QRect(0, 0, 640, 512) << QPoint(0, 0);
+}
+
+void TestBoard::placeInside()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, place);
+    QCOMPARE(yomba::placeInside(frame, area), place);
+}
+
+// Also run on a 1280 x 1024 screen at a doubled scale (640 x 512), where the designed places
+// lie partly outside it.
+void TestBoard::windowsStayOnScreen()
+{
+    struct Window {
+        QWidget* widget;
+        QPoint designed;
+    };
+    const Window windows[] = {{m_board, {297, 192}},
+                              {m_form2, {440, 60}},
+                              {m_form3, {598, 101}},
+                              {m_form4, {745, 60}},
+                              {m_about, {}}};
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Window& w : windows) {
+        // The stat board, with no player, says there are no games to show.
+        if (w.widget == m_form4)
+            whenModal<QMessageBox>(m_board, [](QMessageBox* box) { box->accept(); });
+        w.widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.widget));
+        QCoreApplication::processEvents();
+        const QRect frame = w.widget->frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(w.widget->windowTitle()));
+        const QRect designed(w.designed, frame.size());
+        if (!w.designed.isNull() && area.contains(designed))
+            QCOMPARE(frame.topLeft(), w.designed);
+        if (w.widget != m_board)
+            w.widget->hide();
+    }
+}
+
+void TestBoard::statBoardIsAFixedDialog()
+{
+    const Qt::WindowFlags flags = m_form4->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_form4->minimumSize(), QSize(454, 390));
+    QCOMPARE(m_form4->maximumSize(), QSize(454, 390));
+}
+
 void TestBoard::playerPicture()
 {
     QFile source(QStringLiteral(":/pictures/die2p.jpg"));
@@ -916,6 +1206,49 @@ void TestBoard::restoreColours()
     m_board->SColorClick();
     QCOMPARE(shownAtOpen, chosen);
     QCOMPARE(m_board->palette().color(QPalette::Window), QColor(0, 255, 255));
+}
+
+void TestBoard::coloursKeepTextReadable_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("black") << QColor(Qt::black);
+    QTest::newRow("navy") << QColor(0, 0, 128);
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("yellow") << QColor(Qt::yellow);
+}
+
+// Every label stays readable on the chosen colour, keeping its designed colour where that
+// already contrasts; Restore Colors gives every label its designed colour back.
+void TestBoard::coloursKeepTextReadable()
+{
+    QFETCH(QColor, colour);
+    QWidget* const windows[] = {m_board, m_form2, m_form3, m_form4, m_about};
+    QHash<QWidget*, QColor> designed;
+    for (QWidget* window : windows) {
+        window->ensurePolished();
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (label->window() == window)
+                designed.insert(label, label->palette().color(QPalette::WindowText));
+    }
+    QVERIFY(designed.size() > 40);
+
+    whenModal<QColorDialog>(m_board, [&](QColorDialog* d) {
+        d->setCurrentColor(colour);
+        d->accept();
+    });
+    m_board->SColorClick();
+    for (auto it = designed.cbegin(); it != designed.cend(); ++it) {
+        const QColor text = it.key()->palette().color(QPalette::WindowText);
+        const QString name = it.key()->objectName();
+        QVERIFY2(contrastRatio(text, colour) >= 4.5, qPrintable(name));
+        if (contrastRatio(it.value(), colour) >= 4.5)
+            QVERIFY2(text == it.value(), qPrintable(name));
+    }
+
+    m_board->RColorClick();
+    for (auto it = designed.cbegin(); it != designed.cend(); ++it)
+        QVERIFY2(it.key()->palette().color(QPalette::WindowText) == it.value(),
+                 qPrintable(it.key()->objectName()));
 }
 
 QTEST_MAIN(TestBoard)
