@@ -117,7 +117,7 @@ TForm4::TForm4(GameState& gs, QWidget* parent) : QDialog(parent, kDialogFrame), 
     m_imPlayer = new QLabel(this);
     m_imPlayer->setObjectName(QStringLiteral("imPlayer"));
     m_imPlayer->setGeometry(279, 76, 144, 144);
-    m_imPlayer->setScaledContents(true);
+    m_imPlayer->setAlignment(Qt::AlignCenter);
     m_imPlayer->hide();
 
     m_label12 = fieldLabel("Label12", "This game score", QRect(82, 78, 101, 16));
@@ -212,7 +212,9 @@ void TForm4::formActivate()
         m_imPlayer->clear();
         m_imPlayer->hide();
     } else {
-        m_imPlayer->setPixmap(QPixmap::fromImage(picture));
+        // Whole and centred, in its own proportions.
+        m_imPlayer->setPixmap(QPixmap::fromImage(
+            picture.scaled(m_imPlayer->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         m_imPlayer->show();
     }
 
