@@ -502,12 +502,14 @@ int TForm1::randomInt(int high)
     return high < 1 ? 1 : m_random.bounded(1, high + 1);
 }
 
-void TForm1::appendGameRecord(std::int32_t total)
+bool TForm1::appendGameRecord(std::int32_t total)
 {
     const QString player = QString::fromLatin1(m_gs.playerNames[m_gs.currentPlayer]);
     const QString error = yomba::appendGameRecord(player, total, QDateTime::currentDateTime());
-    if (!error.isEmpty())
-        yomba::showPlainMessage(this, error);
+    if (error.isEmpty())
+        return true;
+    yomba::showPlainMessage(this, error);
+    return false;
 }
 
 std::string TForm1::playerAverage(int seat)

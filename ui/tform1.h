@@ -77,7 +77,7 @@ public:
     // Board: services.
     void playSound(const std::string& name, int mode) override;
     int randomInt(int high) override;
-    void appendGameRecord(std::int32_t total) override;
+    bool appendGameRecord(std::int32_t total) override;
     std::string playerAverage(int seat) override;
     void showStatBoard() override;
     bool askQuitConfirmation(const std::string& text) override;

@@ -448,7 +448,7 @@ private slots:
         QCOMPARE(t.answerer.log,
                  (QStringList{QStringLiteral("msg:Could not open the history file Solo.DAT: ") +
                                   why + QStringLiteral(". This game was not recorded."),
-                              "stat:Solo", "msg:" + kNoGamesText, "stat:Ann"}));
+                              "stat:Ann"}));
         QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
     }
 
@@ -463,9 +463,8 @@ private slots:
         t.answerer.take();
         QVERIFY(t.playTurns(15));
         QCOMPARE(t.answerer.take(),
-                 (QStringList{QStringLiteral("msg:Could not write the history file Solo.DAT: ") +
-                                  historyWhy + QStringLiteral(". This game was not recorded."),
-                              "stat:Solo"}));
+                 QStringList{QStringLiteral("msg:Could not write the history file Solo.DAT: ") +
+                             historyWhy + QStringLiteral(". This game was not recorded.")});
         QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
 
         AddPlayersScript add(QStringLiteral("Newbie"));
@@ -578,11 +577,12 @@ void TstFaults::historyIsDirectoryAtFinish()
     t.answerer.take();
     QVERIFY(t.playTurns(15));
 
-    // Solo's record fails and he is told; his stat board still comes, then Ann plays on.
+    // Solo's record fails and he is told; no stat board for a game not on file, then Ann plays
+    // on.
     QCOMPARE(t.answerer.log,
              (QStringList{QStringLiteral("msg:Could not open the history file Solo.DAT: ") + why +
                               QStringLiteral(". This game was not recorded."),
-                          "stat:Solo", "msg:" + kNoGamesText, "stat:Ann"}));
+                          "stat:Ann"}));
     QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
     QVERIFY(isOldPlusOne(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords, " 190"));
     checkDirectoryHistoryWhole();
@@ -744,11 +744,10 @@ void TstFaults::fullDisk()
     QVERIFY(t.launch());
     t.answerer.take();
     QVERIFY(t.playTurns(15));
+    // The record fails, so no stat board shows the last game on file as this one.
     QStringList log = t.answerer.take();
-    QCOMPARE(log.size(), 2);
-    QCOMPARE(log[0], QStringLiteral("msg:Could not write the history file Solo.DAT: ") + noSpace +
-                         QStringLiteral(". This game was not recorded."));
-    QCOMPARE(log[1], QStringLiteral("stat:Solo"));
+    QCOMPARE(log, QStringList{QStringLiteral("msg:Could not write the history file Solo.DAT: ") +
+                              noSpace + QStringLiteral(". This game was not recorded.")});
     QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
 
     AddPlayersScript add(QStringLiteral("Newbie"));
