@@ -112,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QList<QByteArray> lines;
     for (const QByteArray& raw : splitLines(bytes)) {
         const QByteArray line = readHistoryLine(raw);
-        if (raw.size() >= 3 && raw.at(2) == '/')
-            FUZZ_CHECK(line.size() <= 22);
+        if (isMonthFirstRecord(raw))
+            FUZZ_CHECK(line.size() <= 22 && line.mid(0, 4) == raw.mid(6, 4) && line.at(4) == '/');
         else
             FUZZ_CHECK(line == raw);
         int score = 0;

@@ -1,5 +1,7 @@
 #include "roster.h"
 
+#include "filelock.h"
+#include "regularfile.h"
 #include "savefile.h"
 
 #include <QFile>
@@ -52,13 +54,25 @@ QByteArray formatRoster(const QStringList& names)
 RosterRead readRoster(const QString& path)
 {
     RosterRead result;
+    auto readError = [&path](const QString& reason) {
+        return QStringLiteral("Could not read the player file %1: %2").arg(path, reason);
+    };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileOpen opened = openRegularFile(file, kRosterMaxBytes);
+    if (opened.status == FileOpen::Refused)
+        result.refusal = readError(opened.reason);
+    if (opened.status == FileOpen::Failed)
+        result.openError = readError(opened.reason);
+    if (opened.status != FileOpen::Opened)
         return result;
-    const QByteArray bytes = file.readAll();
+    // One byte more than the limit shows a file that grew since it was opened.
+    const QByteArray bytes = file.read(kRosterMaxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        result.error =
-            QStringLiteral("Could not read the player file %1: %2").arg(path, file.errorString());
+        result.error = readError(file.errorString());
+        return result;
+    }
+    if (bytes.size() > kRosterMaxBytes) {
+        result.refusal = readError(tooLargeReason(bytes.size(), kRosterMaxBytes));
         return result;
     }
     result.names = parseRoster(bytes);
@@ -70,6 +84,29 @@ QString writeRoster(const QStringList& names, const QString& path)
     const QString error = replaceFile(path, formatRoster(names));
     if (!error.isEmpty())
         return QStringLiteral("Could not write the player file %1: %2").arg(path, error);
+    return QString();
+}
+
+QString addToRoster(const QStringList& added, QStringList* roster, const QString& path)
+{
+    FileLock lock(path);
+    if (!lock.acquire())
+        return QStringLiteral("The player file %1 is in use by another copy of the game, for "
+                              "more than %2 seconds now; the names were not saved.")
+            .arg(path)
+            .arg(FileLock::kWaitMs / 1000);
+    if (const QString refusal = linkRefusal(path); !refusal.isEmpty())
+        return QStringLiteral("Could not write the player file %1: %2").arg(path, refusal);
+    // Names on file that cannot be read must not be replaced by this copy's list.
+    RosterRead now = readRoster(path);
+    for (const QString* problem : {&now.error, &now.refusal, &now.openError}) {
+        if (!problem->isEmpty())
+            return *problem;
+    }
+    now.names += added;
+    if (const QString error = writeRoster(now.names, path); !error.isEmpty())
+        return error;
+    *roster = std::move(now.names);
     return QString();
 }
 

@@ -214,16 +214,12 @@ void TForm4::formActivate()
         m_imPlayer->show();
     }
 
-    QList<QByteArray> lines;
-    QString readError;
-    if (usable) {
-        HistoryRead history = readHistoryFile(name);
-        lines = std::move(history.lines);
-        readError = history.error;
-    }
     const bool noGameRunning = m_gs.noGameRunning;
-    const StatTexts t =
-        computeStatFigures(lines, QDateTime::currentDateTime(), noGameRunning, QLocale());
+    StatRead read;
+    if (usable)
+        read = readStatFigures(name, QDateTime::currentDateTime(), noGameRunning, QLocale());
+    const QString& readError = read.error;
+    const StatTexts& t = read.texts;
 
     if (!readError.isEmpty() || !t.hasEntries) {
         // Another player's figures must not stand under this name.
