@@ -62,6 +62,68 @@ QByteArray encode(int width, int height, int components, J_COLOR_SPACE input, J_
     return bytes;
 }
 
+// A grey 16 x 16 progressive picture of exactly `scans` scans (at least 5): the DC by
+// successive approximation, single AC coefficients each in a first and a refining scan, and
+// the remaining coefficients in one scan.
+QByteArray progressive(int scans)
+{
+    std::vector<jpeg_scan_info> script;
+    auto add = [&script](int ss, int se, int ah, int al) {
+        jpeg_scan_info s{};
+        s.comps_in_scan = 1;
+        s.component_index[0] = 0;
+        s.Ss = ss;
+        s.Se = se;
+        s.Ah = ah;
+        s.Al = al;
+        script.push_back(s);
+    };
+    const int dcBits = scans % 2 == 0 ? 2 : 1; // DC scans: dcBits + 1
+    add(0, 0, 0, dcBits);
+    for (int bit = dcBits; bit > 0; --bit)
+        add(0, 0, bit, bit - 1);
+    const int single = (scans - (dcBits + 1) - 1) / 2;
+    for (int k = 1; k <= single; ++k) {
+        add(k, k, 0, 1);
+        add(k, k, 1, 0);
+    }
+    add(single + 1, 63, 0, 0);
+
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = 16;
+    cinfo.image_height = 16;
+    cinfo.input_components = 1;
+    cinfo.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&cinfo);
+    cinfo.scan_info = script.data();
+    cinfo.num_scans = int(script.size());
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(16);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        for (int x = 0; x < 16; ++x)
+            row[size_t(x)] = JSAMPLE((x * 16 + int(cinfo.next_scanline) * 7) & 0xff);
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+// The SOS markers of a file: one per scan (compressed data stuffs every 0xff it holds).
+int countScans(const QByteArray& bytes)
+{
+    return int(bytes.count(QByteArray("\xff\xda", 2)));
+}
+
 // The baseline frame header's height and width, replaced.
 QByteArray withFrameSize(QByteArray bytes, int width, int height)
 {
@@ -102,6 +164,11 @@ private slots:
     void colourSpacesDecodeToRgb_data();
     void colourSpacesDecodeToRgb();
     void greyRowsKeepTheirPlace();
+    void scansAreCounted_data();
+    void scansAreCounted();
+    void scaledWhileDecoding_data();
+    void scaledWhileDecoding();
+    void cancelStopsTheDecoding();
     void loadJpegFileCases_data();
     void loadJpegFileCases();
     void plainDieFaceHasItsPips_data();
@@ -286,6 +353,72 @@ void TestJpeg::greyRowsKeepTheirPlace()
                      qPrintable(QStringLiteral("(%1, %2): %3").arg(x).arg(y).arg(qRed(got))));
         }
     }
+}
+
+void TestJpeg::scansAreCounted_data()
+{
+    QTest::addColumn<int>("scans");
+    QTest::addColumn<bool>("decodes");
+    QTest::newRow("10, as a camera writes") << 10 << true;
+    QTest::newRow("100, the most taken") << 100 << true;
+    QTest::newRow("101") << 101 << false;
+    QTest::newRow("126") << 126 << false;
+}
+
+// Each scan is a pass over the whole picture: a cheap file of many scans costs seconds.
+void TestJpeg::scansAreCounted()
+{
+    QFETCH(int, scans);
+    QFETCH(bool, decodes);
+    const QByteArray bytes = progressive(scans);
+    QCOMPARE(countScans(bytes), scans);
+    QString error;
+    const QImage image = decodeJpeg(bytes, &error);
+    QCOMPARE(!image.isNull(), decodes);
+    if (decodes)
+        QCOMPARE(image.size(), QSize(16, 16));
+    else
+        QCOMPARE(error, QStringLiteral("Picture has more than 100 scans"));
+}
+
+void TestJpeg::scaledWhileDecoding_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("atLeast");
+    QTest::addColumn<QSize>("decoded");
+    const QSize box(167, 165);
+    QTest::newRow("1/8 still covers the box") << QSize(1400, 1400) << box << QSize(175, 175);
+    QTest::newRow("1/4: 1/8 would be too low") << QSize(1000, 800) << box << QSize(250, 200);
+    QTest::newRow("1/2, rounded up") << QSize(335, 331) << box << QSize(168, 166);
+    QTest::newRow("one pixel short of 1/2") << QSize(332, 400) << box << QSize(332, 400);
+    QTest::newRow("wide and low: full size") << QSize(2000, 170) << box << QSize(2000, 170);
+    QTest::newRow("smaller than the box") << QSize(72, 72) << box << QSize(72, 72);
+    QTest::newRow("no size asked: full size") << QSize(1000, 800) << QSize() << QSize(1000, 800);
+}
+
+void TestJpeg::scaledWhileDecoding()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, atLeast);
+    QFETCH(QSize, decoded);
+    const QByteArray bytes =
+        encode(picture.width(), picture.height(), 3, JCS_RGB, JCS_YCbCr, false,
+               [](int x, int y, int c) { return (x * 3 + y * 5 + c * 70) & 0xff; });
+    QString error;
+    const QImage image = decodeJpeg(bytes, &error, JpegDecoding{atLeast, nullptr});
+    QVERIFY2(!image.isNull(), qPrintable(error));
+    QCOMPARE(image.size(), decoded);
+}
+
+void TestJpeg::cancelStopsTheDecoding()
+{
+    const QByteArray bytes = storedBytes(QStringLiteral("about"));
+    std::atomic<bool> cancel(true);
+    QString error;
+    QVERIFY(decodeJpeg(bytes, &error, JpegDecoding{QSize(), &cancel}).isNull());
+    QCOMPARE(error, QStringLiteral("Decoding stopped"));
+    cancel = false;
+    QVERIFY(!decodeJpeg(bytes, &error, JpegDecoding{QSize(), &cancel}).isNull());
 }
 
 void TestJpeg::loadJpegFileCases_data()
