@@ -157,6 +157,12 @@ TForm4::TForm4(GameState& gs, QWidget* parent) : QDialog(parent, kDialogFrame), 
     m_button1->setDefault(true);
     setTextColour(m_button1, QPalette::ButtonText, QColor(255, 0, 0));
     connect(m_button1, &QPushButton::clicked, this, &QDialog::accept);
+    // A picture still decoding at the showing comes when it is ready.
+    connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this,
+            [this](const QString& name) {
+                if (isVisible() && name == m_pictureOf)
+                    showPicture(PlayerPictures::instance().picture(name));
+            });
 
     QWidget* const tabOrder[] = {m_edAvgBGm,    m_edAvgAfGm, m_edScoreNeeded, m_edAvgOverLastTen,
                                  m_edAvgThisMo, m_edGmsPld,  m_edTGRank,      m_edHighGm,
@@ -176,6 +182,17 @@ void TForm4::showEvent(QShowEvent* event)
     // A window restored from the task bar is not a new showing.
     if (!event->spontaneous())
         formActivate();
+}
+
+void TForm4::showPicture(const PlayerPicture& picture)
+{
+    if (picture.status != PlayerPicture::Ready) {
+        m_imPlayer->clear();
+        m_imPlayer->hide();
+        return;
+    }
+    m_imPlayer->setPixmap(QPixmap::fromImage(picture.image));
+    m_imPlayer->show();
 }
 
 void TForm4::reportLater(const QString& text)
@@ -205,14 +222,8 @@ void TForm4::formActivate()
 
     // Names that cannot be file names have neither picture nor history.
     const bool usable = !name.isEmpty() && isSafePlayerName(name);
-    const QImage picture = usable ? playerPicture(name) : QImage();
-    if (picture.isNull()) {
-        m_imPlayer->clear();
-        m_imPlayer->hide();
-    } else {
-        m_imPlayer->setPixmap(QPixmap::fromImage(picture));
-        m_imPlayer->show();
-    }
+    m_pictureOf = usable ? name : QString();
+    showPicture(usable ? PlayerPictures::instance().picture(name) : PlayerPicture());
 
     const bool noGameRunning = m_gs.noGameRunning;
     StatRead read;

@@ -128,6 +128,7 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
 
     setSoundSwitch([this] { return SoundOn->isChecked(); });
     qApp->installEventFilter(this);
+    connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this, &TForm1::pictureDecoded);
 }
 
 TForm1::~TForm1()
@@ -561,17 +562,41 @@ void TForm1::imPlayerClick()
     const QString name = lblCurrPl->text();
     if (shownPicture == name)
         return;
-    const QImage picture = playerPicture(name);
-    if (!picture.isNull()) {
-        imPlayer->setPicture(picture);
+    const PlayerPicture picture = PlayerPictures::instance().picture(name);
+    if (picture.status == PlayerPicture::Ready) {
+        imPlayer->setPicture(picture.image);
         shownPicture = name;
         return;
     }
+    // No picture, one that cannot be shown, or one still decoding: pictureDecoded shows it.
     imPlayer->hide();
+}
+
+void TForm1::pictureDecoded(const QString& name)
+{
+    if (name != lblCurrPl->text())
+        return;
+    const PlayerPicture picture = PlayerPictures::instance().picture(name);
+    if (picture.status == PlayerPicture::Ready) {
+        imPlayer->setPicture(picture.image);
+        imPlayer->show();
+        shownPicture = name;
+    } else if (shownPicture == name) {
+        // The file on screen no longer decodes (read again for a new game).
+        shownPicture.clear();
+        imPlayer->clearPicture();
+        imPlayer->hide();
+    }
 }
 
 void TForm1::New1Click()
 {
+    // A new game reads the pictures again. The one on screen stays while its file decodes
+    // anew; a file that has gone takes it away.
+    PlayerPictures& pictures = PlayerPictures::instance();
+    pictures.forget();
+    if (!shownPicture.isEmpty() && pictures.picture(shownPicture).status != PlayerPicture::Decoding)
+        shownPicture.clear();
     new1Click(m_gs, *this);
 }
 
@@ -593,6 +618,10 @@ void TForm1::PickforPlay1Click()
         yomba::showPlainMessage(this, roster.error);
         return;
     }
+    // A roster that is no regular file, or too large, is left alone: the lists get nothing
+    // from it.
+    if (!roster.refusal.isEmpty())
+        yomba::showPlainMessage(this, roster.refusal);
     if (m_form2) {
         m_form2->mergeRoster(roster.names);
         m_form2->exec();
@@ -607,6 +636,9 @@ void TForm1::playersChosen()
 {
     New1->setEnabled(true);
     yomba::setRollButton(m_gs, *this, true, m_gs.rollCaption);
+    // The picture on screen may belong to an earlier choice; the new one is read anew.
+    shownPicture.clear();
+    QStringList refusals; // histories that are no regular file, or too large
     for (int seat = 1; seat <= kSeats; ++seat) {
         const std::string& name = m_gs.playerNames[seat];
         if (name.empty())
@@ -614,8 +646,14 @@ void TForm1::playersChosen()
         // A name wider than its cell shows its beginning.
         m_nameCell[seat]->setText(QString::fromLatin1(name.substr(0, 6)));
         m_nameCell[seat]->home(false);
-        setAverageText(seat, playerAverage(seat));
+        QString refusal;
+        const QString average = yomba::playerAverage(QString::fromLatin1(name), &refusal);
+        setAverageText(seat, average.toLatin1().toStdString());
+        if (!refusal.isEmpty() && !refusals.contains(refusal))
+            refusals << refusal;
     }
+    if (!refusals.isEmpty())
+        yomba::showPlainMessage(this, refusals.join(QStringLiteral("\r\n")));
     setSeatChecked(1, true);
     btnRollDice->show();
     lblCurrPl->show();

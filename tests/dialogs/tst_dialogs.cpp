@@ -530,6 +530,8 @@ void TstDialogs::selection_missingPicturesMessage()
     int chosenBeforeMessage = -1;
     ModalDriver driver;
     driver.expect<TForm2>([&](TForm2*) { child<QPushButton>(dlg, "btnExit")->click(); });
+    // The name that cannot be a file name is told first, naming the player.
+    driver.expectMessage();
     driver.expect<QMessageBox>([&](QMessageBox* box) {
         openDuringMessage = dlg.isVisible();
         chosenBeforeMessage = chosen.count();
@@ -537,13 +539,21 @@ void TstDialogs::selection_missingPicturesMessage()
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->text(),
                  QString("The following pictures could not be located:\r\n"
-                         "Dee\r\nCy\r\na/b\r\nBob\r\n"
+                         "Dee\r\na/b\r\nBob\r\n"
                          "Simply copy a jpeg picture to the current directory, and name it the "
                          "same as the player, like JANE.jpg."));
         box->button(QMessageBox::Ok)->click();
     });
+    // Cy's picture is there: the message says why it cannot be shown.
+    driver.expectMessage();
     QCOMPARE(dlg.exec(), int(QDialog::Accepted));
     QVERIFY(driver.allDone());
+    QCOMPARE(driver.texts(),
+             (QStringList{"Player \"a/b\": A name containing \"/\" or \"\\\" cannot be used as a "
+                          "file name.\r\nGames of such a player cannot be recorded, and no "
+                          "picture is shown for the player.",
+                          "These pictures are there but cannot be shown:\r\n"
+                          "Cy.jpg: Not a JPEG file: starts with 0x6e 0x6f"}));
     QVERIFY(openDuringMessage);
     QCOMPARE(chosenBeforeMessage, 1);
     QCOMPARE(int(gs.playerCount), 5);
@@ -716,7 +726,8 @@ void TstDialogs::statBoard_pictureFollowsPlayer()
     TForm4 dlg(gs);
     auto* picture = child<QLabel>(dlg, "imPlayer");
     dlg.show();
-    QVERIFY(picture->isVisibleTo(&dlg));
+    // Decoded on a worker thread, shown when it is ready.
+    QTRY_VERIFY(picture->isVisibleTo(&dlg));
     QVERIFY(!picture->pixmap().isNull());
     QCOMPARE(child<QLineEdit>(dlg, "edAvgBGm")->text(), QString("   0.0000"));
     QCOMPARE(child<QLineEdit>(dlg, "edPctile")->text(), QString(" 100"));

@@ -949,8 +949,9 @@ void TstFaults::hostileNames()
             t.gs.noGameRunning = true;
             board.lblCurrPl->setText(stored);
             board.imPlayerClick();
-            QCOMPARE(board.shownPicture, safe ? stored : QString());
-            QCOMPARE(board.imPlayer->isHidden(), !safe);
+            // The picture decodes on a worker thread and comes when it is ready.
+            QTRY_COMPARE(board.shownPicture, safe ? stored : QString());
+            QTRY_COMPARE(board.imPlayer->isHidden(), !safe);
 
             board.DisplayStatBoardClick();
             log = t.answerer.take();
@@ -976,13 +977,21 @@ void TstFaults::hostileNames()
             if (safe) {
                 QCOMPARE(log, QStringList());
             } else {
-                QCOMPARE(log,
-                         QStringList{QStringLiteral("msg:The following pictures could not be "
-                                                    "located:\r\n") +
-                                     stored +
-                                     QStringLiteral("\r\nSimply copy a jpeg picture to the current "
-                                                    "directory, and name it the same as the "
-                                                    "player, like JANE.jpg.")});
+                // The name is refused when it is picked, naming the player.
+                QString why;
+                QVERIFY(!isSafePlayerName(stored, &why));
+                QCOMPARE(log, (QStringList{QStringLiteral("msg:Player \"") + stored +
+                                               QStringLiteral("\": ") + why +
+                                               QStringLiteral("\r\nGames of such a player cannot "
+                                                              "be recorded, and no picture is "
+                                                              "shown for the player."),
+                                           QStringLiteral("msg:The following pictures could not be "
+                                                          "located:\r\n") +
+                                               stored +
+                                               QStringLiteral("\r\nSimply copy a jpeg picture to "
+                                                              "the current directory, and name it "
+                                                              "the same as the player, like "
+                                                              "JANE.jpg.")}));
             }
             QCOMPARE(t.cellText("P1Avg"),
                      safe && stored == name ? QStringLiteral(" 123") : QStringLiteral("   0"));
