@@ -42,6 +42,7 @@
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "filenames.h"
@@ -49,6 +50,7 @@
 #include "globals.h"
 #include "history.h"
 #include "modal.h"
+#include "regularfile.h"
 #include "roster.h"
 #include "scorecell.h"
 #include "sound.h"
@@ -428,6 +430,164 @@ private:
 
 } // namespace
 
+// A tmpfs of `size` mounted on dir and made the current directory; unmounted again, with
+// `back` current, when it goes. why says what failed.
+struct SmallDisk {
+    SmallDisk(const QString& dir, QString back, const char* size)
+        : path(QFile::encodeName(dir)), previous(std::move(back))
+    {
+        QDir::setCurrent(previous);
+        const QByteArray options = QByteArray("size=") + size + ",mode=0700";
+        if (::mount("tmpfs", path.constData(), "tmpfs", 0, options.constData()) != 0)
+            why = QStringLiteral("cannot mount a tmpfs here: %1")
+                      .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        else if (!QDir::setCurrent(dir))
+            why = QStringLiteral("cannot enter the tmpfs");
+    }
+    ~SmallDisk()
+    {
+        QDir::setCurrent(previous);
+        ::umount2(path.constData(), MNT_DETACH);
+    }
+    // Bytes that a file can still take.
+    static qint64 freeBytes()
+    {
+        struct statvfs st;
+        return ::statvfs(".", &st) == 0 ? qint64(st.f_bavail) * qint64(st.f_frsize) : -1;
+    }
+
+    QByteArray path;
+    QString previous;
+    QString why;
+};
+
+// What stands where a player's file should be, made by makeInTheWay: a named pipe, a link to
+// /dev/zero, a folder, a link to a regular file out of the folder (../outside/<name>), or a
+// (sparse) regular file one byte over its limit.
+const char* const kFifo = "FIFO";
+const char* const kDevZero = "link to /dev/zero";
+const char* const kFolder = "folder";
+const char* const kLinkOut = "link out of the folder";
+const char* const kOverSize = "over the size limit";
+
+bool makeInTheWay(const QString& name, const QString& shape, qint64 limit,
+                  const QByteArray& outside)
+{
+    const QByteArray path = QFile::encodeName(name);
+    if (shape == QLatin1String(kFifo))
+        return ::mkfifo(path.constData(), 0600) == 0;
+    if (shape == QLatin1String(kDevZero))
+        return ::symlink("/dev/zero", path.constData()) == 0;
+    if (shape == QLatin1String(kFolder))
+        return QDir().mkdir(name) && putFile(name + QStringLiteral("/keep"), "keep");
+    if (shape == QLatin1String(kLinkOut))
+        return QDir().mkpath(QStringLiteral("../outside")) &&
+               putFile(QStringLiteral("../outside/") + name, outside) &&
+               ::symlink(QFile::encodeName(QStringLiteral("../outside/") + name).constData(),
+                         path.constData()) == 0;
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.resize(limit + 1);
+}
+
+// What is at name, and what the link out of the folder points to: kind, size, target, content.
+QString stateOf(const QString& name)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(name).constData(), &st) != 0)
+        return QStringLiteral("gone");
+    const QFileInfo info(name);
+    QString state = QStringLiteral("mode %1 size %2").arg(st.st_mode, 0, 8).arg(st.st_size);
+    if (info.isSymLink())
+        state += QStringLiteral(" -> ") + info.symLinkTarget();
+    if (S_ISDIR(st.st_mode))
+        state += QStringLiteral(" holding ") + entries(name).join(QLatin1Char(','));
+    const QString outside = QStringLiteral("../outside/") + name;
+    if (QFileInfo::exists(outside))
+        state += QStringLiteral(" outside: ") + QString::fromLatin1(fileBytes(outside).toHex());
+    return state;
+}
+
+// What the game says such a file is.
+QString reasonFor(const QString& shape, qint64 limit)
+{
+    if (shape == QLatin1String(kFifo))
+        return QStringLiteral("file to open is a named pipe (FIFO)");
+    if (shape == QLatin1String(kDevZero))
+        return QStringLiteral("file to open is a device");
+    if (shape == QLatin1String(kFolder))
+        return QStringLiteral("file to open is a directory");
+    if (shape == QLatin1String(kOverSize))
+        return tooLargeReason(limit + 1, limit);
+    return QString();
+}
+
+const QString kLinkReason = QStringLiteral(
+    "it is a symbolic link, and the game writes only its own files in its folder, never through "
+    "a link");
+
+void inTheWayRows()
+{
+    QTest::addColumn<QString>("shape");
+    for (const char* shape : {kFifo, kDevZero, kFolder, kLinkOut, kOverSize})
+        QTest::newRow(shape) << QString::fromLatin1(shape);
+}
+
+// A player's own files in the working folder: a picture, a history of two games.
+void putPlayer(const QString& name)
+{
+    QVERIFY(QFile::copy(QStringLiteral(":/pictures/die1g.jpg"), name + QStringLiteral(".jpg")));
+    QVERIFY(
+        QFile::setPermissions(name + QStringLiteral(".jpg"), QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(putFile(historyFileName(name), kTwoRecords));
+}
+
+// The child that saves at the same moment as another: says "ready", waits for a line on its
+// input, then appends one record of `score` to Big.DAT.
+int runAppendOnCue(int score)
+{
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return 2;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    in.readLine();
+    return appendGameRecord(QStringLiteral("Big"), score, kEarlier).isEmpty() ? 0 : 3;
+}
+
+// Waits until a child has said "ready".
+bool waitUntilReady(QProcess& child)
+{
+    QByteArray said;
+    while (!said.contains("ready\n") && child.waitForReadyRead(60000))
+        said += child.readAllStandardOutput();
+    return said.contains("ready\n");
+}
+
+// The child that adds a player in the Add Players dialog of its own copy of the game: opens
+// the dialog (which reads the roster), says "ready", and on a line of input adds `name` and
+// presses "I am &Done". Prints any message it got.
+int runAddOnCue(const QString& name)
+{
+    TForm3 dialog;
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return 2;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    in.readLine();
+    QTimer::singleShot(0, &dialog, [&dialog, &name] {
+        dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(name);
+        dialog.findChild<QPushButton*>(QStringLiteral("btnAddPlayerName"))->click();
+        ModalAnswerer answerer;
+        dialog.findChild<QPushButton*>(QStringLiteral("btnDone"))->click();
+        for (const QString& line : answerer.take())
+            std::printf("%s\n", qPrintable(line));
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    return dialog.exec() == QDialog::Accepted ? 0 : 4;
+}
+
 // The parts of the faults that run as nobody, started by TstFaults; each works in the current
 // directory its parent prepared and leaves the file checks to it.
 class ChildCases : public QObject {
@@ -517,7 +677,16 @@ private slots:
     void unwritableFolder();
     void firstLaunchInUnwritableFolder();
     void fullDisk();
+    void partlyFullDisk();
     void killedWrites();
+    void rosterInTheWay_data() { inTheWayRows(); }
+    void rosterInTheWay();
+    void historyInTheWay_data() { inTheWayRows(); }
+    void historyInTheWay();
+    void pictureInTheWay_data() { inTheWayRows(); }
+    void pictureInTheWay();
+    void twoCopiesSaveAtOnce();
+    void twoCopiesAddPlayers();
     void hostileNames_data();
     void hostileNames();
 
@@ -527,6 +696,8 @@ private:
     void checkDirectoryHistoryWhole();
     // Runs a ChildCases case as nobody in the working folder.
     void runChild(const char* testCase);
+    // work/ under the temporary folder made current, with outside/ beside it.
+    void enterWork();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_home;
@@ -709,21 +880,9 @@ void TstFaults::fullDisk()
 {
     if (::geteuid() != 0)
         QSKIP("needs root to mount a tmpfs");
-    const QByteArray mountPoint = QFile::encodeName(m_dir->path());
-    QDir::setCurrent(m_oldDir);
-    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=512k,mode=0700") != 0)
-        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1")
-                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
-    struct Unmount {
-        QByteArray path;
-        QString back;
-        ~Unmount()
-        {
-            QDir::setCurrent(back);
-            ::umount2(path.constData(), MNT_DETACH);
-        }
-    } unmount{mountPoint, m_oldDir};
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    const SmallDisk disk(m_dir->path(), m_oldDir, "512k");
+    if (!disk.why.isEmpty())
+        QSKIP(qPrintable(disk.why));
 
     QVERIFY(writeRoster({"Solo"}).isEmpty());
     QVERIFY(putFile(QStringLiteral("Solo.DAT"), kTwoRecords));
@@ -859,6 +1018,231 @@ void TstFaults::killedWrites()
 
     QVERIFY(appendGameRecord(QStringLiteral("Big"), 7, kEarlier).isEmpty());
     QCOMPARE(fileBytes(QStringLiteral("Big.DAT")), big + formatGameRecord(kEarlier, 7) + "\r\n");
+}
+
+void TstFaults::partlyFullDisk()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to mount a tmpfs");
+    const SmallDisk disk(m_dir->path(), m_oldDir, "256k");
+    if (!disk.why.isEmpty())
+        QSKIP(qPrintable(disk.why));
+
+    // A history of about 39 KB and room for 12 KB more: the rewrite fails part of the way.
+    QByteArray history;
+    for (int i = 0; i < 1700; ++i)
+        history += formatGameRecord(kEarlier.addSecs(-60 * i), 100 + i % 200) + "\r\n";
+    QVERIFY(writeRoster({"Solo"}).isEmpty());
+    QVERIFY(putFile(QStringLiteral("Solo.DAT"), history));
+    {
+        QFile filler(QStringLiteral("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray page(4096, 'x');
+        while (SmallDisk::freeBytes() > 12 * 1024)
+            QCOMPARE(filler.write(page), page.size());
+    }
+    QCOMPARE(SmallDisk::freeBytes(), 12 * 1024);
+
+    Table t({"Solo"});
+    QVERIFY(t.launch());
+    t.answerer.take();
+    QVERIFY(t.playTurns(15));
+    QCOMPARE(t.answerer.take(),
+             QStringList{QStringLiteral("msg:Could not write the history file Solo.DAT: ") +
+                         QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+                         QStringLiteral(". This game was not recorded.")});
+    QCOMPARE(fileBytes(QStringLiteral("Solo.DAT")), history);
+    QCOMPARE(entries(QStringLiteral(".")), (QStringList{"PlayerNm.Dat", "Solo.DAT", "filler"}));
+}
+
+void TstFaults::enterWork()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("work")));
+    QVERIFY(QDir::setCurrent(QStringLiteral("work")));
+}
+
+// The roster is read only when it is a regular file within its limit, and never written
+// through a link; otherwise the game goes on as without one, and the file stays as it is.
+void TstFaults::rosterInTheWay()
+{
+    QFETCH(QString, shape);
+    enterWork();
+    putPlayer(QStringLiteral("Ann"));
+    QVERIFY(makeInTheWay(QString::fromLatin1(kRosterFileName), shape, kRosterMaxBytes, "Ann\r\n"));
+    const QString before = stateOf(QString::fromLatin1(kRosterFileName));
+    const QStringList files = entries(QStringLiteral("."));
+    const QString reason = reasonFor(shape, kRosterMaxBytes);
+
+    Table t({"Ann"});
+    AddPlayersScript add(QStringLiteral("Bob"));
+    t.onOther = std::ref(add);
+    QVERIFY(t.launch());
+    if (!reason.isEmpty()) {
+        // No names: Add Players opens as on a first start, cannot save, and nobody is picked.
+        const QString refused =
+            QStringLiteral("msg:Could not read the player file PlayerNm.Dat: ") + reason;
+        const QString notSaved =
+            shape == QLatin1String(kDevZero)
+                ? QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") + kLinkReason
+                : refused;
+        QVERIFY(add.ran);
+        QVERIFY(add.stillOpen);
+        QCOMPARE(t.answerer.take(),
+                 (QStringList{notSaved, refused,
+                              QStringLiteral("msg:") + QString::fromLatin1(kPickPlayersMessage)}));
+        QCOMPARE(int(t.gs.playerCount), 0);
+    } else {
+        // Read through the link, Ann plays; the names are not written through it.
+        QCOMPARE(t.answerer.take(), QStringList());
+        QVERIFY(t.playTurns(15));
+        QCOMPARE(t.answerer.take(), QStringList{"stat:Ann"});
+        t.board().AddaPlayer1Click();
+        QVERIFY(add.stillOpen);
+        QCOMPARE(t.answerer.take(),
+                 QStringList{QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") +
+                             kLinkReason});
+    }
+    QCOMPARE(stateOf(QString::fromLatin1(kRosterFileName)), before);
+    QCOMPARE(entries(QStringLiteral(".")), files);
+}
+
+// A history that is no regular file or too large gives an average of 0 and a message at the
+// pick; the game is played, not recorded, and the file stays as it is. A link is read, but
+// never written through.
+void TstFaults::historyInTheWay()
+{
+    QFETCH(QString, shape);
+    enterWork();
+    QVERIFY(writeRoster({"Ann"}).isEmpty());
+    putPlayer(QStringLiteral("Ann"));
+    QVERIFY(QFile::remove(QStringLiteral("Ann.DAT")));
+    QVERIFY(makeInTheWay(QStringLiteral("Ann.DAT"), shape, kHistoryMaxBytes, kTwoRecords));
+    const QString before = stateOf(QStringLiteral("Ann.DAT"));
+    const QStringList files = entries(QStringLiteral("."));
+    const QString reason = reasonFor(shape, kHistoryMaxBytes);
+
+    Table t({"Ann"});
+    QVERIFY(t.launch());
+    if (reason.isEmpty()) {
+        QCOMPARE(t.answerer.take(), QStringList());
+        QCOMPARE(t.cellText("P1Avg"), QStringLiteral(" 190"));
+    } else {
+        QCOMPARE(
+            t.answerer.take(),
+            QStringList{QStringLiteral("msg:Could not read the history file Ann.DAT: ") + reason});
+        QCOMPARE(t.cellText("P1Avg"), QStringLiteral("   0"));
+    }
+    QVERIFY(t.playTurns(15));
+    const bool link = shape == QLatin1String(kLinkOut) || shape == QLatin1String(kDevZero);
+    QCOMPARE(
+        t.answerer.take(),
+        QStringList{
+            (link ? QStringLiteral("msg:Could not write the history file Ann.DAT: ") + kLinkReason
+                  : QStringLiteral("msg:Could not open the history file Ann.DAT: ") + reason) +
+            QStringLiteral(". This game was not recorded.")});
+    QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
+    QCOMPARE(stateOf(QStringLiteral("Ann.DAT")), before);
+    QCOMPARE(entries(QStringLiteral(".")), files);
+}
+
+// A picture that is no regular file or too large is named at the pick with its reason and
+// not shown; one reached through a link is shown. The game goes on and is recorded.
+void TstFaults::pictureInTheWay()
+{
+    QFETCH(QString, shape);
+    enterWork();
+    QVERIFY(writeRoster({"Ann"}).isEmpty());
+    putPlayer(QStringLiteral("Ann"));
+    QVERIFY(QFile::remove(QStringLiteral("Ann.jpg")));
+    QVERIFY(makeInTheWay(QStringLiteral("Ann.jpg"), shape, kPictureMaxBytes,
+                         fileBytes(QStringLiteral(":/pictures/die1g.jpg"))));
+    const QString before = stateOf(QStringLiteral("Ann.jpg"));
+    const QString reason = reasonFor(shape, kPictureMaxBytes);
+
+    Table t({"Ann"});
+    QVERIFY(t.launch());
+    if (reason.isEmpty()) {
+        QCOMPARE(t.answerer.take(), QStringList());
+        QVERIFY(t.board().imPlayer->isVisible());
+        QCOMPARE(t.board().shownPicture, QStringLiteral("Ann"));
+    } else {
+        QCOMPARE(t.answerer.take(),
+                 QStringList{QStringLiteral(
+                                 "msg:These pictures are there but cannot be shown:\r\nAnn.jpg: ") +
+                             reason});
+        QVERIFY(!t.board().imPlayer->isVisible());
+    }
+    QVERIFY(t.playTurns(15));
+    QCOMPARE(t.answerer.take(), QStringList{"stat:Ann"});
+    QVERIFY(isOldPlusOne(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords, " 190"));
+    QCOMPARE(stateOf(QStringLiteral("Ann.jpg")), before);
+}
+
+// Two copies of the game record a game at the same moment into a large history: the lock
+// makes them take turns, and both records are there.
+void TstFaults::twoCopiesSaveAtOnce()
+{
+    QByteArray big;
+    big.reserve(1000000 * 23);
+    for (int i = 0; i < 1000000; ++i)
+        big += formatGameRecord(kEarlier.addSecs(-60 * i), 100 + i % 200) + "\r\n";
+    QVERIFY(putFile(QStringLiteral("Big.DAT"), big));
+
+    std::unique_ptr<QProcess> copies[2];
+    for (int i = 0; i < 2; ++i) {
+        copies[i] = std::make_unique<QProcess>();
+        copies[i]->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copies[i]->start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--append-on-cue"), QString::number(101 + i)});
+        QVERIFY(copies[i]->waitForStarted());
+    }
+    for (auto& copy : copies)
+        QVERIFY(waitUntilReady(*copy));
+    for (auto& copy : copies) {
+        copy->write("go\n");
+        QVERIFY(copy->waitForBytesWritten());
+    }
+    for (auto& copy : copies) {
+        QVERIFY(copy->waitForFinished(120000));
+        QCOMPARE(copy->exitCode(), 0);
+    }
+    const QByteArray now = fileBytes(QStringLiteral("Big.DAT"));
+    QVERIFY(now == big + recordLine(101) + recordLine(102) ||
+            now == big + recordLine(102) + recordLine(101));
+    QCOMPARE(entries(QStringLiteral(".")), QStringList{"Big.DAT"});
+}
+
+// Two copies opened Add Players on the same roster; each adds a name: both names stay.
+void TstFaults::twoCopiesAddPlayers()
+{
+    QVERIFY(writeRoster({"Ann"}).isEmpty());
+    std::unique_ptr<QProcess> copies[2];
+    const QString names[2] = {QStringLiteral("Cal"), QStringLiteral("Dan")};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (int i = 0; i < 2; ++i) {
+        copies[i] = std::make_unique<QProcess>();
+        copies[i]->setProcessEnvironment(env);
+        copies[i]->start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--add-on-cue"), names[i]});
+        QVERIFY(copies[i]->waitForStarted());
+    }
+    // Both have read the roster before either saves.
+    for (auto& copy : copies)
+        QVERIFY(waitUntilReady(*copy));
+    for (auto& copy : copies) {
+        copy->write("go\n");
+        QVERIFY(copy->waitForBytesWritten());
+    }
+    for (auto& copy : copies) {
+        QVERIFY(copy->waitForFinished(60000));
+        QVERIFY2(copy->exitCode() == 0, copy->readAllStandardOutput().constData());
+    }
+    const QStringList roster = readRoster().names;
+    QVERIFY2(roster == (QStringList{"Ann", "Cal", "Dan"}) ||
+                 roster == (QStringList{"Ann", "Dan", "Cal"}),
+             qPrintable(roster.join(QLatin1Char(','))));
+    QCOMPARE(entries(QStringLiteral(".")), QStringList{"PlayerNm.Dat"});
 }
 
 void TstFaults::hostileNames_data()
@@ -1022,9 +1406,13 @@ int main(int argc, char* argv[])
 {
     if (argc >= 3 && std::strcmp(argv[1], "--writer") == 0)
         return runWriter(std::atoi(argv[2]));
+    if (argc >= 3 && std::strcmp(argv[1], "--append-on-cue") == 0)
+        return runAppendOnCue(std::atoi(argv[2]));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     installFontSubstitutes();
+    if (argc >= 3 && std::strcmp(argv[1], "--add-on-cue") == 0)
+        return runAddOnCue(QString::fromLocal8Bit(argv[2]));
     if (argc >= 3 && std::strcmp(argv[1], "--as-nobody") == 0) {
         ChildCases child;
         return QTest::qExec(
