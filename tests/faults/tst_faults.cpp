@@ -49,7 +49,9 @@
 #include "fonts.h"
 #include "globals.h"
 #include "history.h"
+#include "jpeg.h"
 #include "modal.h"
+#include "progressivejpeg.h"
 #include "regularfile.h"
 #include "roster.h"
 #include "scorecell.h"
@@ -469,6 +471,8 @@ const char* const kDevZero = "link to /dev/zero";
 const char* const kFolder = "folder";
 const char* const kLinkOut = "link out of the folder";
 const char* const kOverSize = "over the size limit";
+// For a picture only: a valid progressive JPEG of more scans than the decoder takes.
+const char* const kManyScans = "more scans than taken";
 
 bool makeInTheWay(const QString& name, const QString& shape, qint64 limit,
                   const QByteArray& outside)
@@ -518,6 +522,8 @@ QString reasonFor(const QString& shape, qint64 limit)
         return QStringLiteral("file to open is a directory");
     if (shape == QLatin1String(kOverSize))
         return tooLargeReason(limit + 1, limit);
+    if (shape == QLatin1String(kManyScans))
+        return QStringLiteral("Picture has more than %1 scans").arg(kMaxJpegScans);
     return QString();
 }
 
@@ -683,7 +689,7 @@ private slots:
     void rosterInTheWay();
     void historyInTheWay_data() { inTheWayRows(); }
     void historyInTheWay();
-    void pictureInTheWay_data() { inTheWayRows(); }
+    void pictureInTheWay_data();
     void pictureInTheWay();
     void twoCopiesSaveAtOnce();
     void twoCopiesAddPlayers();
@@ -1145,8 +1151,15 @@ void TstFaults::historyInTheWay()
     QCOMPARE(entries(QStringLiteral(".")), files);
 }
 
-// A picture that is no regular file or too large is named at the pick with its reason and
-// not shown; one reached through a link is shown. The game goes on and is recorded.
+void TstFaults::pictureInTheWay_data()
+{
+    inTheWayRows();
+    QTest::newRow(kManyScans) << QString::fromLatin1(kManyScans);
+}
+
+// A picture that is no regular file, too large or too costly to decode is named at the pick
+// with its reason and not shown; one reached through a link is shown. The game goes on and is
+// recorded.
 void TstFaults::pictureInTheWay()
 {
     QFETCH(QString, shape);
@@ -1154,8 +1167,11 @@ void TstFaults::pictureInTheWay()
     QVERIFY(writeRoster({"Ann"}).isEmpty());
     putPlayer(QStringLiteral("Ann"));
     QVERIFY(QFile::remove(QStringLiteral("Ann.jpg")));
-    QVERIFY(makeInTheWay(QStringLiteral("Ann.jpg"), shape, kPictureMaxBytes,
-                         fileBytes(QStringLiteral(":/pictures/die1g.jpg"))));
+    if (shape == QLatin1String(kManyScans))
+        QVERIFY(putFile(QStringLiteral("Ann.jpg"), progressiveJpeg(kMaxJpegScans + 1)));
+    else
+        QVERIFY(makeInTheWay(QStringLiteral("Ann.jpg"), shape, kPictureMaxBytes,
+                             fileBytes(QStringLiteral(":/pictures/die1g.jpg"))));
     const QString before = stateOf(QStringLiteral("Ann.jpg"));
     const QString reason = reasonFor(shape, kPictureMaxBytes);
 
