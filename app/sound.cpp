@@ -23,6 +23,8 @@ namespace {
 // Slack on top of a sound's length before a synchronous call gives up waiting: covers
 // loading the file and reaching the sound server.
 constexpr int kWaitMarginMs = 1000;
+// The longest a synchronous sound holds the game; a longer one plays on by itself.
+constexpr qint64 kMaxSyncWaitMs = 5000;
 // Time the server gets to drain its buffer once a sound's length has passed.
 constexpr int kDrainMs = 150;
 // How long shutdown waits for a worker that a sound server holds.
@@ -251,7 +253,8 @@ void playSound(const QString& name, int mode)
         return;
     }
 
-    // Wait for the end, or for the sound's length plus the margin when the server holds it.
+    // Wait for the end, or for the sound's length plus the margin when the server holds it,
+    // and never for more than kMaxSyncWaitMs.
     QEventLoop loop;
     QObject::connect(w, &SoundWorker::ended, &loop, [&loop, id](quint64 endedId) {
         if (endedId == id)
@@ -260,7 +263,7 @@ void playSound(const QString& name, int mode)
     QTimer timeout;
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timeout.start(int(std::min<qint64>(*length + kWaitMarginMs, INT_MAX)));
+    timeout.start(int(std::min<qint64>(*length + kWaitMarginMs, kMaxSyncWaitMs)));
     QMetaObject::invokeMethod(w, start, Qt::QueuedConnection);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
