@@ -14,6 +14,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <QSet>
+
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -160,33 +163,69 @@ TForm2::TForm2(GameState& gs, QWidget* parent) : QDialog(parent, kDialogFrame), 
     });
 }
 
+namespace {
+
+bool lessIgnoringCase(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+// Merges names (sorted, distinct) into a sorted list in one pass, as inserting each at the
+// upper bound ignoring letter case would: after every entry that is not greater. Names the
+// list holds (exact comparison) are skipped; the entry shown stays shown.
+void mergeSorted(QComboBox* combo, const QStringList& names)
+{
+    QStringList items;
+    items.reserve(combo->count());
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    const QSet<QString> present(items.cbegin(), items.cend());
+    const int shown = combo->currentIndex();
+
+    QStringList merged;
+    merged.reserve(items.size() + names.size());
+    int shownAt = -1;
+    qsizetype next = 0;
+    auto takeItem = [&] {
+        if (next == shown)
+            shownAt = int(merged.size());
+        merged.append(items.at(next++));
+    };
+    for (const QString& name : names) {
+        if (present.contains(name))
+            continue;
+        while (next < items.size() && !lessIgnoringCase(name, items.at(next)))
+            takeItem();
+        merged.append(name);
+    }
+    if (merged.size() == next)
+        return; // nothing new
+    while (next < items.size())
+        takeItem();
+    combo->clear();
+    combo->addItems(merged);
+    // A list that was empty selects its first entry by itself; it must still show none.
+    combo->setCurrentIndex(shownAt);
+}
+
+} // namespace
+
 void TForm2::mergeRoster(const QStringList& names)
 {
+    // Sorted once for all six lists: distinct names, stable among those that differ only in
+    // letter case, so that the roster order decides among them.
+    QStringList sorted;
+    sorted.reserve(names.size());
+    QSet<QString> seen;
     for (const QString& name : names) {
-        for (int k = 1; k <= kSeats; ++k) {
-            QComboBox* combo = m_combo[k];
-            bool present = false;
-            for (int i = 0; i < combo->count() && !present; ++i)
-                present = combo->itemText(i) == name;
-            if (present)
-                continue;
-            // Upper bound: after every entry that is not greater, ignoring letter case.
-            int lo = 0;
-            int hi = combo->count();
-            while (lo < hi) {
-                const int mid = (lo + hi) / 2;
-                if (QString::compare(combo->itemText(mid), name, Qt::CaseInsensitive) > 0)
-                    hi = mid;
-                else
-                    lo = mid + 1;
-            }
-            // An empty combo selects its first entry by itself; the list must still show none.
-            const bool noneShown = combo->currentIndex() < 0;
-            combo->insertItem(lo, name);
-            if (noneShown)
-                combo->setCurrentIndex(-1);
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            sorted.append(name);
         }
     }
+    std::stable_sort(sorted.begin(), sorted.end(), lessIgnoringCase);
+    for (int k = 1; k <= kSeats; ++k)
+        mergeSorted(m_combo[k], sorted);
 }
 
 void TForm2::showEvent(QShowEvent* event)

@@ -24,8 +24,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
+#include <random>
 
 using namespace yomba;
 
@@ -188,6 +191,7 @@ private slots:
     void addPlayers_opensWithFocusOnEdit();
 
     void selection_mergeKeepsListsSortedAndDistinct();
+    void selection_mergeMatchesInsertingOneByOne();
     void selection_seatsAreClosedUp_data();
     void selection_seatsAreClosedUp();
     void selection_noChoiceClearsPlayers();
@@ -434,6 +438,59 @@ void TstDialogs::selection_mergeKeepsListsSortedAndDistinct()
              QStringList({"", "Alice", "alice", "ALICE", "bob", "Bob", "Carl", "carl", "Dave"}));
     QCOMPARE(combo3->currentText(), QString("Carl"));
     QCOMPARE(child<QComboBox>(dlg, "ComboBox1")->currentIndex(), -1);
+}
+
+// The lists are filled in one sorted pass; the result is the same, entry for entry, as adding
+// each roster name in turn at the upper bound ignoring letter case, skipping exact repeats.
+void TstDialogs::selection_mergeMatchesInsertingOneByOne()
+{
+    auto insertOneByOne = [](QStringList list, const QStringList& names) {
+        for (const QString& name : names) {
+            if (list.contains(name))
+                continue;
+            const auto at = std::upper_bound(
+                list.begin(), list.end(), name, [](const QString& a, const QString& b) {
+                    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+                });
+            list.insert(at, name);
+        }
+        return list;
+    };
+    std::mt19937 random(13);
+    const QStringList parts{"a", "A", "b", "B", "\u00e9", "\u00c9", " ", "z"};
+    auto someNames = [&](int count) {
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            QString name;
+            for (int n = int(random() % 4); n > 0; --n)
+                name += parts[int(random() % parts.size())];
+            names << name;
+        }
+        return names;
+    };
+
+    GameState gs;
+    TForm2 dlg(gs);
+    std::array<QStringList, kSeats + 1> expected;
+    std::array<QString, kSeats + 1> shown; // empty: none
+    for (int round = 0; round < 4; ++round) {
+        const QStringList roster = someNames(60);
+        dlg.mergeRoster(roster);
+        for (int k = 1; k <= kSeats; ++k) {
+            auto* combo = child<QComboBox>(dlg, qPrintable(QString("ComboBox%1").arg(k)));
+            expected[k] = insertOneByOne(expected[k], roster);
+            QCOMPARE(itemsOf(combo), expected[k]);
+            QCOMPARE(combo->currentIndex() >= 0 ? combo->currentText() : QString(), shown[k]);
+            // Lists part ways: DELETE takes an entry from some; some show an entry.
+            if (combo->count() > 1 && (k + round) % 3 == 0) {
+                const int drop = int(random() % combo->count());
+                expected[k].removeAt(drop);
+                combo->removeItem(drop);
+            }
+            combo->setCurrentIndex(k % 2 == 0 ? int(random() % combo->count()) : -1);
+            shown[k] = combo->currentIndex() >= 0 ? combo->currentText() : QString();
+        }
+    }
 }
 
 void TstDialogs::selection_seatsAreClosedUp_data()
