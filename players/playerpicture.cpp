@@ -71,12 +71,7 @@ PlayerPicture PlayerPictures::picture(const QString& name)
                 ::close(fd);
                 problem = file.errorString();
             } else {
-                // One byte more than the limit shows a file that grew since it was opened.
-                bytes = file.read(kPictureMaxBytes + 1);
-                if (file.error() != QFileDevice::NoError)
-                    problem = file.errorString();
-                else if (bytes.size() > kPictureMaxBytes)
-                    problem = tooLargeReason(bytes.size(), kPictureMaxBytes);
+                readWhole(file, kPictureMaxBytes, &bytes, &problem);
             }
             QImage image;
             if (problem.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -39,6 +40,31 @@ QString sizeText(qint64 bytes)
 QString tooLargeReason(qint64 bytes, qint64 maxBytes)
 {
     return QStringLiteral("file is larger than %1 (%2 bytes)").arg(sizeText(maxBytes)).arg(bytes);
+}
+
+bool readWhole(QFile& file, qint64 maxBytes, QByteArray* bytes, QString* reason)
+{
+    bytes->clear();
+    bytes->reserve(qMin(file.size(), maxBytes));
+    for (;;) {
+        // What the file should still hold and one byte more, to see its end or its growth.
+        const qint64 expected = qMax<qint64>(file.size() - bytes->size(), 0) + 1;
+        const qint64 want = std::min<qint64>({maxBytes + 1 - bytes->size(), expected, 1 << 20});
+        const qsizetype had = bytes->size();
+        bytes->resize(had + want);
+        const qint64 got = file.read(bytes->data() + had, want);
+        bytes->resize(had + qMax<qint64>(got, 0));
+        if (got < 0) {
+            *reason = file.errorString();
+            return false;
+        }
+        if (bytes->size() > maxBytes) {
+            *reason = tooLargeReason(file.size(), maxBytes);
+            return false;
+        }
+        if (got == 0)
+            return true;
+    }
 }
 
 FileOpen openRegularFile(const QString& path, qint64 maxBytes, int* fd)

@@ -31,6 +31,10 @@ FileOpen openRegularFile(QFile& file, qint64 maxBytes);
 // unless the status is Opened, and the caller closes it.
 FileOpen openRegularFile(const QString& path, qint64 maxBytes, int* fd);
 
+// All of an open file, read in pieces so that nothing is set aside for the limit; *reason
+// (the read error, or that the file grew over maxBytes since it was opened) on failure.
+bool readWhole(QFile& file, qint64 maxBytes, QByteArray* bytes, QString* reason);
+
 // "file is larger than 4 MB (5000000 bytes)": the refusal of a file of `bytes` over the limit.
 QString tooLargeReason(qint64 bytes, qint64 maxBytes);
 

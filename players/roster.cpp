@@ -65,14 +65,11 @@ RosterRead readRoster(const QString& path)
         result.openError = readError(opened.reason);
     if (opened.status != FileOpen::Opened)
         return result;
-    // One byte more than the limit shows a file that grew since it was opened.
-    const QByteArray bytes = file.read(kRosterMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.error = readError(file.errorString());
-        return result;
-    }
-    if (bytes.size() > kRosterMaxBytes) {
-        result.refusal = readError(tooLargeReason(bytes.size(), kRosterMaxBytes));
+    QByteArray bytes;
+    QString reason;
+    if (!readWhole(file, kRosterMaxBytes, &bytes, &reason)) {
+        // Grown over the limit since it was opened, or a read error.
+        (file.error() == QFileDevice::NoError ? result.refusal : result.error) = readError(reason);
         return result;
     }
     result.names = parseRoster(bytes);
