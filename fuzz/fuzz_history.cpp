@@ -2,6 +2,7 @@
 // readHistoryLine and readScoreField, then all of them through computeStatFigures.
 #include "check.h"
 #include "history.h"
+#include "lines.h"
 #include "statfigures.h"
 
 #include <QHash>
@@ -14,25 +15,6 @@
 using namespace yomba;
 
 namespace {
-
-// At LF, one trailing CR removed, nothing after a final line end.
-QList<QByteArray> splitLines(const QByteArray& bytes)
-{
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const bool hasEnd = end >= 0;
-        if (!hasEnd)
-            end = bytes.size();
-        qsizetype len = end - start;
-        if (hasEnd && len > 0 && bytes.at(end - 1) == '\r')
-            --len;
-        lines.append(bytes.mid(start, len));
-        start = end + 1;
-    }
-    return lines;
-}
 
 // Patterns are compiled once: each call site passes one literal.
 bool matches(const QString& text, const char* pattern)

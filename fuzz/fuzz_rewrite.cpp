@@ -5,6 +5,7 @@
 #include "check.h"
 #include "history.h"
 #include "linereader.h"
+#include "lines.h"
 
 #include <QBuffer>
 
@@ -12,29 +13,6 @@
 #include <cstdint>
 
 using namespace yomba;
-
-namespace {
-
-// At LF, one trailing CR removed, nothing after a final line end.
-QByteArray expectedRewrite(const QByteArray& bytes)
-{
-    QByteArray out;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const bool hasEnd = end >= 0;
-        if (!hasEnd)
-            end = bytes.size();
-        qsizetype len = end - start;
-        if (hasEnd && len > 0 && bytes.at(end - 1) == '\r')
-            --len;
-        out += readHistoryLine(bytes.mid(start, len)) + "\r\n";
-        start = end + 1;
-    }
-    return out;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -56,7 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         },
         buffer);
     FUZZ_CHECK(copy.ok && copy.readError.isEmpty());
-    FUZZ_CHECK(out == expectedRewrite(bytes));
+    QByteArray expected;
+    for (const QByteArray& line : splitLines(bytes))
+        expected += readHistoryLine(line) + "\r\n";
+    FUZZ_CHECK(out == expected);
 
     // The first piece of every line holds all of it, or at least buffer - 1 bytes of it.
     QBuffer again(&bytes);

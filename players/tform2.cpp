@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-
 #include <QSet>
 
 #include <algorithm>
@@ -84,6 +83,49 @@ QString unsafeNamesText(const GameState& gs)
     return lines.join(kCrLf) + kCrLf +
            QStringLiteral("Games of such a player cannot be recorded, and no picture is shown for "
                           "the player.");
+}
+
+bool lessIgnoringCase(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+// Merges names (sorted, distinct) into a sorted list in one pass, as inserting each at the
+// upper bound ignoring letter case would: after every entry that is not greater. Names the
+// list holds (exact comparison) are skipped; the entry shown stays shown.
+void mergeSorted(QComboBox* combo, const QStringList& names)
+{
+    QStringList items;
+    items.reserve(combo->count());
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    const QSet<QString> present(items.cbegin(), items.cend());
+    const int shown = combo->currentIndex();
+
+    QStringList merged;
+    merged.reserve(items.size() + names.size());
+    int shownAt = -1;
+    qsizetype next = 0;
+    auto takeItem = [&] {
+        if (next == shown)
+            shownAt = int(merged.size());
+        merged.append(items.at(next++));
+    };
+    for (const QString& name : names) {
+        if (present.contains(name))
+            continue;
+        while (next < items.size() && !lessIgnoringCase(name, items.at(next)))
+            takeItem();
+        merged.append(name);
+    }
+    if (merged.size() == next)
+        return; // nothing new
+    while (next < items.size())
+        takeItem();
+    combo->clear();
+    combo->addItems(merged);
+    // A list that was empty selects its first entry by itself; it must still show none.
+    combo->setCurrentIndex(shownAt);
 }
 
 } // namespace
@@ -162,53 +204,6 @@ TForm2::TForm2(GameState& gs, QWidget* parent) : QDialog(parent, kDialogFrame), 
             finishChoice();
     });
 }
-
-namespace {
-
-bool lessIgnoringCase(const QString& a, const QString& b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-}
-
-// Merges names (sorted, distinct) into a sorted list in one pass, as inserting each at the
-// upper bound ignoring letter case would: after every entry that is not greater. Names the
-// list holds (exact comparison) are skipped; the entry shown stays shown.
-void mergeSorted(QComboBox* combo, const QStringList& names)
-{
-    QStringList items;
-    items.reserve(combo->count());
-    for (int i = 0; i < combo->count(); ++i)
-        items.append(combo->itemText(i));
-    const QSet<QString> present(items.cbegin(), items.cend());
-    const int shown = combo->currentIndex();
-
-    QStringList merged;
-    merged.reserve(items.size() + names.size());
-    int shownAt = -1;
-    qsizetype next = 0;
-    auto takeItem = [&] {
-        if (next == shown)
-            shownAt = int(merged.size());
-        merged.append(items.at(next++));
-    };
-    for (const QString& name : names) {
-        if (present.contains(name))
-            continue;
-        while (next < items.size() && !lessIgnoringCase(name, items.at(next)))
-            takeItem();
-        merged.append(name);
-    }
-    if (merged.size() == next)
-        return; // nothing new
-    while (next < items.size())
-        takeItem();
-    combo->clear();
-    combo->addItems(merged);
-    // A list that was empty selects its first entry by itself; it must still show none.
-    combo->setCurrentIndex(shownAt);
-}
-
-} // namespace
 
 void TForm2::mergeRoster(const QStringList& names)
 {
