@@ -45,6 +45,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "filelock.h"
 #include "filenames.h"
 #include "fonts.h"
 #include "globals.h"
@@ -560,6 +561,19 @@ int runAppendOnCue(int score)
     return appendGameRecord(QStringLiteral("Big"), score, kEarlier).isEmpty() ? 0 : 3;
 }
 
+// The child that is a copy of the game in the middle of a save: holds the lock of `file`,
+// says "ready" and waits to be killed.
+int runHoldLock(const QString& file)
+{
+    FileLock lock(file);
+    if (!lock.acquire())
+        return 2;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
 // Waits until a child has said "ready".
 bool waitUntilReady(QProcess& child)
 {
@@ -567,6 +581,37 @@ bool waitUntilReady(QProcess& child)
     while (!said.contains("ready\n") && child.waitForReadyRead(60000))
         said += child.readAllStandardOutput();
     return said.contains("ready\n");
+}
+
+// Two copies of this program started with `option` and one argument each; once both are
+// ready, both are cued at once. Empty when both ended well, else what went wrong.
+QString runTwoCopiesOnCue(const char* option, const QString (&arguments)[2])
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    std::unique_ptr<QProcess> copies[2];
+    for (int i = 0; i < 2; ++i) {
+        copies[i] = std::make_unique<QProcess>();
+        copies[i]->setProcessEnvironment(env);
+        copies[i]->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copies[i]->start(QCoreApplication::applicationFilePath(),
+                         {QString::fromLatin1(option), arguments[i]});
+        if (!copies[i]->waitForStarted() || !waitUntilReady(*copies[i]))
+            return QStringLiteral("copy %1 did not get ready").arg(i);
+    }
+    // Written out at once: a QProcess writes only when it is waited for.
+    for (auto& copy : copies) {
+        copy->write("go\n");
+        if (!copy->waitForBytesWritten())
+            return QStringLiteral("could not cue a copy");
+    }
+    QString problems;
+    for (auto& copy : copies) {
+        if (!copy->waitForFinished(120000) || copy->exitCode() != 0)
+            problems += QString::fromLocal8Bit(copy->readAllStandardOutput()) +
+                        QStringLiteral(" (exit %1)").arg(copy->exitCode());
+    }
+    return problems;
 }
 
 // The child that adds a player in the Add Players dialog of its own copy of the game: opens
@@ -693,6 +738,7 @@ private slots:
     void pictureInTheWay();
     void twoCopiesSaveAtOnce();
     void twoCopiesAddPlayers();
+    void lockHeldThenLeftByAKilledCopy();
     void hostileNames_data();
     void hostileNames();
 
@@ -1204,24 +1250,8 @@ void TstFaults::twoCopiesSaveAtOnce()
         big += formatGameRecord(kEarlier.addSecs(-60 * i), 100 + i % 200) + "\r\n";
     QVERIFY(putFile(QStringLiteral("Big.DAT"), big));
 
-    std::unique_ptr<QProcess> copies[2];
-    for (int i = 0; i < 2; ++i) {
-        copies[i] = std::make_unique<QProcess>();
-        copies[i]->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        copies[i]->start(QCoreApplication::applicationFilePath(),
-                         {QStringLiteral("--append-on-cue"), QString::number(101 + i)});
-        QVERIFY(copies[i]->waitForStarted());
-    }
-    for (auto& copy : copies)
-        QVERIFY(waitUntilReady(*copy));
-    for (auto& copy : copies) {
-        copy->write("go\n");
-        QVERIFY(copy->waitForBytesWritten());
-    }
-    for (auto& copy : copies) {
-        QVERIFY(copy->waitForFinished(120000));
-        QCOMPARE(copy->exitCode(), 0);
-    }
+    const QString problems = runTwoCopiesOnCue("--append-on-cue", {"101", "102"});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
     const QByteArray now = fileBytes(QStringLiteral("Big.DAT"));
     QVERIFY(now == big + recordLine(101) + recordLine(102) ||
             now == big + recordLine(102) + recordLine(101));
@@ -1232,33 +1262,38 @@ void TstFaults::twoCopiesSaveAtOnce()
 void TstFaults::twoCopiesAddPlayers()
 {
     QVERIFY(writeRoster({"Ann"}).isEmpty());
-    std::unique_ptr<QProcess> copies[2];
-    const QString names[2] = {QStringLiteral("Cal"), QStringLiteral("Dan")};
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (int i = 0; i < 2; ++i) {
-        copies[i] = std::make_unique<QProcess>();
-        copies[i]->setProcessEnvironment(env);
-        copies[i]->start(QCoreApplication::applicationFilePath(),
-                         {QStringLiteral("--add-on-cue"), names[i]});
-        QVERIFY(copies[i]->waitForStarted());
-    }
     // Both have read the roster before either saves.
-    for (auto& copy : copies)
-        QVERIFY(waitUntilReady(*copy));
-    for (auto& copy : copies) {
-        copy->write("go\n");
-        QVERIFY(copy->waitForBytesWritten());
-    }
-    for (auto& copy : copies) {
-        QVERIFY(copy->waitForFinished(60000));
-        QVERIFY2(copy->exitCode() == 0, copy->readAllStandardOutput().constData());
-    }
+    const QString problems = runTwoCopiesOnCue("--add-on-cue", {"Cal", "Dan"});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
     const QStringList roster = readRoster().names;
     QVERIFY2(roster == (QStringList{"Ann", "Cal", "Dan"}) ||
                  roster == (QStringList{"Ann", "Dan", "Cal"}),
              qPrintable(roster.join(QLatin1Char(','))));
     QCOMPARE(entries(QStringLiteral(".")), QStringList{"PlayerNm.Dat"});
+}
+
+// A copy that holds the lock is waited for a few seconds, then the game says so and records
+// nothing; once that copy is killed, the lock it left is taken over.
+void TstFaults::lockHeldThenLeftByAKilledCopy()
+{
+    QVERIFY(putFile(QStringLiteral("Ann.DAT"), kTwoRecords));
+    QProcess copy;
+    copy.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--hold-lock"), QStringLiteral("Ann.DAT")});
+    QVERIFY(copy.waitForStarted());
+    QVERIFY(waitUntilReady(copy));
+
+    QCOMPARE(appendGameRecord(QStringLiteral("Ann"), 190, kEarlier),
+             QStringLiteral("The history file Ann.DAT is in use by another copy of the game, "
+                            "for more than 5 seconds now; this game was not recorded."));
+    QCOMPARE(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords);
+
+    copy.kill();
+    QVERIFY(copy.waitForFinished());
+    QVERIFY(QFile::exists(QStringLiteral("Ann.DAT.lock")));
+    QCOMPARE(appendGameRecord(QStringLiteral("Ann"), 190, kEarlier), QString());
+    QCOMPARE(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords + recordLine(190));
+    QCOMPARE(entries(QStringLiteral(".")), QStringList{"Ann.DAT"});
 }
 
 void TstFaults::hostileNames_data()
@@ -1424,6 +1459,8 @@ int main(int argc, char* argv[])
         return runWriter(std::atoi(argv[2]));
     if (argc >= 3 && std::strcmp(argv[1], "--append-on-cue") == 0)
         return runAppendOnCue(std::atoi(argv[2]));
+    if (argc >= 3 && std::strcmp(argv[1], "--hold-lock") == 0)
+        return runHoldLock(QString::fromLocal8Bit(argv[2]));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     installFontSubstitutes();
