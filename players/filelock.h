@@ -19,7 +19,12 @@ public:
     // its save meets the same fault and reports it with its reason.
     bool acquire();
 
+    // "The history file Ann.DAT is in use by another copy of the game, for more than 5
+    // seconds now" for a failed acquire(); `kind` names the file ("history file").
+    QString inUse(const QString& kind) const;
+
 private:
+    QString m_path;
     QLockFile m_lock;
 };
 

@@ -31,6 +31,23 @@ QString readError(const QString& fileName, const QString& reason)
     return QStringLiteral("Could not read the history file %1: %2").arg(fileName, reason);
 }
 
+// Opens the player's history for reading into *file; false, with *result saying why, when
+// there is nothing to read.
+bool openHistory(const QString& player, QFile* file, HistoryScan* result)
+{
+    QString why;
+    if (!isSafePlayerName(player, &why)) {
+        result->error = why;
+        return false;
+    }
+    file->setFileName(historyFileName(player));
+    const FileOpen opened = openRegularFile(*file, kHistoryMaxBytes);
+    if (opened.status == FileOpen::Refused)
+        result->refusal = readError(file->fileName(), opened.reason);
+    result->opened = opened.status == FileOpen::Opened;
+    return result->opened;
+}
+
 } // namespace
 
 QString historyFileName(const QString& player)
@@ -96,14 +113,12 @@ bool readScoreField(QByteArrayView line, int* score)
 HistoryRead readHistoryFile(const QString& player)
 {
     HistoryRead result;
-    QString why;
-    if (!isSafePlayerName(player, &why)) {
-        result.error = why;
+    QFile file;
+    HistoryScan opened;
+    if (!openHistory(player, &file, &opened)) {
+        result.error = opened.error;
         return result;
     }
-    QFile file(historyFileName(player));
-    if (openRegularFile(file, kHistoryMaxBytes).status != FileOpen::Opened)
-        return result;
     result.opened = true;
     LineReader reader(file);
     LineReader::Piece piece;
@@ -125,18 +140,9 @@ HistoryRead readHistoryFile(const QString& player)
 HistoryScan scanHistoryFile(const QString& player, const std::function<void(QByteArrayView)>& f)
 {
     HistoryScan result;
-    QString why;
-    if (!isSafePlayerName(player, &why)) {
-        result.error = why;
+    QFile file;
+    if (!openHistory(player, &file, &result))
         return result;
-    }
-    QFile file(historyFileName(player));
-    const FileOpen opened = openRegularFile(file, kHistoryMaxBytes);
-    if (opened.status == FileOpen::Refused)
-        result.refusal = readError(file.fileName(), opened.reason);
-    if (opened.status != FileOpen::Opened)
-        return result;
-    result.opened = true;
     LineReader reader(file);
     LineReader::Piece piece;
     while (reader.next(&piece)) {
@@ -192,10 +198,8 @@ QString appendGameRecord(const QString& player, std::int32_t total, const QDateT
     const QString notRecorded = QStringLiteral(". This game was not recorded.");
     FileLock lock(fileName);
     if (!lock.acquire())
-        return QStringLiteral("The history file %1 is in use by another copy of the game, for "
-                              "more than %2 seconds now; this game was not recorded.")
-            .arg(fileName)
-            .arg(FileLock::kWaitMs / 1000);
+        return lock.inUse(QStringLiteral("history file")) +
+               QStringLiteral("; this game was not recorded.");
     // Checked before reading, so that a link is never read for a rewrite either.
     if (const QString refusal = linkRefusal(fileName); !refusal.isEmpty())
         return QStringLiteral("Could not write the history file %1: %2").arg(fileName, refusal) +

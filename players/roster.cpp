@@ -88,10 +88,8 @@ QString addToRoster(const QStringList& added, QStringList* roster, const QString
 {
     FileLock lock(path);
     if (!lock.acquire())
-        return QStringLiteral("The player file %1 is in use by another copy of the game, for "
-                              "more than %2 seconds now; the names were not saved.")
-            .arg(path)
-            .arg(FileLock::kWaitMs / 1000);
+        return lock.inUse(QStringLiteral("player file")) +
+               QStringLiteral("; the names were not saved.");
     if (const QString refusal = linkRefusal(path); !refusal.isEmpty())
         return QStringLiteral("Could not write the player file %1: %2").arg(path, refusal);
     // Names on file that cannot be read must not be replaced by this copy's list.
