@@ -13,13 +13,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
-
-#include <jpeglib.h>
 
 #include "fonts.h"
 #include "gamestate.h"
 #include "jpeg.h"
+#include "jpegencode.h"
 #include "playerpicture.h"
 #include "regularfile.h"
 #include "scorecell.h"
@@ -31,79 +29,35 @@ namespace {
 
 constexpr int kSide = 7071; // 50 megapixels, the most the decoder takes
 
-// Samples of the test pictures: noise, which compresses worst, or a smooth photo-like field.
-JSAMPLE sample(int x, int y, int c, bool noise, unsigned& seed)
-{
-    if (!noise)
-        return JSAMPLE((x / 7 + y / 5 + c * 60) & 0xff);
-    seed = seed * 1103515245u + 12345u;
-    return JSAMPLE(seed >> 16);
-}
-
-// A 4:4:4 colour picture; progressive with exactly 100 scans when asked: the DC of all three
-// components, then for each component three bands of coefficients, each in a first scan and
-// ten refining ones.
+// A 4:4:4 colour picture of noise, which compresses worst, or of a smooth photo-like field;
+// progressive with exactly 100 scans when asked: the DC of all three components, then for
+// each component three bands of coefficients, each in a first scan and ten refining ones.
 QByteArray encode(int quality, bool progressive, bool noise)
 {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = kSide;
-    cinfo.image_height = kSide;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    for (int i = 0; i < 3; ++i)
-        cinfo.comp_info[i].h_samp_factor = cinfo.comp_info[i].v_samp_factor = 1;
-    std::vector<jpeg_scan_info> script;
+    testing::JpegEncoding how;
+    how.width = kSide;
+    how.height = kSide;
+    how.quality = quality;
+    how.fullChroma = true;
     if (progressive) {
-        jpeg_scan_info dc{};
-        dc.comps_in_scan = 3;
-        for (int i = 0; i < 3; ++i)
-            dc.component_index[i] = i;
-        script.push_back(dc);
+        how.script.push_back(testing::scan({0, 1, 2}, 0, 0, 0, 0));
         const int bands[] = {1, 6, 21, 64};
         for (int component = 0; component < 3; ++component) {
             for (int b = 0; b < 3; ++b) {
-                jpeg_scan_info first{};
-                first.comps_in_scan = 1;
-                first.component_index[0] = component;
-                first.Ss = bands[b];
-                first.Se = bands[b + 1] - 1;
-                first.Al = 10;
-                script.push_back(first);
-                for (int bit = 10; bit > 0; --bit) {
-                    jpeg_scan_info refine = first;
-                    refine.Ah = bit;
-                    refine.Al = bit - 1;
-                    script.push_back(refine);
-                }
+                how.script.push_back(testing::scan({component}, bands[b], bands[b + 1] - 1, 0, 10));
+                for (int bit = 10; bit > 0; --bit)
+                    how.script.push_back(
+                        testing::scan({component}, bands[b], bands[b + 1] - 1, bit, bit - 1));
             }
         }
-        cinfo.scan_info = script.data();
-        cinfo.num_scans = int(script.size());
     }
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<JSAMPLE> row(size_t(kSide) * 3);
     unsigned seed = 12345;
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const int y = int(cinfo.next_scanline);
-        for (int x = 0; x < kSide; ++x)
-            for (int c = 0; c < 3; ++c)
-                row[size_t(x * 3 + c)] = sample(x, y, c, noise, seed);
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
-    std::free(buffer);
-    return bytes;
+    return testing::encodeJpeg(how, [noise, &seed](int x, int y, int c) {
+        if (!noise)
+            return (x / 7 + y / 5 + c * 60) & 0xff;
+        seed = seed * 1103515245u + 12345u;
+        return int(seed >> 16) & 0xff;
+    });
 }
 
 // Comment segments after the start marker, so the file comes to the size limit less a few

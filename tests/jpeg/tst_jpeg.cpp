@@ -1,5 +1,5 @@
 #include "jpeg.h"
-#include "progressivejpeg.h"
+#include "jpegencode.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,36 +31,14 @@ QByteArray storedBytes(const QString& name)
 QByteArray encode(int width, int height, int components, J_COLOR_SPACE input, J_COLOR_SPACE stored,
                   bool adobeMarker, const std::function<int(int, int, int)>& sample)
 {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = JDIMENSION(width);
-    cinfo.image_height = JDIMENSION(height);
-    cinfo.input_components = components;
-    cinfo.in_color_space = input;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_colorspace(&cinfo, stored);
-    cinfo.write_Adobe_marker = adobeMarker ? TRUE : FALSE;
-    jpeg_set_quality(&cinfo, 100, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<JSAMPLE> row(size_t(width * components));
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const int y = int(cinfo.next_scanline);
-        for (int x = 0; x < width; ++x)
-            for (int c = 0; c < components; ++c)
-                row[size_t(x * components + c)] = JSAMPLE(sample(x, y, c));
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
-    std::free(buffer);
-    return bytes;
+    yomba::testing::JpegEncoding how;
+    how.width = width;
+    how.height = height;
+    how.components = components;
+    how.input = input;
+    how.stored = stored;
+    how.adobeMarker = adobeMarker;
+    return yomba::testing::encodeJpeg(how, sample);
 }
 
 // The SOS markers of a file: one per scan (compressed data stuffs every 0xff it holds).
