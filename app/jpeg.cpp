@@ -25,6 +25,8 @@ constexpr qint64 maxPixels = 50LL * 1000 * 1000;
 struct Decoder {
     jpeg_decompress_struct cinfo;
     jpeg_error_mgr err;
+    jpeg_progress_mgr progress;
+    const std::atomic<bool>* cancel = nullptr;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
     bool created = false;
@@ -65,6 +67,35 @@ void fail(Decoder* d, const char* text)
     std::longjmp(d->jump, 1);
 }
 
+// Called by libjpeg for every row of blocks it reads or puts out, and so at every new scan.
+void monitorProgress(j_common_ptr cinfo)
+{
+    Decoder* d = decoderOf(cinfo);
+    if (d->cancel && d->cancel->load(std::memory_order_relaxed))
+        fail(d, "Decoding stopped");
+    if (d->cinfo.input_scan_number > kMaxJpegScans) {
+        std::snprintf(d->message, sizeof d->message, "Picture has more than %d scans",
+                      kMaxJpegScans);
+        std::longjmp(d->jump, 1);
+    }
+}
+
+// The largest of 1/8, 1/4 and 1/2 whose output still covers the size asked for, else 1.
+void chooseScale(jpeg_decompress_struct* cinfo, const QSize& atLeast)
+{
+    if (atLeast.isEmpty())
+        return;
+    for (const unsigned denom : {8u, 4u, 2u}) {
+        cinfo->scale_num = 1;
+        cinfo->scale_denom = denom;
+        jpeg_calc_output_dimensions(cinfo);
+        if (cinfo->output_width >= JDIMENSION(atLeast.width()) &&
+            cinfo->output_height >= JDIMENSION(atLeast.height()))
+            return;
+    }
+    cinfo->scale_denom = 1;
+}
+
 // CMYK as RGB. Adobe's files store the inks inverted (0 = full ink).
 void cmykRowToRgb(const JSAMPLE* cmyk, uchar* rgb, JDIMENSION width, bool inverted)
 {
@@ -84,7 +115,7 @@ void cmykRowToRgb(const JSAMPLE* cmyk, uchar* rgb, JDIMENSION width, bool invert
 
 // Runs the whole decoding; false with d->message on any error or warning. Holds no local
 // object with a destructor, so a longjmp out of libjpeg skips nothing.
-bool runDecoder(Decoder* d, const unsigned char* data, unsigned long size)
+bool runDecoder(Decoder* d, const unsigned char* data, unsigned long size, const QSize& atLeast)
 {
     d->cinfo.err = jpeg_std_error(&d->err);
     d->err.error_exit = errorExit;
@@ -96,6 +127,8 @@ bool runDecoder(Decoder* d, const unsigned char* data, unsigned long size)
 
     jpeg_create_decompress(&d->cinfo);
     d->created = true;
+    d->progress.progress_monitor = monitorProgress;
+    d->cinfo.progress = &d->progress;
     jpeg_mem_src(&d->cinfo, data, size);
     jpeg_read_header(&d->cinfo, TRUE);
 
@@ -109,6 +142,7 @@ bool runDecoder(Decoder* d, const unsigned char* data, unsigned long size)
     const bool cmyk =
         d->cinfo.jpeg_color_space == JCS_CMYK || d->cinfo.jpeg_color_space == JCS_YCCK;
     d->cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    chooseScale(&d->cinfo, atLeast);
     jpeg_start_decompress(&d->cinfo);
 
     const JDIMENSION width = d->cinfo.output_width;
@@ -149,11 +183,12 @@ const QHash<QString, QString>& storedPictures()
 
 } // namespace
 
-QImage decodeJpeg(const QByteArray& bytes, QString* error)
+QImage decodeJpeg(const QByteArray& bytes, QString* error, const JpegDecoding& how)
 {
     auto d = std::make_unique<Decoder>();
+    d->cancel = how.cancel;
     const bool ok = runDecoder(d.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),
-                               static_cast<unsigned long>(bytes.size()));
+                               static_cast<unsigned long>(bytes.size()), how.atLeast);
     if (d->created)
         jpeg_destroy_decompress(&d->cinfo);
     if (!ok) {

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "soundoutput.h"
+#include "wavheader.h"
 
 namespace yomba {
 
@@ -23,66 +24,12 @@ namespace {
 // Slack on top of a sound's length before a synchronous call gives up waiting: covers
 // loading the file and reaching the sound server.
 constexpr int kWaitMarginMs = 1000;
+// The longest a synchronous sound holds the game; a longer one plays on by itself.
+constexpr qint64 kMaxSyncWaitMs = 5000;
 // Time the server gets to drain its buffer once a sound's length has passed.
 constexpr int kDrainMs = 150;
 // How long shutdown waits for a worker that a sound server holds.
 constexpr unsigned long kShutdownWaitMs = 2000;
-
-// Playing length in ms of the WAV file at path, read from its header; nothing when the file
-// is unreadable, not a RIFF WAVE file, or holds no sample. A data chunk that claims more than
-// the file holds counts only the bytes present.
-std::optional<qint64> wavLengthMs(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray riff = file.read(12);
-    if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
-        return std::nullopt;
-
-    auto le = [](const QByteArray& b, int at, int width) {
-        quint32 v = 0;
-        for (int i = width - 1; i >= 0; --i)
-            v = (v << 8) | quint8(b[at + i]);
-        return v;
-    };
-    quint32 byteRate = 0;
-    quint32 blockAlign = 0;
-    const qint64 fileSize = file.size();
-    qint64 at = 12;
-    while (fileSize - at >= 8) {
-        if (!file.seek(at))
-            return std::nullopt;
-        const QByteArray head = file.read(8);
-        if (head.size() != 8)
-            return std::nullopt;
-        const QByteArray id = head.left(4);
-        const qint64 size = le(head, 4, 4);
-        at += 8;
-        if (id == "fmt ") {
-            const QByteArray fmt = file.read(16);
-            if (size < 16 || fmt.size() != 16)
-                return std::nullopt;
-            const quint32 tag = le(fmt, 0, 2);
-            const quint32 channels = le(fmt, 2, 2);
-            const quint32 bits = le(fmt, 14, 2);
-            byteRate = le(fmt, 8, 4);
-            blockAlign = le(fmt, 12, 2);
-            if ((tag != 1 && tag != 3 && tag != 0xfffe) || channels == 0 || byteRate == 0 ||
-                blockAlign == 0 || bits == 0)
-                return std::nullopt;
-        } else if (id == "data") {
-            if (byteRate == 0) // no format before the samples
-                return std::nullopt;
-            const qint64 bytes = std::min(size, fileSize - at);
-            if (bytes < qint64(blockAlign))
-                return std::nullopt;
-            return bytes * 1000 / byteRate;
-        }
-        at += size + (size & 1);
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -235,7 +182,9 @@ void playSound(const QString& name, int mode)
         return;
 
     const QString path = soundFilePath(name);
-    const std::optional<qint64> length = path.isEmpty() ? std::nullopt : wavLengthMs(path);
+    std::optional<qint64> length;
+    if (QFile file(path); !path.isEmpty() && file.open(QIODevice::ReadOnly))
+        length = wavLengthMs(file);
     const SoundOutputApi* out = length ? soundOutput() : nullptr;
     if (!out) {
         stopPlaying();
@@ -251,7 +200,8 @@ void playSound(const QString& name, int mode)
         return;
     }
 
-    // Wait for the end, or for the sound's length plus the margin when the server holds it.
+    // Wait for the end, or for the sound's length plus the margin when the server holds it,
+    // and never for more than kMaxSyncWaitMs.
     QEventLoop loop;
     QObject::connect(w, &SoundWorker::ended, &loop, [&loop, id](quint64 endedId) {
         if (endedId == id)
@@ -260,7 +210,7 @@ void playSound(const QString& name, int mode)
     QTimer timeout;
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timeout.start(int(std::min<qint64>(*length + kWaitMarginMs, INT_MAX)));
+    timeout.start(int(std::min<qint64>(*length + kWaitMarginMs, kMaxSyncWaitMs)));
     QMetaObject::invokeMethod(w, start, Qt::QueuedConnection);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }

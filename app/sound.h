@@ -9,9 +9,10 @@ namespace yomba {
 // Plays a WAV file of the current directory by name; ".wav" is added when the name alone
 // finds no file. Mode 1 returns at once; mode 2 returns when the sound has ended (user input
 // is held back meanwhile), bounded by the sound's length, so no device or server can freeze
-// the game. One sound at a time: a new one stops the one playing. A name that finds no file,
-// or a file that is no playable WAV, plays the platform's alert instead and nothing waits.
-// Nothing plays while the switch says off.
+// the game, and by 5 seconds, after which a longer sound plays on by itself. One sound at a
+// time: a new one stops the one playing. A name that finds no file, or a file that is no
+// playable WAV, plays the platform's alert instead and nothing waits. Nothing plays while the
+// switch says off.
 void playSound(const QString& name, int mode);
 
 // The file playSound plays for name in the current directory: the name itself, else the name

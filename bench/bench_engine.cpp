@@ -30,7 +30,7 @@ public:
     void playSound(const std::string&, int) override {}
     // A fixed cycle, so every run plays the same game.
     int randomInt(int high) override { return int(m_next++ % unsigned(high)) + 1; }
-    void appendGameRecord(std::int32_t) override {}
+    bool appendGameRecord(std::int32_t) override { return true; }
     std::string playerAverage(int) override { return "   0"; }
     void showStatBoard() override {}
     bool askQuitConfirmation(const std::string&) override { return false; }

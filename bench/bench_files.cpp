@@ -89,14 +89,10 @@ void statBoard(benchmark::State& state)
 {
     const QString player = historyOf(state.range(0));
     const QDateTime now = QDateTime::currentDateTime();
-    for (auto _ : state) {
-        const yomba::HistoryRead read = yomba::readHistoryFile(player);
-        benchmark::DoNotOptimize(yomba::computeStatFigures(read.lines, now, true));
-    }
-    reportPeakMemory(state, player, [&] {
-        const yomba::HistoryRead read = yomba::readHistoryFile(player);
-        benchmark::DoNotOptimize(yomba::computeStatFigures(read.lines, now, true));
-    });
+    for (auto _ : state)
+        benchmark::DoNotOptimize(yomba::readStatFigures(player, now, true));
+    reportPeakMemory(state, player,
+                     [&] { benchmark::DoNotOptimize(yomba::readStatFigures(player, now, true)); });
 }
 
 // Each append adds one line; the file grows by at most a few hundred lines over a run.

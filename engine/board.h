@@ -34,7 +34,7 @@ public:
     // Services.
     virtual void playSound(const std::string& name, int mode) = 0;
     virtual int randomInt(int high) = 0;                           // uniform in 1..high
-    virtual void appendGameRecord(std::int32_t total) = 0;         // for gs.currentPlayer
+    virtual bool appendGameRecord(std::int32_t total) = 0;         // for gs.currentPlayer; on file?
     virtual std::string playerAverage(int seat) = 0;               // exactly 4 characters
     virtual void showStatBoard() = 0;                              // modal
     virtual bool askQuitConfirmation(const std::string& text) = 0; // Yes/No box "Confirm"

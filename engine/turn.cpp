@@ -307,10 +307,12 @@ void endTurn(GameState& gs, Board& board)
 
     if (gs.noGameRunning) {
         gs.recordedThisGame[p] = true;
-        board.appendGameRecord(gs.scores[p][RowGrand]);
+        const bool recorded = board.appendGameRecord(gs.scores[p][RowGrand]);
         if (!gs.doublerUsed[p])
             board.playSound("YFTUYY.wav", SoundSync);
-        board.showStatBoard();
+        // Without the record the board would show the last game on file as this one.
+        if (recorded)
+            board.showStatBoard();
     }
     if (gs.noGameRunning && p == gs.playerCount) {
         setRollButton(gs, board, false, "Game Over!");

@@ -2,6 +2,7 @@
 // readHistoryLine and readScoreField, then all of them through computeStatFigures.
 #include "check.h"
 #include "history.h"
+#include "lines.h"
 #include "statfigures.h"
 
 #include <QHash>
@@ -14,25 +15,6 @@
 using namespace yomba;
 
 namespace {
-
-// At LF, one trailing CR removed, nothing after a final line end.
-QList<QByteArray> splitLines(const QByteArray& bytes)
-{
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const bool hasEnd = end >= 0;
-        if (!hasEnd)
-            end = bytes.size();
-        qsizetype len = end - start;
-        if (hasEnd && len > 0 && bytes.at(end - 1) == '\r')
-            --len;
-        lines.append(bytes.mid(start, len));
-        start = end + 1;
-    }
-    return lines;
-}
 
 // Patterns are compiled once: each call site passes one literal.
 bool matches(const QString& text, const char* pattern)
@@ -112,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QList<QByteArray> lines;
     for (const QByteArray& raw : splitLines(bytes)) {
         const QByteArray line = readHistoryLine(raw);
-        if (raw.size() >= 3 && raw.at(2) == '/')
-            FUZZ_CHECK(line.size() <= 22);
+        if (isMonthFirstRecord(raw))
+            FUZZ_CHECK(line.size() <= 22 && line.mid(0, 4) == raw.mid(6, 4) && line.at(4) == '/');
         else
             FUZZ_CHECK(line == raw);
         int score = 0;

@@ -1,63 +1,51 @@
 #include "history.h"
 
+#include "filelock.h"
 #include "filenames.h"
+#include "regularfile.h"
 #include "savefile.h"
 
 #include <QFile>
-#include <QFileInfo>
-
-#include <cstring>
 
 namespace yomba {
 
 namespace {
 
-// Calls f for every line of bytes: split at LF, one trailing CR removed, nothing after a final
-// line end. The line shares the buffer's data, so bytes must outlive each call.
-template <typename F> void forEachLine(const QByteArray& bytes, F f)
-{
-    const char* const data = bytes.constData();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    while (start < size) {
-        const char* lf = static_cast<const char*>(std::memchr(data + start, '\n', size - start));
-        const qsizetype end = lf ? lf - data : size;
-        qsizetype len = end - start;
-        if (lf && len > 0 && data[end - 1] == '\r')
-            --len;
-        f(QByteArray::fromRawData(data + start, len));
-        start = end + 1;
-    }
-}
-
-struct FileBytes {
-    bool opened = false;
-    QByteArray bytes;
-    QString error;     // opened, but reading failed
-    QString openError; // the system's reason when the file could not be opened
-};
-
-FileBytes readWholeFile(const QString& fileName)
-{
-    FileBytes result;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.openError = file.errorString();
-        return result;
-    }
-    result.opened = true;
-    result.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("Could not read the history file %1: %2")
-                           .arg(fileName, file.errorString());
-        result.bytes.clear();
-    }
-    return result;
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// A month-first record turned year-first: characters 7-10, "/", 1-5, then 11-22.
+QByteArray toCurrentLayout(QByteArrayView line)
+{
+    QByteArray out;
+    out.reserve(22);
+    out.append(line.sliced(6, 4)).append('/').append(line.first(5));
+    out.append(line.sliced(10, qMin<qsizetype>(12, line.size() - 10)));
+    return out;
+}
+
+QString readError(const QString& fileName, const QString& reason)
+{
+    return QStringLiteral("Could not read the history file %1: %2").arg(fileName, reason);
+}
+
+// Opens the player's history for reading into *file; false, with *result saying why, when
+// there is nothing to read.
+bool openHistory(const QString& player, QFile* file, HistoryScan* result)
+{
+    QString why;
+    if (!isSafePlayerName(player, &why)) {
+        result->error = why;
+        return false;
+    }
+    file->setFileName(historyFileName(player));
+    const FileOpen opened = openRegularFile(*file, kHistoryMaxBytes);
+    if (opened.status == FileOpen::Refused)
+        result->refusal = readError(file->fileName(), opened.reason);
+    result->opened = opened.status == FileOpen::Opened;
+    return result->opened;
 }
 
 } // namespace
@@ -67,11 +55,20 @@ QString historyFileName(const QString& player)
     return player + QLatin1String(".DAT");
 }
 
+bool isMonthFirstRecord(QByteArrayView line)
+{
+    if (line.size() < 10 || line.at(2) != '/' || line.at(5) != '/')
+        return false;
+    for (const int i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        if (!isDigit(line.at(i)))
+            return false;
+    }
+    return true;
+}
+
 QByteArray readHistoryLine(const QByteArray& line)
 {
-    if (line.size() < 3 || line.at(2) != '/')
-        return line;
-    return line.mid(6, 4) + '/' + line.left(5) + line.mid(10, 12);
+    return isMonthFirstRecord(line) ? toCurrentLayout(line) : line;
 }
 
 QByteArray formatGameRecord(const QDateTime& when, std::int32_t total)
@@ -87,7 +84,7 @@ QByteArray formatGameRecord(const QDateTime& when, std::int32_t total)
 
 // Blanks, then an optional sign, then at least one digit and nothing else: "  -5" is -5,
 // "+7" is 7; "+", "-", "    ", "24 " and "2x" are not numbers.
-bool readScoreField(const QByteArray& line, int* score)
+bool readScoreField(QByteArrayView line, int* score)
 {
     if (line.size() < 18)
         return false;
@@ -116,20 +113,79 @@ bool readScoreField(const QByteArray& line, int* score)
 HistoryRead readHistoryFile(const QString& player)
 {
     HistoryRead result;
-    QString why;
-    if (!isSafePlayerName(player, &why)) {
-        result.error = why;
+    QFile file;
+    HistoryScan opened;
+    if (!openHistory(player, &file, &opened)) {
+        result.error = opened.error;
         return result;
     }
-    const FileBytes file = readWholeFile(historyFileName(player));
-    result.opened = file.opened;
-    result.error = file.error;
-    forEachLine(file.bytes, [&](const QByteArray& line) {
-        // Deep copy: the lines outlive the file buffer they point into.
-        const QByteArray converted = readHistoryLine(line);
-        result.lines.append(QByteArray(converted.constData(), converted.size()));
-    });
+    result.opened = true;
+    LineReader reader(file);
+    LineReader::Piece piece;
+    QByteArray line;
+    while (reader.next(&piece)) {
+        line.append(piece.bytes);
+        if (piece.last) {
+            result.lines.append(readHistoryLine(line));
+            line.clear();
+        }
+    }
+    if (reader.failed()) {
+        result.error = readError(file.fileName(), reader.errorString());
+        result.lines.clear();
+    }
     return result;
+}
+
+HistoryScan scanHistoryFile(const QString& player, const std::function<void(QByteArrayView)>& f)
+{
+    HistoryScan result;
+    QFile file;
+    if (!openHistory(player, &file, &result))
+        return result;
+    LineReader reader(file);
+    LineReader::Piece piece;
+    while (reader.next(&piece)) {
+        if (!piece.first)
+            continue;
+        if (isMonthFirstRecord(piece.bytes))
+            f(toCurrentLayout(piece.bytes));
+        else
+            f(piece.bytes);
+    }
+    if (reader.failed())
+        result.error = readError(file.fileName(), reader.errorString());
+    return result;
+}
+
+HistoryCopy copyHistoryLines(QIODevice& in, const std::function<bool(QByteArrayView)>& write,
+                             qsizetype bufferBytes)
+{
+    LineReader reader(in, bufferBytes);
+    QByteArray chunk;
+    bool converted = false; // the line under way was a month-first record, written converted
+    LineReader::Piece piece;
+    while (reader.next(&piece)) {
+        if (piece.first) {
+            converted = isMonthFirstRecord(piece.bytes);
+            if (converted)
+                chunk += toCurrentLayout(piece.bytes);
+        }
+        if (!converted)
+            chunk += piece.bytes;
+        if (piece.last)
+            chunk += "\r\n";
+        if (chunk.size() >= bufferBytes) {
+            if (!write(chunk))
+                return {false, QString()};
+            chunk.resize(0);
+        }
+    }
+    if (reader.failed())
+        return {false, reader.errorString()};
+    if (!chunk.isEmpty() && !write(chunk))
+        return {false, QString()};
+    return {};
 }
 
 QString appendGameRecord(const QString& player, std::int32_t total, const QDateTime& now)
@@ -139,54 +195,62 @@ QString appendGameRecord(const QString& player, std::int32_t total, const QDateT
         return why + QStringLiteral(" This game was not recorded.");
 
     const QString fileName = historyFileName(player);
-    const FileBytes old = readWholeFile(fileName);
-    if (!old.error.isEmpty())
-        return old.error + QStringLiteral(". This game was not recorded.");
-    // Something there that cannot be opened (a directory, no read permission) must survive.
-    if (!old.opened && QFileInfo::exists(fileName))
-        return QStringLiteral("Could not open the history file %1: %2. This game was not recorded.")
-            .arg(fileName, old.openError);
+    const QString notRecorded = QStringLiteral(". This game was not recorded.");
+    FileLock lock(fileName);
+    if (!lock.acquire())
+        return lock.inUse(QStringLiteral("history file")) +
+               QStringLiteral("; this game was not recorded.");
+    // Checked before reading, so that a link is never read for a rewrite either.
+    if (const QString refusal = linkRefusal(fileName); !refusal.isEmpty())
+        return QStringLiteral("Could not write the history file %1: %2").arg(fileName, refusal) +
+               notRecorded;
 
-    QByteArray bytes;
-    bytes.reserve(old.bytes.size() + old.bytes.size() / 20 + 32);
-    forEachLine(old.bytes, [&](const QByteArray& line) {
-        bytes += readHistoryLine(line);
-        bytes += "\r\n";
-    });
-    bytes += formatGameRecord(now, total);
-    bytes += "\r\n";
+    // Something there that cannot be opened or is no regular file must survive.
+    QFile in(fileName);
+    const FileOpen opened = openRegularFile(in, kHistoryMaxBytes);
+    if (opened.status == FileOpen::Failed || opened.status == FileOpen::Refused)
+        return QStringLiteral("Could not open the history file %1: %2")
+                   .arg(fileName, opened.reason) +
+               notRecorded;
 
-    // commit() does not see an error in flushing its own buffer (a full disk) and would put
-    // the short file in place: flush first and check.
-    const QString error = replaceFile(fileName, bytes);
-    if (!error.isEmpty())
-        return QStringLiteral("Could not write the history file %1: %2. This game was not "
-                              "recorded.")
-            .arg(fileName, error);
+    FileReplacement out(fileName);
+    auto writeError = [&] {
+        return QStringLiteral("Could not write the history file %1: %2")
+                   .arg(fileName, out.error()) +
+               notRecorded;
+    };
+    if (!out.open())
+        return writeError();
+    if (opened.status == FileOpen::Opened) {
+        const HistoryCopy copy =
+            copyHistoryLines(in, [&out](QByteArrayView chunk) { return out.write(chunk); });
+        if (!copy.readError.isEmpty())
+            return readError(fileName, copy.readError) + notRecorded;
+        if (!copy.ok)
+            return writeError();
+    }
+    if (!out.write(formatGameRecord(now, total) + "\r\n") || !out.commit())
+        return writeError();
     return QString();
 }
 
-QString playerAverage(const QString& player)
+QString playerAverage(const QString& player, QString* refusal)
 {
-    const QString zero = QStringLiteral("   0");
-    if (!isSafePlayerName(player))
-        return zero;
-    const FileBytes file = readWholeFile(historyFileName(player));
-    if (!file.opened || !file.error.isEmpty())
-        return zero;
     // An empty line is no game; a score that is not a number is a game worth 0.
     qint64 games = 0;
     qint64 sum = 0;
-    forEachLine(file.bytes, [&](const QByteArray& line) {
+    const HistoryScan scan = scanHistoryFile(player, [&](QByteArrayView line) {
         if (line.isEmpty())
             return;
         ++games;
         int score = 0;
-        if (readScoreField(readHistoryLine(line), &score))
+        if (readScoreField(line, &score))
             sum += score;
     });
-    if (games == 0)
-        return zero;
+    if (refusal)
+        *refusal = scan.refusal;
+    if (!scan.opened || !scan.error.isEmpty() || games == 0)
+        return QStringLiteral("   0");
     return QString::asprintf("%4lld", static_cast<long long>(sum / games)).left(4);
 }
 

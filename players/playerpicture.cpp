@@ -2,14 +2,111 @@
 
 #include "filenames.h"
 #include "jpeg.h"
+#include "regularfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+
+#include <unistd.h>
 
 namespace yomba {
 
-QImage playerPicture(const QString& name)
+namespace {
+
+// The decoding of a large progressive picture holds all its coefficients: two at a time bound
+// the memory.
+constexpr int kDecoders = 2;
+
+} // namespace
+
+PlayerPictures& PlayerPictures::instance()
+{
+    static QPointer<PlayerPictures> pictures;
+    if (!pictures)
+        pictures = new PlayerPictures(QCoreApplication::instance());
+    return *pictures;
+}
+
+PlayerPictures::PlayerPictures(QObject* parent) : QObject(parent)
+{
+    m_pool.setMaxThreadCount(kDecoders);
+}
+
+PlayerPictures::~PlayerPictures()
+{
+    forget();
+    m_pool.waitForDone();
+}
+
+PlayerPicture PlayerPictures::picture(const QString& name)
 {
     if (!isSafePlayerName(name))
-        return QImage();
-    return loadJpegFile(name + QStringLiteral(".jpg"));
+        return PlayerPicture();
+    const QString fileName = name + QStringLiteral(".jpg");
+    const QString path = QDir::current().absoluteFilePath(fileName);
+    if (const auto kept = m_kept.constFind(path); kept != m_kept.constEnd())
+        return kept->picture;
+
+    int fd = -1;
+    const FileOpen opened = openRegularFile(fileName, kPictureMaxBytes, &fd);
+    Kept kept;
+    switch (opened.status) {
+    case FileOpen::Missing:
+        return PlayerPicture();
+    case FileOpen::Failed:
+    case FileOpen::Refused:
+        kept.picture.status = PlayerPicture::Unusable;
+        kept.picture.problem = opened.reason;
+        break;
+    case FileOpen::Opened:
+        kept.picture.status = PlayerPicture::Decoding;
+        kept.cancel = std::make_shared<std::atomic<bool>>(false);
+        m_pool.start([this, fd, path, name, generation = m_generation, cancel = kept.cancel] {
+            QFile file;
+            QByteArray bytes;
+            QString problem;
+            if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+                ::close(fd);
+                problem = file.errorString();
+            } else {
+                readWhole(file, kPictureMaxBytes, &bytes, &problem);
+            }
+            QImage image;
+            if (problem.isEmpty())
+                image = decodeJpeg(bytes, &problem, JpegDecoding{kPictureBox, cancel.get()});
+            QMetaObject::invokeMethod(
+                this, [=, this] { finished(path, name, generation, image, problem); },
+                Qt::QueuedConnection);
+        });
+        break;
+    }
+    m_kept.insert(path, kept);
+    return kept.picture;
+}
+
+void PlayerPictures::finished(const QString& path, const QString& name, quint64 generation,
+                              const QImage& image, const QString& problem)
+{
+    if (generation != m_generation)
+        return;
+    Kept& kept = m_kept[path];
+    kept.cancel.reset();
+    kept.picture.status = image.isNull() ? PlayerPicture::Unusable : PlayerPicture::Ready;
+    kept.picture.image = image;
+    kept.picture.problem = problem;
+    emit decoded(name);
+}
+
+void PlayerPictures::forget()
+{
+    ++m_generation;
+    for (const Kept& kept : std::as_const(m_kept)) {
+        if (kept.cancel)
+            kept.cancel->store(true);
+    }
+    m_kept.clear();
 }
 
 } // namespace yomba

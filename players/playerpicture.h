@@ -1,13 +1,67 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
+#include <QObject>
+#include <QSize>
 #include <QString>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
 
 namespace yomba {
 
-// The picture of a player, "<name>.jpg" in the current directory. Null when there is none,
-// when it does not decode (as good as none), or when the name cannot be a file name (never
-// looked up).
-QImage playerPicture(const QString& name);
+// The largest box a player's picture is shown in, the board's (the stat board's is 144 x 144):
+// a larger picture is decoded only down to a size that still covers it.
+inline constexpr QSize kPictureBox(167, 165);
+
+struct PlayerPicture {
+    enum Status {
+        Missing,  // no file, or a name that cannot be a file name (never looked up)
+        Decoding, // the file is being read and decoded; decoded() follows
+        Ready,    // image holds it
+        Unusable, // the file is there but cannot be shown; problem says why
+    };
+    Status status = Missing;
+    QImage image;
+    QString problem;
+};
+
+// The players' pictures, "<name>.jpg" in the current directory. Each is read and decoded
+// once on a worker thread, so the window never waits for a slow picture, and kept until
+// forget(): the board shows it at every turn, the stat board too.
+class PlayerPictures : public QObject {
+    Q_OBJECT
+public:
+    // The one set of pictures, made on first use and gone with the application.
+    static PlayerPictures& instance();
+    ~PlayerPictures() override;
+
+    // Name's picture as far as it is known. Asking for a picture that is not kept opens its
+    // file and starts the decoding; a missing file is looked for again at every ask.
+    PlayerPicture picture(const QString& name);
+
+    // Drops every picture, so that the next ask reads the file again: a new game, a new choice
+    // of players. Decodings under way are stopped.
+    void forget();
+
+signals:
+    // Name's picture is Ready or Unusable now.
+    void decoded(const QString& name);
+
+private:
+    explicit PlayerPictures(QObject* parent);
+    void finished(const QString& path, const QString& name, quint64 generation, const QImage& image,
+                  const QString& problem);
+
+    struct Kept {
+        PlayerPicture picture;
+        std::shared_ptr<std::atomic<bool>> cancel;
+    };
+    QHash<QString, Kept> m_kept; // by the file's absolute path
+    quint64 m_generation = 0;    // counts forget(), so a forgotten decoding is not kept
+    QThreadPool m_pool;
+};
 
 } // namespace yomba

@@ -1,5 +1,7 @@
 #include "roster.h"
 
+#include "filelock.h"
+#include "regularfile.h"
 #include "savefile.h"
 
 #include <QFile>
@@ -52,13 +54,22 @@ QByteArray formatRoster(const QStringList& names)
 RosterRead readRoster(const QString& path)
 {
     RosterRead result;
+    auto readError = [&path](const QString& reason) {
+        return QStringLiteral("Could not read the player file %1: %2").arg(path, reason);
+    };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileOpen opened = openRegularFile(file, kRosterMaxBytes);
+    if (opened.status == FileOpen::Refused)
+        result.refusal = readError(opened.reason);
+    if (opened.status == FileOpen::Failed)
+        result.openError = readError(opened.reason);
+    if (opened.status != FileOpen::Opened)
         return result;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error =
-            QStringLiteral("Could not read the player file %1: %2").arg(path, file.errorString());
+    QByteArray bytes;
+    QString reason;
+    if (!readWhole(file, kRosterMaxBytes, &bytes, &reason)) {
+        // Grown over the limit since it was opened, or a read error.
+        (file.error() == QFileDevice::NoError ? result.refusal : result.error) = readError(reason);
         return result;
     }
     result.names = parseRoster(bytes);
@@ -70,6 +81,27 @@ QString writeRoster(const QStringList& names, const QString& path)
     const QString error = replaceFile(path, formatRoster(names));
     if (!error.isEmpty())
         return QStringLiteral("Could not write the player file %1: %2").arg(path, error);
+    return QString();
+}
+
+QString addToRoster(const QStringList& added, QStringList* roster, const QString& path)
+{
+    FileLock lock(path);
+    if (!lock.acquire())
+        return lock.inUse(QStringLiteral("player file")) +
+               QStringLiteral("; the names were not saved.");
+    if (const QString refusal = linkRefusal(path); !refusal.isEmpty())
+        return QStringLiteral("Could not write the player file %1: %2").arg(path, refusal);
+    // Names on file that cannot be read must not be replaced by this copy's list.
+    RosterRead now = readRoster(path);
+    for (const QString* problem : {&now.error, &now.refusal, &now.openError}) {
+        if (!problem->isEmpty())
+            return *problem;
+    }
+    now.names += added;
+    if (const QString error = writeRoster(now.names, path); !error.isEmpty())
+        return error;
+    *roster = std::move(now.names);
     return QString();
 }
 

@@ -52,7 +52,7 @@ QString integerField(qint64 value, int width)
 }
 
 // yyyymmdd of characters 1-4, 6-7 and 9-10, or -1 when they are not a calendar date.
-int dateKey(const QByteArray& line)
+int dateKey(QByteArrayView line)
 {
     if (line.size() < 10)
         return -1;
@@ -79,14 +79,18 @@ int dateKey(const QDate& date)
     return date.year() * 10000 + date.month() * 100 + date.day();
 }
 
-QString dateText(const QByteArray& line, const QLocale& locale)
+QString dateText(const QByteArray& date, const QLocale& locale)
 {
-    const int key = dateKey(line);
+    const int key = dateKey(date);
     // A date that is not a calendar date shows its ten characters as they stand.
     if (key < 0)
-        return QString::fromLatin1(line.left(10));
+        return QString::fromLatin1(date);
     return locale.toString(QDate(key / 10000, key / 100 % 100, key % 100), QLocale::ShortFormat);
 }
+
+// A score field holds -999 to 9999.
+constexpr int kLowestScore = -999;
+constexpr int kHighestScore = 9999;
 
 } // namespace
 
@@ -98,69 +102,77 @@ QString dateText(const QByteArray& line, const QLocale& locale)
 // - no entry within the 30 days: the 30-day field is empty;
 // - a date that is not a calendar date: the entry is left out of the 30-day figure.
 // This game, rank and percentile are filled during a game too; the board hides them then.
-StatTexts computeStatFigures(const QList<QByteArray>& lines, const QDateTime& now,
-                             bool noGameRunning, const QLocale& locale)
+StatFigures::StatFigures(const QDateTime& now)
+    : m_limitKey(dateKey(now.date().addDays(-30))), m_limitDayIn(now.time() == QTime(0, 0)),
+      m_scoreCounts(kHighestScore - kLowestScore + 1, 0)
 {
-    StatTexts out;
+}
 
-    // The last entry and the last ten places, found from the end.
-    qsizetype last = -1;
-    int tenPlaces = 0;
-    qint64 tenSum = 0;
-    for (qsizetype i = lines.size() - 1; i >= 0 && tenPlaces < 10; --i) {
-        if (lines.at(i).isEmpty())
-            continue;
-        if (last < 0)
-            last = i;
-        ++tenPlaces;
-        int score = 0;
-        if (readScoreField(lines.at(i), &score))
-            tenSum += score;
-    }
-    if (last < 0)
-        return out;
-    out.hasEntries = true;
-
-    int thisGame = 0;
-    const bool thisGameScored = readScoreField(lines.at(last), &thisGame);
+void StatFigures::add(QByteArrayView line)
+{
+    if (line.isEmpty())
+        return;
+    m_anyEntry = true;
+    int score = 0;
+    const bool scored = readScoreField(line, &score);
+    m_lastScored = scored;
+    m_lastScore = score;
+    m_ten[m_tenNext] = scored ? score : 0;
+    m_tenNext = (m_tenNext + 1) % int(m_ten.size());
+    m_tenCount = qMin(m_tenCount + 1, int(m_ten.size()));
 
     // An entry counts in the 30 days when its day at 00:00 is not earlier than now minus 30
     // days, wall-clock time: the day 30 days back only when now is exactly midnight.
-    const int limitKey = dateKey(now.date().addDays(-30));
-    const bool limitDayIn = now.time() == QTime(0, 0);
+    const int key = dateKey(line);
+    if (key >= 0 && (key > m_limitKey || (key == m_limitKey && m_limitDayIn))) {
+        ++m_monthCount;
+        if (scored)
+            m_monthSum += score;
+    }
+    if (!scored)
+        return;
+    ++m_games;
+    m_sum += score;
+    ++m_scoreCounts[size_t(score - kLowestScore)];
+    if (!m_anyScored || score > m_high) {
+        m_high = score;
+        m_highDate = line.first(qMin<qsizetype>(10, line.size())).toByteArray();
+    }
+    if (!m_anyScored || score < m_low) {
+        m_low = score;
+        m_lowDate = line.first(qMin<qsizetype>(10, line.size())).toByteArray();
+    }
+    m_anyScored = true;
+}
 
-    qint64 games = 0, sum = 0, monthCount = 0, monthSum = 0, better = 0;
-    int high = 0, low = 0;
-    qsizetype highAt = -1, lowAt = -1;
-    for (qsizetype i = 0; i <= last; ++i) {
-        const QByteArray& line = lines.at(i);
-        if (line.isEmpty())
-            continue;
-        int score = 0;
-        const bool scored = readScoreField(line, &score);
-        const int key = dateKey(line);
-        const bool inMonth = key >= 0 && (key > limitKey || (key == limitKey && limitDayIn));
-        if (inMonth) {
-            ++monthCount;
-            if (scored)
-                monthSum += score;
-        }
-        if (!scored)
-            continue;
-        ++games;
-        sum += score;
-        if (thisGameScored && score > thisGame)
-            ++better;
-        if (highAt < 0 || score > high) {
-            high = score;
-            highAt = i;
-        }
-        if (lowAt < 0 || score < low) {
-            low = score;
-            lowAt = i;
-        }
+// Decisions where the rules leave a case open:
+// - empty lines are skipped entirely: they are no entries;
+// - no scored entry at all: averages show zero, games 0, high and low game empty;
+// - no scored entry before the last: average before is 0, as for a single entry;
+// - last entry's score not a number: this game, rank and percentile empty; verdict as usual;
+// - no entry within the 30 days: the 30-day field is empty;
+// - a date that is not a calendar date: the entry is left out of the 30-day figure.
+// This game, rank and percentile are filled during a game too; the board hides them then.
+StatTexts StatFigures::texts(bool noGameRunning, const QLocale& locale) const
+{
+    StatTexts out;
+    if (!m_anyEntry)
+        return out;
+    out.hasEntries = true;
+
+    const bool thisGameScored = m_lastScored;
+    const int thisGame = m_lastScore;
+    qint64 tenSum = 0;
+    for (int i = 0; i < m_tenCount; ++i)
+        tenSum += m_ten[size_t(i)];
+    qint64 better = 0;
+    if (thisGameScored) {
+        for (size_t s = size_t(thisGame - kLowestScore) + 1; s < m_scoreCounts.size(); ++s)
+            better += m_scoreCounts[s];
     }
 
+    const qint64 games = m_games;
+    const qint64 sum = m_sum;
     const qint64 gamesBefore = games - (thisGameScored ? 1 : 0);
     const qint64 sumBefore = sum - (thisGameScored ? thisGame : 0);
     const Avg avgNow = games > 0 ? average(sum, games) : 0;
@@ -170,8 +182,8 @@ StatTexts computeStatFigures(const QList<QByteArray>& lines, const QDateTime& no
     out.avgBefore = noGameRunning ? fourDecimals(avgBefore) : out.avgNow;
     out.scoreNeeded = integerField((avgNow / 10000 + 1) * (games + 1) - sum, 9);
     out.lastTen = oneDecimal(games >= 10 ? average(tenSum, 10) : avgNow);
-    if (monthCount > 0)
-        out.last30Days = QLatin1Char(' ') + fourDecimalsBare(average(monthSum, monthCount));
+    if (m_monthCount > 0)
+        out.last30Days = QLatin1Char(' ') + fourDecimalsBare(average(m_monthSum, m_monthCount));
     out.games = integerField(games, 9);
     if (thisGameScored) {
         const qint64 rank = better + 1;
@@ -179,15 +191,38 @@ StatTexts computeStatFigures(const QList<QByteArray>& lines, const QDateTime& no
         out.rank = integerField(rank, 9);
         out.percentile = integerField(games == 1 ? 100 : (games - rank) * 100 / (games - 1), 4);
     }
-    if (highAt >= 0) {
-        out.highGame = integerField(high, 9);
-        out.highDate = dateText(lines.at(highAt), locale);
-        out.lowGame = integerField(low, 9);
-        out.lowDate = dateText(lines.at(lowAt), locale);
+    if (m_anyScored) {
+        out.highGame = integerField(m_high, 9);
+        out.highDate = dateText(m_highDate, locale);
+        out.lowGame = integerField(m_low, 9);
+        out.lowDate = dateText(m_lowDate, locale);
     }
     if (noGameRunning)
         out.verdict = avgNow < avgBefore ? -1 : (avgNow > avgBefore ? 1 : 0);
     return out;
+}
+
+StatTexts computeStatFigures(const QList<QByteArray>& lines, const QDateTime& now,
+                             bool noGameRunning, const QLocale& locale)
+{
+    StatFigures figures(now);
+    for (const QByteArray& line : lines)
+        figures.add(line);
+    return figures.texts(noGameRunning, locale);
+}
+
+StatRead readStatFigures(const QString& player, const QDateTime& now, bool noGameRunning,
+                         const QLocale& locale)
+{
+    StatFigures figures(now);
+    const HistoryScan scan =
+        scanHistoryFile(player, [&figures](QByteArrayView line) { figures.add(line); });
+    StatRead result;
+    result.error = scan.error;
+    // A file that failed half-way shows no figures at all.
+    if (scan.error.isEmpty())
+        result.texts = figures.texts(noGameRunning, locale);
+    return result;
 }
 
 } // namespace yomba

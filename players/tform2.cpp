@@ -1,6 +1,7 @@
 #include "tform2.h"
 
 #include "colours.h"
+#include "filenames.h"
 #include "playerpicture.h"
 
 #include "widgets.h"
@@ -12,7 +13,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -25,22 +28,104 @@ QString nameOf(const std::string& stored)
     return QString::fromLatin1(stored.data(), static_cast<qsizetype>(stored.size()));
 }
 
+const QString kCrLf = QStringLiteral("\r\n");
+
 QString missingPicturesText(const GameState& gs)
 {
-    const QString crlf = QStringLiteral("\r\n");
-    QString text = QStringLiteral("The following pictures could not be located:") + crlf;
+    QString text = QStringLiteral("The following pictures could not be located:") + kCrLf;
     int missing = 0;
     for (int k = 1; k <= kSeats; ++k) {
         const QString name = nameOf(gs.playerNames[k]);
-        if (name.isEmpty() || !playerPicture(name).isNull())
+        if (name.isEmpty() ||
+            PlayerPictures::instance().picture(name).status != PlayerPicture::Missing)
             continue;
-        text += name + crlf;
+        text += name + kCrLf;
         ++missing;
     }
     if (missing == 0)
         return QString();
     return text + QStringLiteral("Simply copy a jpeg picture to the current directory, and name") +
            QStringLiteral(" it the same as the player, like JANE.jpg.");
+}
+
+// Pictures that are there but cannot be shown, each with the reason.
+QString unusablePicturesText(const GameState& gs)
+{
+    QStringList lines;
+    for (int k = 1; k <= kSeats; ++k) {
+        const QString name = nameOf(gs.playerNames[k]);
+        if (name.isEmpty())
+            continue;
+        const PlayerPicture picture = PlayerPictures::instance().picture(name);
+        const QString line = name + QStringLiteral(".jpg: ") + picture.problem;
+        if (picture.status == PlayerPicture::Unusable && !lines.contains(line))
+            lines << line;
+    }
+    if (lines.isEmpty())
+        return QString();
+    return QStringLiteral("These pictures are there but cannot be shown:") + kCrLf +
+           lines.join(kCrLf);
+}
+
+// Chosen names that cannot be file names: said now, not only when a game fails to be recorded.
+QString unsafeNamesText(const GameState& gs)
+{
+    QStringList lines;
+    for (int k = 1; k <= kSeats; ++k) {
+        const QString name = nameOf(gs.playerNames[k]);
+        QString why;
+        const QString line = QStringLiteral("Player \"%1\": ").arg(name);
+        if (!name.isEmpty() && !isSafePlayerName(name, &why) && !lines.contains(line + why))
+            lines << line + why;
+    }
+    if (lines.isEmpty())
+        return QString();
+    return lines.join(kCrLf) + kCrLf +
+           QStringLiteral("Games of such a player cannot be recorded, and no picture is shown for "
+                          "the player.");
+}
+
+bool lessIgnoringCase(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+// Merges names (sorted, distinct) into a sorted list in one pass, as inserting each at the
+// upper bound ignoring letter case would: after every entry that is not greater. Names the
+// list holds (exact comparison) are skipped; the entry shown stays shown.
+void mergeSorted(QComboBox* combo, const QStringList& names)
+{
+    QStringList items;
+    items.reserve(combo->count());
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    const QSet<QString> present(items.cbegin(), items.cend());
+    const int shown = combo->currentIndex();
+
+    QStringList merged;
+    merged.reserve(items.size() + names.size());
+    int shownAt = -1;
+    qsizetype next = 0;
+    auto takeItem = [&] {
+        if (next == shown)
+            shownAt = int(merged.size());
+        merged.append(items.at(next++));
+    };
+    for (const QString& name : names) {
+        if (present.contains(name))
+            continue;
+        while (next < items.size() && !lessIgnoringCase(name, items.at(next)))
+            takeItem();
+        merged.append(name);
+    }
+    if (merged.size() == next)
+        return; // nothing new
+    while (next < items.size())
+        takeItem();
+    combo->clear();
+    combo->addItems(merged);
+    // A list that was empty selects its first entry by itself; it must still show none.
+    combo->setCurrentIndex(shownAt);
 }
 
 } // namespace
@@ -115,35 +200,28 @@ TForm2::TForm2(GameState& gs, QWidget* parent) : QDialog(parent, kDialogFrame), 
     }
 
     connect(m_btnExit, &QPushButton::clicked, this, &TForm2::btnExitClick);
+    connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this, [this] {
+        if (m_awaitingPictures)
+            finishChoice();
+    });
 }
 
 void TForm2::mergeRoster(const QStringList& names)
 {
+    // Sorted once for all six lists: distinct names, stable among those that differ only in
+    // letter case, so that the roster order decides among them.
+    QStringList sorted;
+    sorted.reserve(names.size());
+    QSet<QString> seen;
     for (const QString& name : names) {
-        for (int k = 1; k <= kSeats; ++k) {
-            QComboBox* combo = m_combo[k];
-            bool present = false;
-            for (int i = 0; i < combo->count() && !present; ++i)
-                present = combo->itemText(i) == name;
-            if (present)
-                continue;
-            // Upper bound: after every entry that is not greater, ignoring letter case.
-            int lo = 0;
-            int hi = combo->count();
-            while (lo < hi) {
-                const int mid = (lo + hi) / 2;
-                if (QString::compare(combo->itemText(mid), name, Qt::CaseInsensitive) > 0)
-                    hi = mid;
-                else
-                    lo = mid + 1;
-            }
-            // An empty combo selects its first entry by itself; the list must still show none.
-            const bool noneShown = combo->currentIndex() < 0;
-            combo->insertItem(lo, name);
-            if (noneShown)
-                combo->setCurrentIndex(-1);
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            sorted.append(name);
         }
     }
+    std::stable_sort(sorted.begin(), sorted.end(), lessIgnoringCase);
+    for (int k = 1; k <= kSeats; ++k)
+        mergeSorted(m_combo[k], sorted);
 }
 
 void TForm2::showEvent(QShowEvent* event)
@@ -184,8 +262,17 @@ void TForm2::comboBoxKeyDown(int seat)
     combo->setCurrentIndex(-1);
 }
 
+void TForm2::reject()
+{
+    // The choice is made; the dialog closes once the pictures are known.
+    if (!m_awaitingPictures)
+        QDialog::reject();
+}
+
 void TForm2::btnExitClick()
 {
+    if (m_awaitingPictures)
+        return;
     for (int k = 1; k <= kSeats; ++k) {
         QComboBox* combo = m_combo[k];
         const QString shown = combo->currentIndex() >= 0 ? combo->currentText() : QString();
@@ -209,9 +296,38 @@ void TForm2::btnExitClick()
     }
     emit playersChosen();
 
+    const QString unsafe = unsafeNamesText(m_gs);
+    if (!unsafe.isEmpty())
+        showPlainMessage(this, unsafe);
+
+    // A new choice of players reads their pictures anew. They decode on worker threads while
+    // the window goes on answering; the messages about them wait for the last.
+    PlayerPictures::instance().forget();
+    for (int k = 1; k <= kSeats; ++k) {
+        if (!m_gs.playerNames[k].empty())
+            PlayerPictures::instance().picture(nameOf(m_gs.playerNames[k]));
+    }
+    finishChoice();
+}
+
+void TForm2::finishChoice()
+{
+    for (int k = 1; k <= kSeats; ++k) {
+        const QString name = nameOf(m_gs.playerNames[k]);
+        if (!name.isEmpty() &&
+            PlayerPictures::instance().picture(name).status == PlayerPicture::Decoding) {
+            m_awaitingPictures = true;
+            return;
+        }
+    }
+    m_awaitingPictures = false;
+
     const QString missing = missingPicturesText(m_gs);
     if (!missing.isEmpty())
         showPlainMessage(this, missing);
+    const QString unusable = unusablePicturesText(m_gs);
+    if (!unusable.isEmpty())
+        showPlainMessage(this, unusable);
 
     m_gs.currentPlayer = 1;
     accept();

@@ -21,6 +21,9 @@ public:
     // Adds every roster name that a seat list lacks (exact comparison) at its sorted place.
     void mergeRoster(const QStringList& names);
 
+    // The close box and Escape; ignored while the pictures of a choice are being read.
+    void reject() override;
+
 signals:
     // "&Okay, I'm done. " chose at least one player: playerNames and playerCount are set and
     // gapless. The board writes its name and average cells and shows its controls here,
@@ -33,6 +36,9 @@ protected:
 
 private:
     void btnExitClick();
+    // The rest of "&Okay, I'm done. " once no chosen player's picture is decoding: the
+    // messages about the pictures, then the dialog closes.
+    void finishChoice();
     // DELETE on seat list `seat` (1..6): drops the entry it shows, or the one highlighted in
     // its open popup; the list then shows no entry.
     void comboBoxKeyDown(int seat);
@@ -40,6 +46,7 @@ private:
     GameState& m_gs;
     std::array<QComboBox*, kSeats + 1> m_combo{};
     QPushButton* m_btnExit;
+    bool m_awaitingPictures = false;
 };
 
 } // namespace yomba

@@ -94,6 +94,7 @@ void TForm3::formCreate()
     m_listBox1->clear();
     const RosterRead roster = readRoster();
     m_listBox1->addItems(roster.names);
+    m_onFile = int(roster.names.size());
     if (!roster.error.isEmpty())
         showPlainMessage(this, roster.error);
 }
@@ -122,28 +123,40 @@ void TForm3::btnAddPlayerNameClick()
     }
     m_listBox1->addItem(name);
     m_edit1->clear();
-    m_unsaved = true;
 }
 
 void TForm3::btnDoneClick()
 {
-    QStringList names;
-    names.reserve(m_listBox1->count());
+    QStringList onFile;
+    QStringList added;
     for (int i = 0; i < m_listBox1->count(); ++i)
-        names.append(m_listBox1->item(i)->text());
-    const QString error = writeRoster(names);
+        (i < m_onFile ? onFile : added).append(m_listBox1->item(i)->text());
+    // Another copy of the game may have added names since this list was read: they stay,
+    // before the names added here.
+    QStringList roster;
+    const QString error = addToRoster(added, &roster);
     if (!error.isEmpty()) {
         showPlainMessage(this, error);
         return;
     }
-    m_unsaved = false;
+    // Names are stored cut to 10 characters; the list keeps showing them as they were typed.
+    const QStringList nowOnFile = roster.mid(0, roster.size() - added.size());
+    bool same = nowOnFile.size() == onFile.size();
+    for (qsizetype i = 0; same && i < onFile.size(); ++i)
+        same = nowOnFile[i] == onFile[i].left(10);
+    if (!same) {
+        // The list shows what is on file, and this dialog's names as they were typed.
+        m_listBox1->clear();
+        m_listBox1->addItems(nowOnFile + added);
+    }
+    m_onFile = m_listBox1->count();
     emit rosterSaved();
     accept();
 }
 
 void TForm3::reject()
 {
-    if (m_unsaved) {
+    if (m_listBox1->count() > m_onFile) {
         QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
                         QString::fromLatin1(kKeepNamesQuestion), QMessageBox::Yes | QMessageBox::No,
                         this);

@@ -41,7 +41,8 @@ private:
     QLineEdit* m_edit1;
     QPushButton* m_btnAddPlayerName;
     QPushButton* m_btnDone;
-    bool m_unsaved = false; // names added since the roster was last written
+    // The first entries of the list that are on file; the rest were added here since.
+    int m_onFile = 0;
 };
 
 } // namespace yomba

@@ -159,6 +159,12 @@ TForm4::TForm4(GameState& gs, QWidget* parent) : QDialog(parent, kDialogFrame), 
     m_button1->setDefault(true);
     setTextColour(m_button1, QPalette::ButtonText, QColor(255, 0, 0));
     connect(m_button1, &QPushButton::clicked, this, &QDialog::accept);
+    // A picture still decoding at the showing comes when it is ready.
+    connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this,
+            [this](const QString& name) {
+                if (isVisible() && name == m_pictureOf)
+                    showPicture(PlayerPictures::instance().picture(name));
+            });
 
     QWidget* const tabOrder[] = {m_edAvgBGm,    m_edAvgAfGm, m_edScoreNeeded, m_edAvgOverLastTen,
                                  m_edAvgThisMo, m_edGmsPld,  m_edTGRank,      m_edHighGm,
@@ -178,6 +184,19 @@ void TForm4::showEvent(QShowEvent* event)
     // A window restored from the task bar is not a new showing.
     if (!event->spontaneous())
         formActivate();
+}
+
+void TForm4::showPicture(const PlayerPicture& picture)
+{
+    if (picture.status != PlayerPicture::Ready) {
+        m_imPlayer->clear();
+        m_imPlayer->hide();
+        return;
+    }
+    // Whole and centred, in its own proportions.
+    m_imPlayer->setPixmap(QPixmap::fromImage(
+        picture.image.scaled(m_imPlayer->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_imPlayer->show();
 }
 
 void TForm4::reportLater(const QString& text)
@@ -207,27 +226,15 @@ void TForm4::formActivate()
 
     // Names that cannot be file names have neither picture nor history.
     const bool usable = !name.isEmpty() && isSafePlayerName(name);
-    const QImage picture = usable ? playerPicture(name) : QImage();
-    if (picture.isNull()) {
-        m_imPlayer->clear();
-        m_imPlayer->hide();
-    } else {
-        // Whole and centred, in its own proportions.
-        m_imPlayer->setPixmap(QPixmap::fromImage(
-            picture.scaled(m_imPlayer->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-        m_imPlayer->show();
-    }
+    m_pictureOf = usable ? name : QString();
+    showPicture(usable ? PlayerPictures::instance().picture(name) : PlayerPicture());
 
-    QList<QByteArray> lines;
-    QString readError;
-    if (usable) {
-        HistoryRead history = readHistoryFile(name);
-        lines = std::move(history.lines);
-        readError = history.error;
-    }
     const bool noGameRunning = m_gs.noGameRunning;
-    const StatTexts t =
-        computeStatFigures(lines, QDateTime::currentDateTime(), noGameRunning, QLocale());
+    StatRead read;
+    if (usable)
+        read = readStatFigures(name, QDateTime::currentDateTime(), noGameRunning, QLocale());
+    const QString& readError = read.error;
+    const StatTexts& t = read.texts;
 
     if (!readError.isEmpty() || !t.hasEntries) {
         // Another player's figures must not stand under this name.

@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "gamestate.h"
+#include "playerpicture.h"
 
 class QLabel;
 class QLineEdit;
@@ -26,6 +27,7 @@ private:
     // once the modal showing runs rather than inside the show event.
     void formActivate();
     void reportLater(const QString& text);
+    void showPicture(const PlayerPicture& picture);
 
     GameState& m_gs;
     QFont m_playerFont;
@@ -34,6 +36,7 @@ private:
     // loads its file, which start-up need not pay for.
     QLabel* m_titleToFit = nullptr;
     QLabel* m_imPlayer;
+    QString m_pictureOf; // the player whose picture the board shows or waits for
     QLabel* m_label12;
     QLabel* m_label3;
     QLabel* m_label8;

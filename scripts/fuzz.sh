@@ -13,7 +13,7 @@ bash "$top/scripts/setup.sh" clang libclang-rt-14-dev
 build="$top/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DYOMBA_FUZZ=ON >/dev/null
-targets=(fuzz_roster fuzz_history fuzz_average fuzz_jpeg)
+targets=(fuzz_roster fuzz_history fuzz_average fuzz_jpeg fuzz_wav fuzz_rewrite)
 cmake --build "$build" --target "${targets[@]}"
 
 out="${YOMBA_FUZZ_OUT:-$(mktemp -d /tmp/yomba-fuzz.XXXXXX)}"
@@ -23,10 +23,12 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$out/$t/corpus" "$out/$t/crashes"
-  dict=()
-  if [ -f "$top/fuzz/$t.dict" ]; then dict=(-dict="$top/fuzz/$t.dict"); fi
+  extra=()
+  if [ -f "$top/fuzz/$t.dict" ]; then extra=(-dict="$top/fuzz/$t.dict"); fi
+  # Pictures are larger than libFuzzer's default of 4 KB per input.
+  if [ "$t" = fuzz_jpeg ]; then extra+=(-max_len=65536); fi
   "$build/fuzz/$t" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$out/$t/crashes/" "${dict[@]}" \
+    -print_final_stats=1 -artifact_prefix="$out/$t/crashes/" "${extra[@]}" \
     "$out/$t/corpus" "$top/fuzz/corpus/$t" >"$out/$t/log" 2>&1 &
   pids+=($!)
 done

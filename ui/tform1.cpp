@@ -145,6 +145,7 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     setSoundSwitch([this] { return SoundOn->isChecked(); });
     qApp->installEventFilter(this);
     keepOnScreen(this);
+    connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this, &TForm1::pictureDecoded);
 }
 
 TForm1::~TForm1()
@@ -529,12 +530,14 @@ int TForm1::randomInt(int high)
     return high < 1 ? 1 : m_random.bounded(1, high + 1);
 }
 
-void TForm1::appendGameRecord(std::int32_t total)
+bool TForm1::appendGameRecord(std::int32_t total)
 {
     const QString player = QString::fromLatin1(m_gs.playerNames[m_gs.currentPlayer]);
     const QString error = yomba::appendGameRecord(player, total, QDateTime::currentDateTime());
-    if (!error.isEmpty())
-        yomba::showPlainMessage(this, error);
+    if (error.isEmpty())
+        return true;
+    yomba::showPlainMessage(this, error);
+    return false;
 }
 
 std::string TForm1::playerAverage(int seat)
@@ -596,17 +599,41 @@ void TForm1::imPlayerClick()
     const QString name = lblCurrPl->text();
     if (shownPicture == name)
         return;
-    const QImage picture = playerPicture(name);
-    if (!picture.isNull()) {
-        imPlayer->setPicture(picture);
+    const PlayerPicture picture = PlayerPictures::instance().picture(name);
+    if (picture.status == PlayerPicture::Ready) {
+        imPlayer->setPicture(picture.image);
         shownPicture = name;
         return;
     }
+    // No picture, one that cannot be shown, or one still decoding: pictureDecoded shows it.
     imPlayer->hide();
+}
+
+void TForm1::pictureDecoded(const QString& name)
+{
+    if (name != lblCurrPl->text())
+        return;
+    const PlayerPicture picture = PlayerPictures::instance().picture(name);
+    if (picture.status == PlayerPicture::Ready) {
+        imPlayer->setPicture(picture.image);
+        imPlayer->show();
+        shownPicture = name;
+    } else if (shownPicture == name) {
+        // The file on screen no longer decodes (read again for a new game).
+        shownPicture.clear();
+        imPlayer->clearPicture();
+        imPlayer->hide();
+    }
 }
 
 void TForm1::New1Click()
 {
+    // A new game reads the pictures again. The one on screen stays while its file decodes
+    // anew; a file that has gone takes it away.
+    PlayerPictures& pictures = PlayerPictures::instance();
+    pictures.forget();
+    if (!shownPicture.isEmpty() && pictures.picture(shownPicture).status != PlayerPicture::Decoding)
+        shownPicture.clear();
     new1Click(m_gs, *this);
 }
 
@@ -628,6 +655,10 @@ void TForm1::PickforPlay1Click()
         yomba::showPlainMessage(this, roster.error);
         return;
     }
+    // A roster that is no regular file, or too large, is left alone: the lists get nothing
+    // from it.
+    if (!roster.refusal.isEmpty())
+        yomba::showPlainMessage(this, roster.refusal);
     if (m_form2) {
         m_form2->mergeRoster(roster.names);
         m_form2->exec();
@@ -642,13 +673,22 @@ void TForm1::playersChosen()
 {
     New1->setEnabled(true);
     yomba::setRollButton(m_gs, *this, true, m_gs.rollCaption);
+    // The picture on screen may belong to an earlier choice; the new one is read anew.
+    shownPicture.clear();
+    QStringList refusals; // histories that are no regular file, or too large
     for (int seat = 1; seat <= kSeats; ++seat) {
         const std::string& name = m_gs.playerNames[seat];
         if (name.empty())
             continue;
         showName(m_nameCell[seat], QString::fromLatin1(name.substr(0, 6)));
-        setAverageText(seat, playerAverage(seat));
+        QString refusal;
+        const QString average = yomba::playerAverage(QString::fromLatin1(name), &refusal);
+        setAverageText(seat, average.toLatin1().toStdString());
+        if (!refusal.isEmpty() && !refusals.contains(refusal))
+            refusals << refusal;
     }
+    if (!refusals.isEmpty())
+        yomba::showPlainMessage(this, refusals.join(QStringLiteral("\r\n")));
     setSeatChecked(1, true);
     btnRollDice->show();
     lblCurrPl->show();

@@ -77,7 +77,7 @@ public:
     // Board: services.
     void playSound(const std::string& name, int mode) override;
     int randomInt(int high) override;
-    void appendGameRecord(std::int32_t total) override;
+    bool appendGameRecord(std::int32_t total) override;
     std::string playerAverage(int seat) override;
     void showStatBoard() override;
     bool askQuitConfirmation(const std::string& text) override;
@@ -88,6 +88,8 @@ public:
     void btnDoublerClick();
     void imageClick(int die); // Image1Click ... Image5Click
     void imPlayerClick();
+    // A player's picture has been decoded: shown when it is the current player's.
+    void pictureDecoded(const QString& name);
     void New1Click();
     void Exit1Click();
     void AddaPlayer1Click();

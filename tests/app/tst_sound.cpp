@@ -118,6 +118,61 @@ ChildResult runChild(const QString& wav, bool serverAnswers, const QProcessEnvir
     return r;
 }
 
+// A PulseAudio server of its own with a null sink, for the children to play on; why says
+// what kept it from coming up.
+struct NullSink {
+    NullSink()
+    {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (daemon.isEmpty()) {
+            why = QStringLiteral("pulseaudio is not installed: no sound device to play on");
+            return;
+        }
+        QVERIFY(runtime.isValid());
+        const QString socket = runtime.filePath(QStringLiteral("native"));
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", runtime.path());
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("PULSE_RUNTIME_PATH", runtime.path());
+        server.setProcessEnvironment(env);
+        server.setProcessChannelMode(QProcess::MergedChannels);
+        server.start(daemon,
+                     {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                      "--disable-shm=yes", "--load=module-null-sink",
+                      "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+        if (!server.waitForStarted(10000)) {
+            why = QStringLiteral("pulseaudio does not start: no sound device to play on");
+            return;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFile::exists(socket) && server.state() == QProcess::Running &&
+               waited.elapsed() < 10000)
+            QTest::qWait(50);
+        if (!QFile::exists(socket)) {
+            why = "pulseaudio with a null sink did not come up: " +
+                  QString::fromLocal8Bit(server.readAll()).left(500);
+            return;
+        }
+        env.insert("PULSE_SERVER", "unix:" + socket);
+    }
+    ~NullSink()
+    {
+        if (server.state() == QProcess::NotRunning)
+            return;
+        server.terminate();
+        if (!server.waitForFinished(10000)) {
+            server.kill();
+            server.waitForFinished();
+        }
+    }
+
+    QTemporaryDir runtime;
+    QProcess server;
+    QProcessEnvironment env; // for a child that plays on the sink
+    QString why;
+};
+
 } // namespace
 
 class TstSound : public QObject {
@@ -289,51 +344,31 @@ private slots:
 
     void mode2WaitsOnANullSink()
     {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (daemon.isEmpty())
-            QSKIP("pulseaudio is not installed: no sound device to play on");
-        QTemporaryDir runtime;
-        QVERIFY(runtime.isValid());
-        const QString socket = runtime.filePath(QStringLiteral("native"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", runtime.path());
-        env.insert("XDG_RUNTIME_DIR", runtime.path());
-        env.insert("PULSE_RUNTIME_PATH", runtime.path());
-
-        QProcess server;
-        server.setProcessEnvironment(env);
-        server.setProcessChannelMode(QProcess::MergedChannels);
-        server.start(daemon,
-                     {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                      "--disable-shm=yes", "--load=module-null-sink",
-                      "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
-        if (!server.waitForStarted(10000))
-            QSKIP("pulseaudio does not start: no sound device to play on");
-        auto stopServer = qScopeGuard([&] {
-            server.terminate();
-            if (!server.waitForFinished(10000)) {
-                server.kill();
-                server.waitForFinished();
-            }
-        });
-        QElapsedTimer waited;
-        waited.start();
-        while (!QFile::exists(socket) && server.state() == QProcess::Running &&
-               waited.elapsed() < 10000)
-            QTest::qWait(50);
-        if (!QFile::exists(socket))
-            QSKIP(qPrintable("pulseaudio with a null sink did not come up: " +
-                             QString::fromLocal8Bit(server.readAll()).left(500)));
-
+        NullSink sink;
+        if (!sink.why.isEmpty())
+            QSKIP(qPrintable(sink.why));
         const int lengthMs = 1500;
-        const QString wav = runtime.filePath("Ooh.wav");
+        const QString wav = sink.runtime.filePath("Ooh.wav");
         writeFile(wav, makeWav(lengthMs));
-        env.insert("PULSE_SERVER", "unix:" + socket);
-        const ChildResult r = runChild(wav, true, env);
+        const ChildResult r = runChild(wav, true, sink.env);
         QVERIFY2(r.outputs > 0, r.output.constData());
         QVERIFY2(r.elapsedMs >= lengthMs / 2, r.output.constData());
         QVERIFY2(r.shutdown == 1, r.output.constData());
         QVERIFY2(r.cleanExit, r.output.constData());
+    }
+
+    // A synchronous sound of a minute holds the game for 5 seconds, not for its length.
+    void mode2WaitsAtMostFiveSeconds()
+    {
+        NullSink sink;
+        if (!sink.why.isEmpty())
+            QSKIP(qPrintable(sink.why));
+        const QString wav = sink.runtime.filePath("TYFPY.wav");
+        writeFile(wav, makeWav(60000));
+        const ChildResult r = runChild(wav, true, sink.env);
+        QVERIFY2(r.outputs > 0, r.output.constData());
+        QVERIFY2(r.elapsedMs >= 4000 && r.elapsedMs < 30000, r.output.constData());
+        QVERIFY2(r.shutdown == 1, r.output.constData());
     }
 
     // A server that takes the connection and never answers holds the audio thread, not the

@@ -24,8 +24,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
+#include <random>
 
 using namespace yomba;
 
@@ -203,6 +206,7 @@ private slots:
     void addPlayers_opensWithFocusOnEdit();
 
     void selection_mergeKeepsListsSortedAndDistinct();
+    void selection_mergeMatchesInsertingOneByOne();
     void selection_seatsAreClosedUp_data();
     void selection_seatsAreClosedUp();
     void selection_noChoiceClearsPlayers();
@@ -500,6 +504,59 @@ void TstDialogs::selection_mergeKeepsListsSortedAndDistinct()
     QCOMPARE(child<QComboBox>(dlg, "ComboBox1")->currentIndex(), -1);
 }
 
+// The lists are filled in one sorted pass; the result is the same, entry for entry, as adding
+// each roster name in turn at the upper bound ignoring letter case, skipping exact repeats.
+void TstDialogs::selection_mergeMatchesInsertingOneByOne()
+{
+    auto insertOneByOne = [](QStringList list, const QStringList& names) {
+        for (const QString& name : names) {
+            if (list.contains(name))
+                continue;
+            const auto at = std::upper_bound(
+                list.begin(), list.end(), name, [](const QString& a, const QString& b) {
+                    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+                });
+            list.insert(at, name);
+        }
+        return list;
+    };
+    std::mt19937 random(13);
+    const QStringList parts{"a", "A", "b", "B", "\u00e9", "\u00c9", " ", "z"};
+    auto someNames = [&](int count) {
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            QString name;
+            for (int n = int(random() % 4); n > 0; --n)
+                name += parts[int(random() % parts.size())];
+            names << name;
+        }
+        return names;
+    };
+
+    GameState gs;
+    TForm2 dlg(gs);
+    std::array<QStringList, kSeats + 1> expected;
+    std::array<QString, kSeats + 1> shown; // empty: none
+    for (int round = 0; round < 4; ++round) {
+        const QStringList roster = someNames(60);
+        dlg.mergeRoster(roster);
+        for (int k = 1; k <= kSeats; ++k) {
+            auto* combo = child<QComboBox>(dlg, qPrintable(QString("ComboBox%1").arg(k)));
+            expected[k] = insertOneByOne(expected[k], roster);
+            QCOMPARE(itemsOf(combo), expected[k]);
+            QCOMPARE(combo->currentIndex() >= 0 ? combo->currentText() : QString(), shown[k]);
+            // Lists part ways: DELETE takes an entry from some; some show an entry.
+            if (combo->count() > 1 && (k + round) % 3 == 0) {
+                const int drop = int(random() % combo->count());
+                expected[k].removeAt(drop);
+                combo->removeItem(drop);
+            }
+            combo->setCurrentIndex(k % 2 == 0 ? int(random() % combo->count()) : -1);
+            shown[k] = combo->currentIndex() >= 0 ? combo->currentText() : QString();
+        }
+    }
+}
+
 void TstDialogs::selection_seatsAreClosedUp_data()
 {
     QTest::addColumn<QStringList>("choices"); // seats 1..6, "" for no choice
@@ -594,6 +651,8 @@ void TstDialogs::selection_missingPicturesMessage()
     int chosenBeforeMessage = -1;
     ModalDriver driver;
     driver.expect<TForm2>([&](TForm2*) { child<QPushButton>(dlg, "btnExit")->click(); });
+    // The name that cannot be a file name is told first, naming the player.
+    driver.expectMessage();
     driver.expect<QMessageBox>([&](QMessageBox* box) {
         openDuringMessage = dlg.isVisible();
         chosenBeforeMessage = chosen.count();
@@ -601,13 +660,21 @@ void TstDialogs::selection_missingPicturesMessage()
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->text(),
                  QString("The following pictures could not be located:\r\n"
-                         "Dee\r\nCy\r\na/b\r\nBob\r\n"
+                         "Dee\r\na/b\r\nBob\r\n"
                          "Simply copy a jpeg picture to the current directory, and name it the "
                          "same as the player, like JANE.jpg."));
         box->button(QMessageBox::Ok)->click();
     });
+    // Cy's picture is there: the message says why it cannot be shown.
+    driver.expectMessage();
     QCOMPARE(dlg.exec(), int(QDialog::Accepted));
     QVERIFY(driver.allDone());
+    QCOMPARE(driver.texts(),
+             (QStringList{"Player \"a/b\": A name containing \"/\" or \"\\\" cannot be used as a "
+                          "file name.\r\nGames of such a player cannot be recorded, and no "
+                          "picture is shown for the player.",
+                          "These pictures are there but cannot be shown:\r\n"
+                          "Cy.jpg: Not a JPEG file: starts with 0x6e 0x6f"}));
     QVERIFY(openDuringMessage);
     QCOMPARE(chosenBeforeMessage, 1);
     QCOMPARE(int(gs.playerCount), 5);
@@ -780,7 +847,8 @@ void TstDialogs::statBoard_pictureFollowsPlayer()
     TForm4 dlg(gs);
     auto* picture = child<QLabel>(dlg, "imPlayer");
     dlg.show();
-    QVERIFY(picture->isVisibleTo(&dlg));
+    // Decoded on a worker thread, shown when it is ready.
+    QTRY_VERIFY(picture->isVisibleTo(&dlg));
     QVERIFY(!picture->pixmap().isNull());
     QCOMPARE(child<QLineEdit>(dlg, "edAvgBGm")->text(), QString("   0.0000"));
     QCOMPARE(child<QLineEdit>(dlg, "edPctile")->text(), QString(" 100"));

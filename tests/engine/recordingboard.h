@@ -29,6 +29,7 @@ public:
     std::deque<int> script; // randomInt pops these in order: value, colour, die by die
     int overdrawn = 0;      // draws made with the script empty
     bool answerYes = false;
+    bool recordFails = false; // appendGameRecord reports that the record is not on file
 
     std::vector<Entry> records;   // appendGameRecord: seat = currentPlayer at the call
     std::vector<Entry> statShown; // showStatBoard: seat and noGameRunning while it is open
@@ -44,6 +45,7 @@ public:
         script.clear();
         overdrawn = 0;
         answerYes = false;
+        recordFails = false;
         records.clear();
         statShown.clear();
         cells = {};
@@ -148,10 +150,11 @@ public:
         script.pop_front();
         return value;
     }
-    void appendGameRecord(std::int32_t total) override
+    bool appendGameRecord(std::int32_t total) override
     {
         put(QStringLiteral("append %1").arg(total));
         records.push_back({game.currentPlayer, total, game.noGameRunning});
+        return !recordFails;
     }
     std::string playerAverage(int seat) override
     {

@@ -203,6 +203,8 @@ private slots:
     void endTurnFinished_data();
     void endTurnFinished();
     void lastSeatEndsGame();
+    void failedRecordShowsNoStatBoard_data();
+    void failedRecordShowsNoStatBoard();
     void onePlayerGame();
     void threePlayerGame();
     void confirmQuitNo();
@@ -1149,6 +1151,43 @@ void TestEngine::lastSeatEndsGame()
     markDieForRoll(gs, board, 1);
     scoreCellClicked(gs, board, 2, RowDumper);
     QVERIFY(board.log.isEmpty());
+}
+
+void TestEngine::failedRecordShowsNoStatBoard_data()
+{
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<QStringList>("after"); // what follows the finish
+    QTest::newRow("first of two: the turn passes")
+        << 1 << QStringList{"roll 1 Roll Dice - 2 turns left"};
+    QTest::newRow("last seat: the game ends") << 2 << QStringList{"roll 0 Game Over!"};
+}
+
+// The board tells that the record failed; the stat board would show an older game as this
+// one, so it stays closed, and its verdict sound with it. The game goes on as usual.
+void TestEngine::failedRecordShowsNoStatBoard()
+{
+    QFETCH(int, seat);
+    QFETCH(QStringList, after);
+    startGame(2);
+    gs.currentPlayer = std::uint8_t(seat);
+    for (int row : kCategories)
+        fill(seat, row, 1);
+    gs.dumpersLeft[seat] = 0;
+    gs.scores[seat][RowGrand] = 55;
+    board.recordFails = true;
+    scriptRoll(QStringLiteral("12345"), QStringLiteral("11111"));
+
+    endTurn(gs, board);
+    QStringList got;
+    for (const QString& line : board.log) {
+        if (line.startsWith("append") || line == "stat" || line.startsWith("sound") ||
+            line.startsWith("roll "))
+            got << line;
+    }
+    QCOMPARE(got.mid(0, 2), (QStringList{"append 55", "sound YFTUYY.wav 2"}));
+    QVERIFY(board.statShown.empty());
+    QVERIFY2(got.contains(after.first()), qPrintable(got.join(", ")));
+    QCOMPARE(recordList(), QStringList{QStringLiteral("%1:55").arg(seat)});
 }
 
 // Fifteen scores, each turn's dice from that turn's first roll.

@@ -42,13 +42,18 @@
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "filelock.h"
 #include "filenames.h"
 #include "fonts.h"
 #include "globals.h"
 #include "history.h"
+#include "jpeg.h"
+#include "jpegencode.h"
 #include "modal.h"
+#include "regularfile.h"
 #include "roster.h"
 #include "scorecell.h"
 #include "sound.h"
@@ -103,6 +108,9 @@ bool isOldPlusOne(const QByteArray& now, const QByteArray& old, const QByteArray
     return record.at(4) == '/' && record.at(7) == '/' && record.at(10) == '|' &&
            record.at(13) == ':' && record.at(16) == '|';
 }
+
+// The question Add Players asks when it is closed with names not yet saved.
+const char* const kKeepNames = TForm3::kKeepNamesQuestion;
 
 // The description the system gives for opening this path for reading, as Qt reports it.
 QString readOpenError(const QString& path)
@@ -428,6 +436,212 @@ private:
 
 } // namespace
 
+// A tmpfs of `size` mounted on dir and made the current directory; unmounted again, with
+// `back` current, when it goes. why says what failed.
+struct SmallDisk {
+    SmallDisk(const QString& dir, QString back, const char* size)
+        : path(QFile::encodeName(dir)), previous(std::move(back))
+    {
+        QDir::setCurrent(previous);
+        const QByteArray options = QByteArray("size=") + size + ",mode=0700";
+        if (::mount("tmpfs", path.constData(), "tmpfs", 0, options.constData()) != 0)
+            why = QStringLiteral("cannot mount a tmpfs here: %1")
+                      .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        else if (!QDir::setCurrent(dir))
+            why = QStringLiteral("cannot enter the tmpfs");
+    }
+    ~SmallDisk()
+    {
+        QDir::setCurrent(previous);
+        ::umount2(path.constData(), MNT_DETACH);
+    }
+    // Bytes that a file can still take.
+    static qint64 freeBytes()
+    {
+        struct statvfs st;
+        return ::statvfs(".", &st) == 0 ? qint64(st.f_bavail) * qint64(st.f_frsize) : -1;
+    }
+
+    QByteArray path;
+    QString previous;
+    QString why;
+};
+
+// What stands where a player's file should be, made by makeInTheWay: a named pipe, a link to
+// /dev/zero, a folder, a link to a regular file out of the folder (../outside/<name>), or a
+// (sparse) regular file one byte over its limit.
+const char* const kFifo = "FIFO";
+const char* const kDevZero = "link to /dev/zero";
+const char* const kFolder = "folder";
+const char* const kLinkOut = "link out of the folder";
+const char* const kOverSize = "over the size limit";
+// For a picture only: a valid progressive JPEG of more scans than the decoder takes.
+const char* const kManyScans = "more scans than taken";
+
+bool makeInTheWay(const QString& name, const QString& shape, qint64 limit,
+                  const QByteArray& outside)
+{
+    const QByteArray path = QFile::encodeName(name);
+    if (shape == QLatin1String(kFifo))
+        return ::mkfifo(path.constData(), 0600) == 0;
+    if (shape == QLatin1String(kDevZero))
+        return ::symlink("/dev/zero", path.constData()) == 0;
+    if (shape == QLatin1String(kFolder))
+        return QDir().mkdir(name) && putFile(name + QStringLiteral("/keep"), "keep");
+    if (shape == QLatin1String(kLinkOut))
+        return QDir().mkpath(QStringLiteral("../outside")) &&
+               putFile(QStringLiteral("../outside/") + name, outside) &&
+               ::symlink(QFile::encodeName(QStringLiteral("../outside/") + name).constData(),
+                         path.constData()) == 0;
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.resize(limit + 1);
+}
+
+// What is at name, and what the link out of the folder points to: kind, size, target, content.
+QString stateOf(const QString& name)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(name).constData(), &st) != 0)
+        return QStringLiteral("gone");
+    const QFileInfo info(name);
+    QString state = QStringLiteral("mode %1 size %2").arg(st.st_mode, 0, 8).arg(st.st_size);
+    if (info.isSymLink())
+        state += QStringLiteral(" -> ") + info.symLinkTarget();
+    if (S_ISDIR(st.st_mode))
+        state += QStringLiteral(" holding ") + entries(name).join(QLatin1Char(','));
+    const QString outside = QStringLiteral("../outside/") + name;
+    if (QFileInfo::exists(outside))
+        state += QStringLiteral(" outside: ") + QString::fromLatin1(fileBytes(outside).toHex());
+    return state;
+}
+
+// What the game says such a file is.
+QString reasonFor(const QString& shape, qint64 limit)
+{
+    if (shape == QLatin1String(kFifo))
+        return QStringLiteral("file to open is a named pipe (FIFO)");
+    if (shape == QLatin1String(kDevZero))
+        return QStringLiteral("file to open is a device");
+    if (shape == QLatin1String(kFolder))
+        return QStringLiteral("file to open is a directory");
+    if (shape == QLatin1String(kOverSize))
+        return tooLargeReason(limit + 1, limit);
+    if (shape == QLatin1String(kManyScans))
+        return QStringLiteral("Picture has more than %1 scans").arg(kMaxJpegScans);
+    return QString();
+}
+
+const QString kLinkReason = QStringLiteral(
+    "it is a symbolic link, and the game writes only its own files in its folder, never through "
+    "a link");
+
+void inTheWayRows()
+{
+    QTest::addColumn<QString>("shape");
+    for (const char* shape : {kFifo, kDevZero, kFolder, kLinkOut, kOverSize})
+        QTest::newRow(shape) << QString::fromLatin1(shape);
+}
+
+// A player's own files in the working folder: a picture, a history of two games.
+void putPlayer(const QString& name)
+{
+    QVERIFY(QFile::copy(QStringLiteral(":/pictures/die1g.jpg"), name + QStringLiteral(".jpg")));
+    QVERIFY(
+        QFile::setPermissions(name + QStringLiteral(".jpg"), QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(putFile(historyFileName(name), kTwoRecords));
+}
+
+// The child that saves at the same moment as another: says "ready", waits for a line on its
+// input, then appends one record of `score` to Big.DAT.
+int runAppendOnCue(int score)
+{
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return 2;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    in.readLine();
+    return appendGameRecord(QStringLiteral("Big"), score, kEarlier).isEmpty() ? 0 : 3;
+}
+
+// The child that is a copy of the game in the middle of a save: holds the lock of `file`,
+// says "ready" and waits to be killed.
+int runHoldLock(const QString& file)
+{
+    FileLock lock(file);
+    if (!lock.acquire())
+        return 2;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
+// Waits until a child has said "ready".
+bool waitUntilReady(QProcess& child)
+{
+    QByteArray said;
+    while (!said.contains("ready\n") && child.waitForReadyRead(60000))
+        said += child.readAllStandardOutput();
+    return said.contains("ready\n");
+}
+
+// Two copies of this program started with `option` and one argument each; once both are
+// ready, both are cued at once. Empty when both ended well, else what went wrong.
+QString runTwoCopiesOnCue(const char* option, const QString (&arguments)[2])
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    std::unique_ptr<QProcess> copies[2];
+    for (int i = 0; i < 2; ++i) {
+        copies[i] = std::make_unique<QProcess>();
+        copies[i]->setProcessEnvironment(env);
+        copies[i]->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copies[i]->start(QCoreApplication::applicationFilePath(),
+                         {QString::fromLatin1(option), arguments[i]});
+        if (!copies[i]->waitForStarted() || !waitUntilReady(*copies[i]))
+            return QStringLiteral("copy %1 did not get ready").arg(i);
+    }
+    // Written out at once: a QProcess writes only when it is waited for.
+    for (auto& copy : copies) {
+        copy->write("go\n");
+        if (!copy->waitForBytesWritten())
+            return QStringLiteral("could not cue a copy");
+    }
+    QString problems;
+    for (auto& copy : copies) {
+        if (!copy->waitForFinished(120000) || copy->exitCode() != 0)
+            problems += QString::fromLocal8Bit(copy->readAllStandardOutput()) +
+                        QStringLiteral(" (exit %1)").arg(copy->exitCode());
+    }
+    return problems;
+}
+
+// The child that adds a player in the Add Players dialog of its own copy of the game: opens
+// the dialog (which reads the roster), says "ready", and on a line of input adds `name` and
+// presses "I am &Done". Prints any message it got.
+int runAddOnCue(const QString& name)
+{
+    TForm3 dialog;
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return 2;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    in.readLine();
+    QTimer::singleShot(0, &dialog, [&dialog, &name] {
+        dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(name);
+        dialog.findChild<QPushButton*>(QStringLiteral("btnAddPlayerName"))->click();
+        ModalAnswerer answerer;
+        dialog.findChild<QPushButton*>(QStringLiteral("btnDone"))->click();
+        for (const QString& line : answerer.take())
+            std::printf("%s\n", qPrintable(line));
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    return dialog.exec() == QDialog::Accepted ? 0 : 4;
+}
+
 // The parts of the faults that run as nobody, started by TstFaults; each works in the current
 // directory its parent prepared and leaves the file checks to it.
 class ChildCases : public QObject {
@@ -448,7 +662,7 @@ private slots:
         QCOMPARE(t.answerer.log,
                  (QStringList{QStringLiteral("msg:Could not open the history file Solo.DAT: ") +
                                   why + QStringLiteral(". This game was not recorded."),
-                              "stat:Solo", "msg:" + kNoGamesText, "stat:Ann"}));
+                              "stat:Ann"}));
         QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
     }
 
@@ -463,9 +677,8 @@ private slots:
         t.answerer.take();
         QVERIFY(t.playTurns(15));
         QCOMPARE(t.answerer.take(),
-                 (QStringList{QStringLiteral("msg:Could not write the history file Solo.DAT: ") +
-                                  historyWhy + QStringLiteral(". This game was not recorded."),
-                              "stat:Solo"}));
+                 QStringList{QStringLiteral("msg:Could not write the history file Solo.DAT: ") +
+                             historyWhy + QStringLiteral(". This game was not recorded.")});
         QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
 
         AddPlayersScript add(QStringLiteral("Newbie"));
@@ -478,7 +691,7 @@ private slots:
             t.answerer.take(),
             (QStringList{
                 QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") + rosterWhy,
-                QStringLiteral("ask:") + QString::fromLatin1(TForm3::kKeepNamesQuestion)}));
+                QStringLiteral("ask:") + QString::fromLatin1(kKeepNames)}));
 
         // The game goes on: a new game with the same player.
         t.board().New1->trigger();
@@ -501,7 +714,7 @@ private slots:
         QCOMPARE(
             t.answerer.take(),
             (QStringList{QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") + why,
-                         QStringLiteral("ask:") + QString::fromLatin1(TForm3::kKeepNamesQuestion),
+                         QStringLiteral("ask:") + QString::fromLatin1(kKeepNames),
                          QStringLiteral("msg:") + QString::fromLatin1(kPickPlayersMessage)}));
         QVERIFY(!t.board().PickforPlay1->isEnabled());
     }
@@ -521,7 +734,17 @@ private slots:
     void unwritableFolder();
     void firstLaunchInUnwritableFolder();
     void fullDisk();
+    void partlyFullDisk();
     void killedWrites();
+    void rosterInTheWay_data() { inTheWayRows(); }
+    void rosterInTheWay();
+    void historyInTheWay_data() { inTheWayRows(); }
+    void historyInTheWay();
+    void pictureInTheWay_data();
+    void pictureInTheWay();
+    void twoCopiesSaveAtOnce();
+    void twoCopiesAddPlayers();
+    void lockHeldThenLeftByAKilledCopy();
     void hostileNames_data();
     void hostileNames();
 
@@ -531,6 +754,8 @@ private:
     void checkDirectoryHistoryWhole();
     // Runs a ChildCases case as nobody in the working folder.
     void runChild(const char* testCase);
+    // work/ under the temporary folder made current, with outside/ beside it.
+    void enterWork();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_home;
@@ -581,11 +806,12 @@ void TstFaults::historyIsDirectoryAtFinish()
     t.answerer.take();
     QVERIFY(t.playTurns(15));
 
-    // Solo's record fails and he is told; his stat board still comes, then Ann plays on.
+    // Solo's record fails and he is told; no stat board for a game not on file, then Ann plays
+    // on.
     QCOMPARE(t.answerer.log,
              (QStringList{QStringLiteral("msg:Could not open the history file Solo.DAT: ") + why +
                               QStringLiteral(". This game was not recorded."),
-                          "stat:Solo", "msg:" + kNoGamesText, "stat:Ann"}));
+                          "stat:Ann"}));
     QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
     QVERIFY(isOldPlusOne(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords, " 190"));
     checkDirectoryHistoryWhole();
@@ -712,21 +938,9 @@ void TstFaults::fullDisk()
 {
     if (::geteuid() != 0)
         QSKIP("needs root to mount a tmpfs");
-    const QByteArray mountPoint = QFile::encodeName(m_dir->path());
-    QDir::setCurrent(m_oldDir);
-    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=512k,mode=0700") != 0)
-        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1")
-                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
-    struct Unmount {
-        QByteArray path;
-        QString back;
-        ~Unmount()
-        {
-            QDir::setCurrent(back);
-            ::umount2(path.constData(), MNT_DETACH);
-        }
-    } unmount{mountPoint, m_oldDir};
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    const SmallDisk disk(m_dir->path(), m_oldDir, "512k");
+    if (!disk.why.isEmpty())
+        QSKIP(qPrintable(disk.why));
 
     QVERIFY(writeRoster({"Solo"}).isEmpty());
     QVERIFY(putFile(QStringLiteral("Solo.DAT"), kTwoRecords));
@@ -747,11 +961,10 @@ void TstFaults::fullDisk()
     QVERIFY(t.launch());
     t.answerer.take();
     QVERIFY(t.playTurns(15));
+    // The record fails, so no stat board shows the last game on file as this one.
     QStringList log = t.answerer.take();
-    QCOMPARE(log.size(), 2);
-    QCOMPARE(log[0], QStringLiteral("msg:Could not write the history file Solo.DAT: ") + noSpace +
-                         QStringLiteral(". This game was not recorded."));
-    QCOMPARE(log[1], QStringLiteral("stat:Solo"));
+    QCOMPARE(log, QStringList{QStringLiteral("msg:Could not write the history file Solo.DAT: ") +
+                              noSpace + QStringLiteral(". This game was not recorded.")});
     QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
 
     AddPlayersScript add(QStringLiteral("Newbie"));
@@ -765,7 +978,7 @@ void TstFaults::fullDisk()
     QCOMPARE(
         log,
         (QStringList{QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") + noSpace,
-                     QStringLiteral("ask:") + QString::fromLatin1(TForm3::kKeepNamesQuestion)}));
+                     QStringLiteral("ask:") + QString::fromLatin1(kKeepNames)}));
     QCOMPARE(t.board().PickforPlay1->isEnabled(), pickEnabledBefore);
 
     QCOMPARE(fileBytes(QStringLiteral("Solo.DAT")), kTwoRecords);
@@ -867,6 +1080,232 @@ void TstFaults::killedWrites()
     QCOMPARE(fileBytes(QStringLiteral("Big.DAT")), big + formatGameRecord(kEarlier, 7) + "\r\n");
 }
 
+void TstFaults::partlyFullDisk()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to mount a tmpfs");
+    const SmallDisk disk(m_dir->path(), m_oldDir, "256k");
+    if (!disk.why.isEmpty())
+        QSKIP(qPrintable(disk.why));
+
+    // A history of about 39 KB and room for 12 KB more: the rewrite fails part of the way.
+    QByteArray history;
+    for (int i = 0; i < 1700; ++i)
+        history += formatGameRecord(kEarlier.addSecs(-60 * i), 100 + i % 200) + "\r\n";
+    QVERIFY(writeRoster({"Solo"}).isEmpty());
+    QVERIFY(putFile(QStringLiteral("Solo.DAT"), history));
+    {
+        QFile filler(QStringLiteral("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray page(4096, 'x');
+        while (SmallDisk::freeBytes() > 12 * 1024)
+            QCOMPARE(filler.write(page), page.size());
+    }
+    QCOMPARE(SmallDisk::freeBytes(), 12 * 1024);
+
+    Table t({"Solo"});
+    QVERIFY(t.launch());
+    t.answerer.take();
+    QVERIFY(t.playTurns(15));
+    QCOMPARE(t.answerer.take(),
+             QStringList{QStringLiteral("msg:Could not write the history file Solo.DAT: ") +
+                         QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+                         QStringLiteral(". This game was not recorded.")});
+    QCOMPARE(fileBytes(QStringLiteral("Solo.DAT")), history);
+    QCOMPARE(entries(QStringLiteral(".")), (QStringList{"PlayerNm.Dat", "Solo.DAT", "filler"}));
+}
+
+void TstFaults::enterWork()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("work")));
+    QVERIFY(QDir::setCurrent(QStringLiteral("work")));
+}
+
+// The roster is read only when it is a regular file within its limit, and never written
+// through a link; otherwise the game goes on as without one, and the file stays as it is.
+void TstFaults::rosterInTheWay()
+{
+    QFETCH(QString, shape);
+    enterWork();
+    putPlayer(QStringLiteral("Ann"));
+    QVERIFY(makeInTheWay(QString::fromLatin1(kRosterFileName), shape, kRosterMaxBytes, "Ann\r\n"));
+    const QString before = stateOf(QString::fromLatin1(kRosterFileName));
+    const QStringList files = entries(QStringLiteral("."));
+    const QString reason = reasonFor(shape, kRosterMaxBytes);
+
+    Table t({"Ann"});
+    AddPlayersScript add(QStringLiteral("Bob"));
+    t.onOther = std::ref(add);
+    QVERIFY(t.launch());
+    if (!reason.isEmpty()) {
+        // No names: Add Players opens as on a first start, cannot save, and nobody is picked.
+        const QString refused =
+            QStringLiteral("msg:Could not read the player file PlayerNm.Dat: ") + reason;
+        const QString notSaved =
+            shape == QLatin1String(kDevZero)
+                ? QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") + kLinkReason
+                : refused;
+        QVERIFY(add.ran);
+        QVERIFY(add.stillOpen);
+        QCOMPARE(t.answerer.take(),
+                 (QStringList{notSaved, QStringLiteral("ask:") + QString::fromLatin1(kKeepNames),
+                              refused,
+                              QStringLiteral("msg:") + QString::fromLatin1(kPickPlayersMessage)}));
+        QCOMPARE(int(t.gs.playerCount), 0);
+    } else {
+        // Read through the link, Ann plays; the names are not written through it.
+        QCOMPARE(t.answerer.take(), QStringList());
+        QVERIFY(t.playTurns(15));
+        QCOMPARE(t.answerer.take(), QStringList{"stat:Ann"});
+        t.board().AddaPlayer1Click();
+        QVERIFY(add.stillOpen);
+        QCOMPARE(t.answerer.take(),
+                 (QStringList{QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") +
+                                  kLinkReason,
+                              QStringLiteral("ask:") + QString::fromLatin1(kKeepNames)}));
+    }
+    QCOMPARE(stateOf(QString::fromLatin1(kRosterFileName)), before);
+    QCOMPARE(entries(QStringLiteral(".")), files);
+}
+
+// A history that is no regular file or too large gives an average of 0 and a message at the
+// pick; the game is played, not recorded, and the file stays as it is. A link is read, but
+// never written through.
+void TstFaults::historyInTheWay()
+{
+    QFETCH(QString, shape);
+    enterWork();
+    QVERIFY(writeRoster({"Ann"}).isEmpty());
+    putPlayer(QStringLiteral("Ann"));
+    QVERIFY(QFile::remove(QStringLiteral("Ann.DAT")));
+    QVERIFY(makeInTheWay(QStringLiteral("Ann.DAT"), shape, kHistoryMaxBytes, kTwoRecords));
+    const QString before = stateOf(QStringLiteral("Ann.DAT"));
+    const QStringList files = entries(QStringLiteral("."));
+    const QString reason = reasonFor(shape, kHistoryMaxBytes);
+
+    Table t({"Ann"});
+    QVERIFY(t.launch());
+    if (reason.isEmpty()) {
+        QCOMPARE(t.answerer.take(), QStringList());
+        QCOMPARE(t.cellText("P1Avg"), QStringLiteral(" 190"));
+    } else {
+        QCOMPARE(
+            t.answerer.take(),
+            QStringList{QStringLiteral("msg:Could not read the history file Ann.DAT: ") + reason});
+        QCOMPARE(t.cellText("P1Avg"), QStringLiteral("   0"));
+    }
+    QVERIFY(t.playTurns(15));
+    const bool link = shape == QLatin1String(kLinkOut) || shape == QLatin1String(kDevZero);
+    QCOMPARE(
+        t.answerer.take(),
+        QStringList{
+            (link ? QStringLiteral("msg:Could not write the history file Ann.DAT: ") + kLinkReason
+                  : QStringLiteral("msg:Could not open the history file Ann.DAT: ") + reason) +
+            QStringLiteral(". This game was not recorded.")});
+    QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
+    QCOMPARE(stateOf(QStringLiteral("Ann.DAT")), before);
+    QCOMPARE(entries(QStringLiteral(".")), files);
+}
+
+void TstFaults::pictureInTheWay_data()
+{
+    inTheWayRows();
+    QTest::newRow(kManyScans) << QString::fromLatin1(kManyScans);
+}
+
+// A picture that is no regular file, too large or too costly to decode is named at the pick
+// with its reason and not shown; one reached through a link is shown. The game goes on and is
+// recorded.
+void TstFaults::pictureInTheWay()
+{
+    QFETCH(QString, shape);
+    enterWork();
+    QVERIFY(writeRoster({"Ann"}).isEmpty());
+    putPlayer(QStringLiteral("Ann"));
+    QVERIFY(QFile::remove(QStringLiteral("Ann.jpg")));
+    if (shape == QLatin1String(kManyScans))
+        QVERIFY(putFile(QStringLiteral("Ann.jpg"), progressiveJpeg(kMaxJpegScans + 1)));
+    else
+        QVERIFY(makeInTheWay(QStringLiteral("Ann.jpg"), shape, kPictureMaxBytes,
+                             fileBytes(QStringLiteral(":/pictures/die1g.jpg"))));
+    const QString before = stateOf(QStringLiteral("Ann.jpg"));
+    const QString reason = reasonFor(shape, kPictureMaxBytes);
+
+    Table t({"Ann"});
+    QVERIFY(t.launch());
+    if (reason.isEmpty()) {
+        QCOMPARE(t.answerer.take(), QStringList());
+        QVERIFY(t.board().imPlayer->isVisible());
+        QCOMPARE(t.board().shownPicture, QStringLiteral("Ann"));
+    } else {
+        QCOMPARE(t.answerer.take(),
+                 QStringList{QStringLiteral(
+                                 "msg:These pictures are there but cannot be shown:\r\nAnn.jpg: ") +
+                             reason});
+        QVERIFY(!t.board().imPlayer->isVisible());
+    }
+    QVERIFY(t.playTurns(15));
+    QCOMPARE(t.answerer.take(), QStringList{"stat:Ann"});
+    QVERIFY(isOldPlusOne(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords, " 190"));
+    QCOMPARE(stateOf(QStringLiteral("Ann.jpg")), before);
+}
+
+// Two copies of the game record a game at the same moment into a large history: the lock
+// makes them take turns, and both records are there.
+void TstFaults::twoCopiesSaveAtOnce()
+{
+    QByteArray big;
+    big.reserve(1000000 * 23);
+    for (int i = 0; i < 1000000; ++i)
+        big += formatGameRecord(kEarlier.addSecs(-60 * i), 100 + i % 200) + "\r\n";
+    QVERIFY(putFile(QStringLiteral("Big.DAT"), big));
+
+    const QString problems = runTwoCopiesOnCue("--append-on-cue", {"101", "102"});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    const QByteArray now = fileBytes(QStringLiteral("Big.DAT"));
+    QVERIFY(now == big + recordLine(101) + recordLine(102) ||
+            now == big + recordLine(102) + recordLine(101));
+    QCOMPARE(entries(QStringLiteral(".")), QStringList{"Big.DAT"});
+}
+
+// Two copies opened Add Players on the same roster; each adds a name: both names stay.
+void TstFaults::twoCopiesAddPlayers()
+{
+    QVERIFY(writeRoster({"Ann"}).isEmpty());
+    // Both have read the roster before either saves.
+    const QString problems = runTwoCopiesOnCue("--add-on-cue", {"Cal", "Dan"});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    const QStringList roster = readRoster().names;
+    QVERIFY2(roster == (QStringList{"Ann", "Cal", "Dan"}) ||
+                 roster == (QStringList{"Ann", "Dan", "Cal"}),
+             qPrintable(roster.join(QLatin1Char(','))));
+    QCOMPARE(entries(QStringLiteral(".")), QStringList{"PlayerNm.Dat"});
+}
+
+// A copy that holds the lock is waited for a few seconds, then the game says so and records
+// nothing; once that copy is killed, the lock it left is taken over.
+void TstFaults::lockHeldThenLeftByAKilledCopy()
+{
+    QVERIFY(putFile(QStringLiteral("Ann.DAT"), kTwoRecords));
+    QProcess copy;
+    copy.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--hold-lock"), QStringLiteral("Ann.DAT")});
+    QVERIFY(copy.waitForStarted());
+    QVERIFY(waitUntilReady(copy));
+
+    QCOMPARE(appendGameRecord(QStringLiteral("Ann"), 190, kEarlier),
+             QStringLiteral("The history file Ann.DAT is in use by another copy of the game, "
+                            "for more than 5 seconds now; this game was not recorded."));
+    QCOMPARE(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords);
+
+    copy.kill();
+    QVERIFY(copy.waitForFinished());
+    QVERIFY(QFile::exists(QStringLiteral("Ann.DAT.lock")));
+    QCOMPARE(appendGameRecord(QStringLiteral("Ann"), 190, kEarlier), QString());
+    QCOMPARE(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords + recordLine(190));
+    QCOMPARE(entries(QStringLiteral(".")), QStringList{"Ann.DAT"});
+}
+
 void TstFaults::hostileNames_data()
 {
     QTest::addColumn<QString>("name");
@@ -955,8 +1394,9 @@ void TstFaults::hostileNames()
             t.gs.noGameRunning = true;
             board.lblCurrPl->setText(stored);
             board.imPlayerClick();
-            QCOMPARE(board.shownPicture, safe ? stored : QString());
-            QCOMPARE(board.imPlayer->isHidden(), !safe);
+            // The picture decodes on a worker thread and comes when it is ready.
+            QTRY_COMPARE(board.shownPicture, safe ? stored : QString());
+            QTRY_COMPARE(board.imPlayer->isHidden(), !safe);
 
             board.DisplayStatBoardClick();
             log = t.answerer.take();
@@ -982,13 +1422,21 @@ void TstFaults::hostileNames()
             if (safe) {
                 QCOMPARE(log, QStringList());
             } else {
-                QCOMPARE(log,
-                         QStringList{QStringLiteral("msg:The following pictures could not be "
-                                                    "located:\r\n") +
-                                     stored +
-                                     QStringLiteral("\r\nSimply copy a jpeg picture to the current "
-                                                    "directory, and name it the same as the "
-                                                    "player, like JANE.jpg.")});
+                // The name is refused when it is picked, naming the player.
+                QString why;
+                QVERIFY(!isSafePlayerName(stored, &why));
+                QCOMPARE(log, (QStringList{QStringLiteral("msg:Player \"") + stored +
+                                               QStringLiteral("\": ") + why +
+                                               QStringLiteral("\r\nGames of such a player cannot "
+                                                              "be recorded, and no picture is "
+                                                              "shown for the player."),
+                                           QStringLiteral("msg:The following pictures could not be "
+                                                          "located:\r\n") +
+                                               stored +
+                                               QStringLiteral("\r\nSimply copy a jpeg picture to "
+                                                              "the current directory, and name it "
+                                                              "the same as the player, like "
+                                                              "JANE.jpg.")}));
             }
             QCOMPARE(t.cellText("P1Avg"),
                      safe && stored == name ? QStringLiteral(" 123") : QStringLiteral("   0"));
@@ -1019,9 +1467,15 @@ int main(int argc, char* argv[])
 {
     if (argc >= 3 && std::strcmp(argv[1], "--writer") == 0)
         return runWriter(std::atoi(argv[2]));
+    if (argc >= 3 && std::strcmp(argv[1], "--append-on-cue") == 0)
+        return runAppendOnCue(std::atoi(argv[2]));
+    if (argc >= 3 && std::strcmp(argv[1], "--hold-lock") == 0)
+        return runHoldLock(QString::fromLocal8Bit(argv[2]));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     installFontSubstitutes();
+    if (argc >= 3 && std::strcmp(argv[1], "--add-on-cue") == 0)
+        return runAddOnCue(QString::fromLocal8Bit(argv[2]));
     if (argc >= 3 && std::strcmp(argv[1], "--as-nobody") == 0) {
         ChildCases child;
         return QTest::qExec(

@@ -1,5 +1,6 @@
 #include "colours.h"
 #include "jpeg.h"
+#include "jpegencode.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,36 +32,20 @@ QByteArray storedBytes(const QString& name)
 QByteArray encode(int width, int height, int components, J_COLOR_SPACE input, J_COLOR_SPACE stored,
                   bool adobeMarker, const std::function<int(int, int, int)>& sample)
 {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = JDIMENSION(width);
-    cinfo.image_height = JDIMENSION(height);
-    cinfo.input_components = components;
-    cinfo.in_color_space = input;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_colorspace(&cinfo, stored);
-    cinfo.write_Adobe_marker = adobeMarker ? TRUE : FALSE;
-    jpeg_set_quality(&cinfo, 100, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<JSAMPLE> row(size_t(width * components));
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const int y = int(cinfo.next_scanline);
-        for (int x = 0; x < width; ++x)
-            for (int c = 0; c < components; ++c)
-                row[size_t(x * components + c)] = JSAMPLE(sample(x, y, c));
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
-    std::free(buffer);
-    return bytes;
+    yomba::testing::JpegEncoding how;
+    how.width = width;
+    how.height = height;
+    how.components = components;
+    how.input = input;
+    how.stored = stored;
+    how.adobeMarker = adobeMarker;
+    return yomba::testing::encodeJpeg(how, sample);
+}
+
+// The SOS markers of a file: one per scan (compressed data stuffs every 0xff it holds).
+int countScans(const QByteArray& bytes)
+{
+    return int(bytes.count(QByteArray("\xff\xda", 2)));
 }
 
 // The baseline frame header's height and width, replaced.
@@ -105,6 +90,11 @@ private slots:
     void colourSpacesDecodeToRgb_data();
     void colourSpacesDecodeToRgb();
     void greyRowsKeepTheirPlace();
+    void scansAreCounted_data();
+    void scansAreCounted();
+    void scaledWhileDecoding_data();
+    void scaledWhileDecoding();
+    void cancelStopsTheDecoding();
     void loadJpegFileCases_data();
     void loadJpegFileCases();
     void plainDieFaceHasItsPips_data();
@@ -317,6 +307,72 @@ void TestJpeg::greyRowsKeepTheirPlace()
                      qPrintable(QStringLiteral("(%1, %2): %3").arg(x).arg(y).arg(qRed(got))));
         }
     }
+}
+
+void TestJpeg::scansAreCounted_data()
+{
+    QTest::addColumn<int>("scans");
+    QTest::addColumn<bool>("decodes");
+    QTest::newRow("10, as a camera writes") << 10 << true;
+    QTest::newRow("100, the most taken") << 100 << true;
+    QTest::newRow("101") << 101 << false;
+    QTest::newRow("126") << 126 << false;
+}
+
+// Each scan is a pass over the whole picture: a cheap file of many scans costs seconds.
+void TestJpeg::scansAreCounted()
+{
+    QFETCH(int, scans);
+    QFETCH(bool, decodes);
+    const QByteArray bytes = yomba::testing::progressiveJpeg(scans);
+    QCOMPARE(countScans(bytes), scans);
+    QString error;
+    const QImage image = decodeJpeg(bytes, &error);
+    QCOMPARE(!image.isNull(), decodes);
+    if (decodes)
+        QCOMPARE(image.size(), QSize(16, 16));
+    else
+        QCOMPARE(error, QStringLiteral("Picture has more than 100 scans"));
+}
+
+void TestJpeg::scaledWhileDecoding_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("atLeast");
+    QTest::addColumn<QSize>("decoded");
+    const QSize box(167, 165);
+    QTest::newRow("1/8 still covers the box") << QSize(1400, 1400) << box << QSize(175, 175);
+    QTest::newRow("1/4: 1/8 would be too low") << QSize(1000, 800) << box << QSize(250, 200);
+    QTest::newRow("1/2, rounded up") << QSize(335, 331) << box << QSize(168, 166);
+    QTest::newRow("one pixel short of 1/2") << QSize(332, 400) << box << QSize(332, 400);
+    QTest::newRow("wide and low: full size") << QSize(2000, 170) << box << QSize(2000, 170);
+    QTest::newRow("smaller than the box") << QSize(72, 72) << box << QSize(72, 72);
+    QTest::newRow("no size asked: full size") << QSize(1000, 800) << QSize() << QSize(1000, 800);
+}
+
+void TestJpeg::scaledWhileDecoding()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, atLeast);
+    QFETCH(QSize, decoded);
+    const QByteArray bytes =
+        encode(picture.width(), picture.height(), 3, JCS_RGB, JCS_YCbCr, false,
+               [](int x, int y, int c) { return (x * 3 + y * 5 + c * 70) & 0xff; });
+    QString error;
+    const QImage image = decodeJpeg(bytes, &error, JpegDecoding{atLeast, nullptr});
+    QVERIFY2(!image.isNull(), qPrintable(error));
+    QCOMPARE(image.size(), decoded);
+}
+
+void TestJpeg::cancelStopsTheDecoding()
+{
+    const QByteArray bytes = storedBytes(QStringLiteral("about"));
+    std::atomic<bool> cancel(true);
+    QString error;
+    QVERIFY(decodeJpeg(bytes, &error, JpegDecoding{QSize(), &cancel}).isNull());
+    QCOMPARE(error, QStringLiteral("Decoding stopped"));
+    cancel = false;
+    QVERIFY(!decodeJpeg(bytes, &error, JpegDecoding{QSize(), &cancel}).isNull());
 }
 
 void TestJpeg::loadJpegFileCases_data()

@@ -37,9 +37,18 @@ private slots:
             << QByteArray("2026/12/21|10:43| 245") << QByteArray("2026/12/21|10:43| 245");
         QTest::newRow("old layout, tail beyond 22 dropped")
             << QByteArray("12/21/2026|10:43| 245XYZ") << QByteArray("2026/12/21|10:43| 245X");
-        QTest::newRow("old layout, shorter than 10")
-            << QByteArray("12/21/20") << QByteArray("20/12/21");
-        QTest::newRow("old layout, three characters") << QByteArray("12/") << QByteArray("/12/");
+        // Only a real month-first date is converted; every other line stays as it is.
+        QTest::newRow("month-first shape, shorter than 10 kept")
+            << QByteArray("12/21/20") << QByteArray("12/21/20");
+        QTest::newRow("third character / alone kept") << QByteArray("12/") << QByteArray("12/");
+        QTest::newRow("letter in the year kept")
+            << QByteArray("12/21/20x6|10:43| 245 and a remark")
+            << QByteArray("12/21/20x6|10:43| 245 and a remark");
+        QTest::newRow("not a date at all kept")
+            << QByteArray("ab/cd/efgh|notes beyond 22 characters")
+            << QByteArray("ab/cd/efgh|notes beyond 22 characters");
+        QTest::newRow("date alone converted")
+            << QByteArray("12/21/2026") << QByteArray("2026/12/21");
         QTest::newRow("two characters") << QByteArray("12") << QByteArray("12");
         QTest::newRow("empty") << QByteArray() << QByteArray();
     }
@@ -219,6 +228,17 @@ private slots:
             << QByteArray("2026/12/20|09:00| 245\n2026/12/20|09:00| 246")
             << QByteArray("2026/12/20|09:00| 245\r\n2026/12/20|09:00| 246\r\n") + added;
         QTest::newRow("existing empty file") << QByteArray() << added;
+        QTest::newRow("a line that only looks month-first kept byte for byte")
+            << QByteArray("x:/notes/on/Jane, not a record at all\r\n12/2x/2026|09:00| 245\r\n")
+            << QByteArray("x:/notes/on/Jane, not a record at all\r\n12/2x/2026|09:00| 245\r\n") +
+                   added;
+        // The file is read in pieces; lines longer than a piece come through whole.
+        const QByteArray longLine = QByteArray(70000, 'x') + '\r' + QByteArray(70000, 'y');
+        QTest::newRow("lines longer than the read buffer")
+            << longLine + "\r\n" + QByteArray(65535, 'z') + "\r\r\n12/20/2026|09:00| 245" +
+                   QByteArray(80000, 't') + "\r\n"
+            << longLine + "\r\n" + QByteArray(65535, 'z') + "\r\r\n2026/12/20|09:00| 245t\r\n" +
+                   added;
     }
     void appendRewritesFile()
     {

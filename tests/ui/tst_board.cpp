@@ -24,6 +24,7 @@
 #include "history.h"
 #include "jpeg.h"
 #include "modal.h"
+#include "playerpicture.h"
 #include "scorecell.h"
 #include "sound.h"
 #include "taboutbox.h"
@@ -109,6 +110,7 @@ private slots:
     void statBoardIsAFixedDialog();
 
     void playerPicture();
+    void pictureKeptForTheGame();
     void playersChosenFillsBoard();
     void pickForPlayWithoutPlayers();
     void pickForPlayKeepsEarlierPlayers();
@@ -868,6 +870,7 @@ void TestBoard::playerPictureKeepsItsAspect()
     QVERIFY(wide.save(QStringLiteral("ANN.jpg"), "JPG"));
     m_board->setCurrentPlayerName("ANN");
     m_board->showPlayerPicture();
+    QTRY_COMPARE(m_board->shownPicture, QStringLiteral("ANN")); // decoded off the board's thread
     const QImage drawn = m_board->imPlayer->grab().toImage();
     const QSize box = m_board->imPlayer->size(); // 167 x 165: the picture 167 x 111, centred
     auto isRed = [&](int x, int y) {
@@ -967,7 +970,8 @@ void TestBoard::playerPicture()
         m_board->showPlayerPicture();
     };
     showFor("ANN");
-    QVERIFY(m_board->imPlayer->isVisible());
+    // Decoded on a worker thread, shown when it is ready.
+    QTRY_VERIFY(m_board->imPlayer->isVisible());
     QCOMPARE(shownImage(m_board->imPlayer), annPicture);
     QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
 
@@ -976,6 +980,8 @@ void TestBoard::playerPicture()
     QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
 
     showFor("BAD"); // a file that does not decode counts as missing
+    QVERIFY(!m_board->imPlayer->isVisible());
+    QTRY_COMPARE(PlayerPictures::instance().picture("BAD").status, PlayerPicture::Unusable);
     QVERIFY(!m_board->imPlayer->isVisible());
     QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
 
@@ -989,6 +995,60 @@ void TestBoard::playerPicture()
     m_board->setCurrentPlayerName("BOB");
     QTest::mouseClick(m_board->imPlayer, Qt::LeftButton);
     QVERIFY(!m_board->imPlayer->isVisible());
+}
+
+// A picture is read and decoded once per game: the turns and the stat board take it as it was
+// at the start; a new game reads the file again.
+void TestBoard::pictureKeptForTheGame()
+{
+    auto copyPicture = [](const char* stored, const char* file) {
+        QFile::remove(QString::fromLatin1(file));
+        QVERIFY(QFile::copy(QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(stored)),
+                            QString::fromLatin1(file)));
+        QFile::setPermissions(QString::fromLatin1(file), QFile::ReadOwner | QFile::WriteOwner);
+    };
+    copyPicture("die2p", "ANN.jpg");
+    copyPicture("die3g", "CY.jpg");
+    m_gs.playerNames = {"", "ANN", "CY", "", "", "", ""};
+    m_gs.playerCount = 2;
+    m_gs.noGameRunning = true;
+    auto showFor = [this](const char* name) {
+        m_board->setCurrentPlayerName(name);
+        m_board->showPlayerPicture();
+    };
+    showFor("ANN");
+    QTRY_COMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    showFor("CY");
+    QTRY_COMPARE(m_board->shownPicture, QStringLiteral("CY"));
+
+    // A new file in the middle of the game: the turn comes back to the picture kept, at once.
+    copyPicture("die5g", "ANN.jpg");
+    showFor("ANN");
+    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QCOMPARE(shownImage(m_board->imPlayer), resourceImage("die2p"));
+
+    QFile history(historyFileName(QStringLiteral("ANN")));
+    QVERIFY(history.open(QIODevice::WriteOnly));
+    history.write("2026/03/01|09:30| 210\r\n");
+    history.close();
+    m_gs.currentPlayer = 1;
+    QImage onStatBoard;
+    whenModal<TForm4>(m_board, [&onStatBoard](TForm4* board) {
+        onStatBoard = shownImage(board->findChild<QLabel*>(QStringLiteral("imPlayer")));
+        board->accept();
+    });
+    m_board->DisplayStatBoardClick();
+    // Shown whole in the board's square, in its own proportions.
+    QImage original;
+    QVERIFY(loadJpegResource(QStringLiteral("die2p"), original));
+    QCOMPARE(onStatBoard, original.scaled(144, 144, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32));
+
+    // The next game reads it again.
+    m_board->New1Click();
+    QCOMPARE(m_board->lblCurrPl->text(), QStringLiteral("ANN"));
+    QTRY_COMPARE(shownImage(m_board->imPlayer), resourceImage("die5g"));
+    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
 }
 
 void TestBoard::playersChosenFillsBoard()

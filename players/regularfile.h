@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+namespace yomba {
+
+// Limits far beyond any real file: a larger file is refused before it is read.
+inline constexpr qint64 kRosterMaxBytes = qint64(4) << 20;   // 4 MB
+inline constexpr qint64 kHistoryMaxBytes = qint64(1) << 30;  // 1 GB
+inline constexpr qint64 kPictureMaxBytes = qint64(64) << 20; // 64 MB
+
+struct FileOpen {
+    enum Status {
+        Opened,  // a regular file within the limit, open for reading
+        Missing, // there is no such file
+        Failed,  // it is there but could not be opened (reason: the system's description)
+        Refused, // it is a named pipe, a device, a socket or a folder, or too large (reason)
+    };
+    Status status = Missing;
+    QString reason;
+};
+
+// Opens file (by its fileName()) for reading, deciding on the opened handle, so nothing can be
+// swapped in between: it is opened without blocking (a named pipe with no writer cannot hold
+// the game), then it must be a regular file of at most maxBytes. Anything else is closed
+// unread.
+FileOpen openRegularFile(QFile& file, qint64 maxBytes);
+
+// The same, handing over the open descriptor (for a reader on another thread); *fd is -1
+// unless the status is Opened, and the caller closes it.
+FileOpen openRegularFile(const QString& path, qint64 maxBytes, int* fd);
+
+// All of an open file, read in pieces so that nothing is set aside for the limit; *reason
+// (the read error, or that the file grew over maxBytes since it was opened) on failure.
+bool readWhole(QFile& file, qint64 maxBytes, QByteArray* bytes, QString* reason);
+
+// "file is larger than 4 MB (5000000 bytes)": the refusal of a file of `bytes` over the limit.
+QString tooLargeReason(qint64 bytes, qint64 maxBytes);
+
+// Whether path itself (not what it points to) is a symbolic link.
+bool isSymbolicLink(const QString& path);
+
+} // namespace yomba
