@@ -687,11 +687,10 @@ private slots:
         QVERIFY(add.ran);
         QVERIFY(add.stillOpen);
         QCOMPARE(add.list, (QStringList{"Solo", "Newbie"}));
-        QCOMPARE(
-            t.answerer.take(),
-            (QStringList{
-                QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") + rosterWhy,
-                QStringLiteral("ask:") + QString::fromLatin1(kKeepNames)}));
+        QCOMPARE(t.answerer.take(),
+                 (QStringList{QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") +
+                                  rosterWhy,
+                              QStringLiteral("ask:") + QString::fromLatin1(kKeepNames)}));
 
         // The game goes on: a new game with the same player.
         t.board().New1->trigger();
