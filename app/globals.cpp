@@ -39,10 +39,10 @@ Windows::Windows(GameState& gs)
 {
     m_form1 = std::make_unique<TForm1>(gs);
     m_form1->show();
-    m_form2 = std::make_unique<TForm2>(gs, m_form1.get());
+    m_form2 = std::make_unique<TForm2>(m_form1.get());
     m_about = std::make_unique<TAboutBox>(m_form1.get());
     m_form3 = std::make_unique<TForm3>(m_form1.get());
-    m_form4 = std::make_unique<TForm4>(gs, m_form1.get());
+    m_form4 = std::make_unique<TForm4>(m_form1.get());
     m_form1->setWindows(m_form2.get(), m_about.get(), m_form3.get(), m_form4.get());
 }
 
@@ -63,7 +63,7 @@ bool startUp(TForm1& board, GameState& gs, VersionInfo& info, const QString& exe
                          QLatin1Char('.') + info.fileMinor);
     board.seedRandom(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
     clearBoard(gs, board);
-    setRollButton(gs, board, false, "Roll Dice");
+    setRollState(gs, board, false, "Roll Dice");
     board.setMenuEnabled(MenuCommand::New, false);
     for (int seat = 1; seat <= kSeats; ++seat) {
         gs.bonusMissAnnounced[seat] = false;

@@ -169,7 +169,13 @@ void stopPlaying()
 
 } // namespace
 
-void playSound(const QString& name, int mode)
+void playSound(Sound sound)
+{
+    const SoundEntry entry = soundEntry(sound);
+    playSound(QString::fromLatin1(entry.name), entry.mode);
+}
+
+void playSound(const QString& name, SoundMode mode)
 {
     SoundService& s = service();
     if (s.isOn && !s.isOn())
@@ -178,7 +184,7 @@ void playSound(const QString& name, int mode)
         s.recorder(name, mode);
         return;
     }
-    if (mode != 1 && mode != 2)
+    if (mode != SoundMode::Async && mode != SoundMode::Sync)
         return;
 
     const QString path = soundFilePath(name);
@@ -195,7 +201,7 @@ void playSound(const QString& name, int mode)
     SoundWorker* w = worker(*out);
     const quint64 id = ++s.lastId;
     auto start = [w, id, path, ms = *length] { w->play(id, path, ms); };
-    if (mode == 1) {
+    if (mode == SoundMode::Async) {
         QMetaObject::invokeMethod(w, start, Qt::QueuedConnection);
         return;
     }

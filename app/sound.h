@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "sounds.h"
+
 namespace yomba {
 
 // Plays a WAV file of the current directory by name; ".wav" is added when the name alone
@@ -13,7 +15,9 @@ namespace yomba {
 // time: a new one stops the one playing. A name that finds no file, or a file that is no
 // playable WAV, plays the platform's alert instead and nothing waits. Nothing plays while the
 // switch says off.
-void playSound(const QString& name, int mode);
+void playSound(const QString& name, SoundMode mode);
+// One of the game's sounds, under its name and in its mode.
+void playSound(Sound sound);
 
 // The file playSound plays for name in the current directory: the name itself, else the name
 // with ".wav" added when it does not end in ".wav"; an empty text when neither is a file.
@@ -23,7 +27,7 @@ QString soundFilePath(const QString& name);
 void setSoundSwitch(std::function<bool()> isOn);
 
 // Test seam: while set, playSound hands (name, mode) to the recorder instead of playing.
-using SoundRecorder = std::function<void(const QString& name, int mode)>;
+using SoundRecorder = std::function<void(const QString& name, SoundMode mode)>;
 void setSoundRecorder(SoundRecorder recorder);
 
 // Stops any sound and ends the audio worker; called once before the application exits.

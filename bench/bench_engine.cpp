@@ -18,21 +18,21 @@ public:
     void setSeatChecked(int, bool) override {}
     void setAverageText(int, const std::string&) override {}
     void setCurrentPlayerName(const std::string&) override {}
-    void showPlayerPicture() override {}
+    void showPlayerPicture(const std::string&) override {}
     void setDumpersLeft(bool, const std::string&) override {}
     void setDoublerVisible(bool) override {}
     void setDoublerCaption(const std::string&) override {}
-    void setRollButton(bool, const std::string&) override {}
+    void showRollButton(bool, const std::string&) override {}
     void showDie(int, int, int) override {}
     void setDieVisible(int, bool) override {}
     void setMenuEnabled(MenuCommand, bool) override {}
     void focusForKeys() override {}
-    void playSound(const std::string&, int) override {}
+    void play(Sound) override {}
     // A fixed cycle, so every run plays the same game.
     int randomInt(int high) override { return int(m_next++ % unsigned(high)) + 1; }
-    bool appendGameRecord(std::int32_t) override { return true; }
-    std::string playerAverage(int) override { return "   0"; }
-    void showStatBoard() override {}
+    bool recordGame(int, std::int32_t) override { return true; }
+    std::string averageText(int) override { return "   0"; }
+    void showStatBoard(int, StatBoardMode) override {}
     bool askQuitConfirmation(const std::string&) override { return false; }
     void showMessage(const std::string&) override {}
 
@@ -63,24 +63,22 @@ void BM_scoreChain(benchmark::State& state)
 }
 BENCHMARK(BM_scoreChain);
 
-// Every throw of five dice in every colour pattern, sorted and evaluated in all 13 rows.
+// Every throw of five dice in every colour pattern, evaluated by the rule book in all 13 rows.
 void BM_evaluateEveryThrow(benchmark::State& state)
 {
-    NullBoard board;
-    GameState gs;
     static const int rows[13] = {RowOnes, RowTwos, RowThrees, RowFours, RowFives, RowSixes, Row3K,
                                  Row4K,   RowFH,   RowFl,     RowStr,   RowYomba, RowDumper};
     for (auto _ : state) {
         std::int64_t total = 0;
+        Dice dice;
         for (int code = 0; code < 7776; ++code) {
             for (int colours = 0; colours < 32; ++colours) {
-                for (int n = 1, c = code; n <= kDice; ++n, c /= 6) {
-                    gs.dice[n] = std::uint8_t(c % 6 + 1);
-                    gs.dieColours[n] = std::uint8_t((colours >> (n - 1) & 1) + 1);
+                for (int n = 0, c = code; n < kDice; ++n, c /= 6) {
+                    dice.faces[n] = c % 6 + 1;
+                    dice.colours[n] = (colours >> n & 1) + 1;
                 }
-                sortDiceDescending(gs);
                 for (int row : rows)
-                    total += evaluateCategory(gs, board, row);
+                    total += rowPoints(row, dice);
             }
         }
         benchmark::DoNotOptimize(total);

@@ -3,9 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "sounds.h"
+
 namespace yomba {
 
 enum class MenuCommand { New, Players, PickForPlay };
+
+// How the stat board shows a player: right after his finished game (with that game's score,
+// rank and the verdict sound), or during a game (the figures of the games on file).
+enum class StatBoardMode { AfterGame, DuringGame };
 
 // Everything the engine needs from outside: the board window mirrors the model through the
 // view calls, and the services give it sound, chance, files and the modal windows.
@@ -21,22 +27,24 @@ public:
     virtual void setSeatChecked(int seat, bool checked) = 0;
     virtual void setAverageText(int seat, const std::string& text) = 0;
     virtual void setCurrentPlayerName(const std::string& name) = 0; // lblCurrPl
-    virtual void showPlayerPicture() = 0; // the picture of the name in lblCurrPl
+    virtual void showPlayerPicture(const std::string& name) = 0;
     virtual void setDumpersLeft(bool visible, const std::string& text) = 0; // text kept when hiding
     virtual void setDoublerVisible(bool visible) = 0;
     virtual void setDoublerCaption(const std::string& caption) = 0;
-    virtual void setRollButton(bool enabled, const std::string& caption) = 0;
+    virtual void showRollButton(bool enabled, const std::string& caption) = 0;
     virtual void showDie(int die, int face, int colour) = 0; // the picture of that face
     virtual void setDieVisible(int die, bool visible) = 0;
     virtual void setMenuEnabled(MenuCommand command, bool enabled) = 0;
     virtual void focusForKeys() = 0; // key preview on, focus to the hidden Edit1
 
     // Services.
-    virtual void playSound(const std::string& name, int mode) = 0;
-    virtual int randomInt(int high) = 0;                           // uniform in 1..high
-    virtual bool appendGameRecord(std::int32_t total) = 0;         // for gs.currentPlayer; on file?
-    virtual std::string playerAverage(int seat) = 0;               // exactly 4 characters
-    virtual void showStatBoard() = 0;                              // modal
+    virtual void play(Sound sound) = 0;  // in the sound's own mode
+    virtual int randomInt(int high) = 0; // uniform in 1..high
+    // Appends the seat's game to its player's history; false when it could not be recorded
+    // (the player has been told why).
+    virtual bool recordGame(int seat, std::int32_t total) = 0;
+    virtual std::string averageText(int seat) = 0;                 // exactly 4 characters
+    virtual void showStatBoard(int seat, StatBoardMode mode) = 0;  // modal
     virtual bool askQuitConfirmation(const std::string& text) = 0; // Yes/No box "Confirm"
     virtual void showMessage(const std::string& text) = 0;         // plain OK box
 };

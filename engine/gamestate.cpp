@@ -4,11 +4,6 @@
 
 namespace yomba {
 
-bool isCategory(int row)
-{
-    return (row >= RowOnes && row <= RowSixes) || (row >= Row3K && row <= RowDumper);
-}
-
 const char* rowSuffix(int row)
 {
     static const char* const suffixes[kRows + 1] = {
@@ -16,6 +11,39 @@ const char* rowSuffix(int row)
         "4K", "FH",   "Fl",   "Str",    "Yomba", "Dumper", "Lower", "Bonus", "Grand",
     };
     return row >= 1 && row <= kRows ? suffixes[row] : "";
+}
+
+Dice diceOf(const GameState& gs)
+{
+    Dice dice;
+    for (int n = 1; n <= kDice; ++n) {
+        dice.faces[n - 1] = gs.dice[n];
+        dice.colours[n - 1] = gs.dieColours[n];
+    }
+    return dice;
+}
+
+int seatPlayers(GameState& gs, const SeatChoice& chosen)
+{
+    int count = 0;
+    for (int k = 1; k <= kSeats; ++k) {
+        gs.playerNames[k] = chosen[k - 1];
+        count += gs.playerNames[k].empty() ? 0 : 1;
+    }
+    gs.playerCount = static_cast<std::uint8_t>(count);
+    if (count == 0)
+        return 0;
+    // Five passes over the seats 1..5, each moving a name down into an empty seat before it.
+    for (int pass = 0; pass < 5; ++pass) {
+        for (int i = 1; i < kSeats; ++i) {
+            if (gs.playerNames[i].empty()) {
+                gs.playerNames[i] = std::move(gs.playerNames[i + 1]);
+                gs.playerNames[i + 1].clear();
+            }
+        }
+    }
+    gs.currentPlayer = 1;
+    return count;
 }
 
 void resetRolls(GameState& gs)

@@ -4,36 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "rules.h"
+
 namespace yomba {
 
 constexpr int kSeats = 6;
-constexpr int kDice = 5;
-constexpr int kRows = 17;
-
-// Rows of a score card and of a board column, 1..17.
-enum ScoreRow : int {
-    RowOnes = 1,
-    RowTwos,
-    RowThrees,
-    RowFours,
-    RowFives,
-    RowSixes,
-    RowUpper,
-    Row3K,
-    Row4K,
-    RowFH,
-    RowFl,
-    RowStr,
-    RowYomba,
-    RowDumper,
-    RowLower,
-    RowBonus,
-    RowGrand,
-};
-
-// A row a player can score in by clicking it: 1..6 and 8..14.
-using Category = ScoreRow;
-bool isCategory(int row);
 
 // Suffix of a row's cell name: P<seat><suffix>, e.g. "Ones", "3K", "Grand".
 const char* rowSuffix(int row);
@@ -60,6 +35,8 @@ struct GameState {
     bool doublerPending = false;
     std::array<bool, kSeats + 1> bonusMissAnnounced{};
     std::array<bool, kSeats + 1> extraBonusAnnounced{};
+    // Two uses: no game is in progress; and, inside the end of a turn, the current seat has
+    // just finished its game (the stat board then shows that game as "this game").
     bool noGameRunning = false;
 
     // Seats that already got their record from endTurn in this game, so that ending the
@@ -74,6 +51,17 @@ struct GameState {
     bool rollEnabled = true;
     std::string rollCaption = "Roll Dice";
 };
+
+// The dice as the rule book reads them.
+Dice diceOf(const GameState& gs);
+
+// The player selection's choice: the name each seat list shows, seat 1 first (empty: none).
+using SeatChoice = std::array<std::string, kSeats>;
+
+// The choice becomes the players: the names in seat order with the gaps closed up, their count,
+// and seat 1 to play. Returns the number of players; with none chosen only the names and the
+// count are set.
+int seatPlayers(GameState& gs, const SeatChoice& chosen);
 
 // All five dice marked for the next roll, no roll counted.
 void resetRolls(GameState& gs);

@@ -2,68 +2,99 @@
 
 namespace yomba {
 
-namespace {
-
-int diceSum(const GameState& gs)
+bool isCategory(int row)
 {
-    int sum = 0;
-    for (int i = 1; i <= kDice; ++i)
-        sum += gs.dice[i];
-    return sum;
+    return (row >= RowOnes && row <= RowSixes) || (row >= Row3K && row <= RowDumper);
 }
 
-int countOf(const GameState& gs, int face)
+namespace {
+
+// How many dice show each face, by face 1..6.
+std::array<int, 7> faceCounts(const Dice& dice)
 {
-    int count = 0;
-    for (int i = 1; i <= kDice; ++i)
-        count += gs.dice[i] == face ? 1 : 0;
-    return count;
+    std::array<int, 7> counts{};
+    for (int face : dice.faces) {
+        if (face >= 1 && face <= 6)
+            ++counts[face];
+    }
+    return counts;
+}
+
+int mostOfOneFace(const Dice& dice)
+{
+    int most = 0;
+    for (int count : faceCounts(dice))
+        most = count > most ? count : most;
+    return most;
 }
 
 } // namespace
 
-// The tests below read the dice as sorted, d1 >= d2 >= ... >= d5.
-bool isThreeOfAKind(const GameState& gs)
+int diceSum(const Dice& dice)
 {
-    const auto& d = gs.dice;
-    return (d[1] == d[2] && d[2] == d[3]) || (d[2] == d[3] && d[3] == d[4]) ||
-           (d[3] == d[4] && d[4] == d[5]);
+    int sum = 0;
+    for (int face : dice.faces)
+        sum += face;
+    return sum;
 }
 
-bool isFourOfAKind(const GameState& gs)
+int countOf(const Dice& dice, int face)
 {
-    const auto& d = gs.dice;
-    return (d[1] == d[2] && d[2] == d[3] && d[3] == d[4]) ||
-           (d[2] == d[3] && d[3] == d[4] && d[4] == d[5]);
+    int count = 0;
+    for (int f : dice.faces)
+        count += f == face ? 1 : 0;
+    return count;
 }
 
-// Five of a kind counts as a full house.
-bool isFullHouse(const GameState& gs)
+bool isThreeOfAKind(const Dice& dice)
 {
-    const auto& d = gs.dice;
-    return (d[1] == d[2] && d[2] == d[3] && d[4] == d[5]) ||
-           (d[1] == d[2] && d[3] == d[4] && d[4] == d[5]);
+    return mostOfOneFace(dice) >= 3;
 }
 
-// Five consecutive faces only.
-bool isStraight(const GameState& gs)
+bool isFourOfAKind(const Dice& dice)
 {
-    const auto& d = gs.dice;
-    return d[1] == d[2] + 1 && d[2] == d[3] + 1 && d[3] == d[4] + 1 && d[4] == d[5] + 1;
+    return mostOfOneFace(dice) >= 4;
 }
 
-bool isFlush(const GameState& gs)
+bool isFullHouse(const Dice& dice)
 {
-    const auto& c = gs.dieColours;
-    return c[1] == c[2] && c[2] == c[3] && c[3] == c[4] && c[4] == c[5];
+    bool three = false;
+    bool two = false;
+    for (int count : faceCounts(dice)) {
+        three = three || count == 3;
+        two = two || count == 2;
+    }
+    return (three && two) || mostOfOneFace(dice) == 5;
 }
 
-bool isYomba(const GameState& gs)
+bool isStraight(const Dice& dice)
 {
-    return gs.dice[1] == gs.dice[5];
+    const std::array<int, 7> counts = faceCounts(dice);
+    auto run = [&counts](int low) {
+        for (int face = low; face < low + 5; ++face) {
+            if (counts[face] != 1)
+                return false;
+        }
+        return true;
+    };
+    return run(1) || run(2);
 }
 
-std::int32_t evaluateCategory(const GameState& gs, Board& board, int row)
+bool isFlush(const Dice& dice)
+{
+    for (int colour : dice.colours) {
+        if (colour != dice.colours[0])
+            return false;
+    }
+    return true;
+}
+
+bool isYomba(const Dice& dice)
+{
+    return mostOfOneFace(dice) == 5;
+}
+
+int rowPoints(int row, const Dice& dice)
 {
     switch (row) {
     case RowOnes:
@@ -72,47 +103,81 @@ std::int32_t evaluateCategory(const GameState& gs, Board& board, int row)
     case RowFours:
     case RowFives:
     case RowSixes:
-        return row * countOf(gs, row);
+        return row * countOf(dice, row);
     case Row3K:
-        return isThreeOfAKind(gs) ? diceSum(gs) : 0;
+        return isThreeOfAKind(dice) ? diceSum(dice) : 0;
     case Row4K:
-        return isFourOfAKind(gs) ? diceSum(gs) : 0;
+        return isFourOfAKind(dice) ? diceSum(dice) : 0;
     case RowFH:
-        // 1.5 x sum truncated; the sum is positive, so this is 3 x sum / 2 rounded down.
-        return isFullHouse(gs) ? diceSum(gs) * 3 / 2 : 0;
-    case RowFl: {
-        if (!isFlush(gs))
-            return 0;
-        std::int32_t points = 25;
-        if (isStraight(gs)) {
-            points += 40;
-            board.playSound("BigCheer", SoundSync);
-        }
-        return points;
-    }
-    case RowStr: {
-        if (!isStraight(gs))
-            return 0;
-        board.playSound("BigCheer", SoundSync);
-        std::int32_t points = 40;
-        if (isFlush(gs))
-            points += 25;
-        return points;
-    }
+        // One and a half times the sum, truncated; the sum is positive, so 3 x sum / 2.
+        return isFullHouse(dice) ? diceSum(dice) * 3 / 2 : 0;
+    case RowFl:
+        return !isFlush(dice) ? 0 : isStraight(dice) ? 65 : 25;
+    case RowStr:
+        return !isStraight(dice) ? 0 : isFlush(dice) ? 65 : 40;
     case RowYomba:
-        if (!isYomba(gs))
-            return 0;
-        board.playSound("Yes", SoundSync);
-        return 50;
-    case RowDumper: {
-        const int sum = diceSum(gs);
-        if (sum > 22)
-            board.playSound("Ooh.wav", SoundSync);
-        return sum;
-    }
+        return isYomba(dice) ? 50 : 0;
+    case RowDumper:
+        return diceSum(dice);
     default:
         return 0;
     }
+}
+
+std::optional<Sound> rowCheer(int row, const Dice& dice)
+{
+    switch (row) {
+    case RowFl: // the cheer is for the straight in it
+        return isFlush(dice) && isStraight(dice) ? std::optional(Sound::BigCheer) : std::nullopt;
+    case RowStr:
+        return isStraight(dice) ? std::optional(Sound::BigCheer) : std::nullopt;
+    case RowYomba:
+        return isYomba(dice) ? std::optional(Sound::Yes) : std::nullopt;
+    case RowDumper:
+        return diceSum(dice) > 22 ? std::optional(Sound::Ooh) : std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+RowScore scoreFor(int row, const Dice& dice, YombaRow yomba, bool doubled)
+{
+    RowScore score;
+    score.points = rowPoints(row, dice);
+    if (row != RowYomba && isYomba(dice) && yomba == YombaRow::Scored && score.points > 0)
+        score.yombaBonus = doubled ? 200 : 100;
+    if (doubled)
+        score.points *= 2;
+    return score;
+}
+
+bool reachesUpperBonus(int upperTotal)
+{
+    return upperTotal > 62;
+}
+
+bool meetsExtraThreshold(int row, int value)
+{
+    return value > 3 * row - 1;
+}
+
+bool reachesExtraUpperBonus(const std::array<int, 6>& upperRows)
+{
+    for (int row = RowOnes; row <= RowSixes; ++row) {
+        if (!meetsExtraThreshold(row, upperRows[row - 1]))
+            return false;
+    }
+    return true;
+}
+
+int upperBonus(const std::array<int, 6>& upperRows)
+{
+    int total = 0;
+    for (int value : upperRows)
+        total += value;
+    // The thresholds of the second tier add up to 63, so it always comes with the first.
+    return (reachesUpperBonus(total) ? kUpperBonus : 0) +
+           (reachesExtraUpperBonus(upperRows) ? kExtraUpperBonus : 0);
 }
 
 } // namespace yomba

@@ -1,7 +1,5 @@
 #include "turn.h"
 
-#include "rules.h"
-
 namespace yomba {
 
 const char* const kQuitQuestion = "You can quit the game now, but your CURRENT scores "
@@ -26,13 +24,22 @@ void showNumber(GameState& gs, Board& board, int seat, int row, std::int32_t val
     board.setCellText(seat, row, gs.numberText);
 }
 
+// The Yomba row as the bonus rule reads its cell: filled with more than 0 when its text comes
+// after "0" in character order.
+YombaRow yombaRowOf(const std::string& text)
+{
+    if (text.empty())
+        return YombaRow::Open;
+    return text > "0" ? YombaRow::Scored : YombaRow::ScoredZero;
+}
+
 } // namespace
 
-void setRollButton(GameState& gs, Board& board, bool enabled, const std::string& caption)
+void setRollState(GameState& gs, Board& board, bool enabled, const std::string& caption)
 {
     gs.rollEnabled = enabled;
     gs.rollCaption = caption;
-    board.setRollButton(enabled, caption);
+    board.showRollButton(enabled, caption);
 }
 
 void clearBoard(GameState& gs, Board& board)
@@ -73,11 +80,11 @@ void prepareBoard(GameState& gs, Board& board)
         if (seat > gs.playerCount)
             board.setSeatVisible(seat, false);
     }
-    board.setAverageText(1, board.playerAverage(1));
+    board.setAverageText(1, board.averageText(1));
     for (int seat = 2; seat <= kSeats; ++seat) {
         if (seat <= gs.playerCount) {
             board.setSeatVisible(seat, true);
-            board.setAverageText(seat, board.playerAverage(seat));
+            board.setAverageText(seat, board.averageText(seat));
         }
     }
 }
@@ -99,10 +106,10 @@ void activatePlayer(GameState& gs, Board& board, int seat)
         board.setSeatChecked(seat, true);
         board.setCategoryCellsEnabled(seat, true);
     }
-    board.showPlayerPicture();
+    board.showPlayerPicture(isSeat(seat) ? gs.playerNames[seat] : std::string());
 }
 
-void new1Click(GameState& gs, Board& board)
+void askNewGame(GameState& gs, Board& board)
 {
     // New stays enabled after a selection that chose nobody; there is no game to start then.
     if (gs.playerCount == 0) {
@@ -123,7 +130,7 @@ void rollDice(GameState& gs, Board& board)
         ++gs.rollsUsed;
     // Counted after this roll, so a press that throws nothing shows the rolls really left.
     const int left = 3 - gs.rollsUsed;
-    setRollButton(gs, board, true, "Roll Dice - " + std::to_string(left) + " turns left");
+    setRollState(gs, board, true, "Roll Dice - " + std::to_string(left) + " turns left");
     for (int n = 1; n <= kDice; ++n) {
         if (gs.rollFlags[n]) {
             rollOneDie(gs, board, n);
@@ -131,7 +138,7 @@ void rollDice(GameState& gs, Board& board)
         }
     }
     if (gs.rollsUsed == 3) {
-        setRollButton(gs, board, false, "<-- Board");
+        setRollState(gs, board, false, "<-- Board");
         resetRolls(gs);
     }
     board.focusForKeys();
@@ -142,7 +149,7 @@ void rollOneDie(GameState& gs, Board& board, int die)
     if (die < 1 || die > kDice)
         return;
     board.setMenuEnabled(MenuCommand::PickForPlay, false);
-    board.playSound("Rolldice.wav", SoundAsync);
+    board.play(Sound::RollDice);
     // Value before colour, from the one generator behind the board.
     gs.dice[die] = static_cast<std::uint8_t>(board.randomInt(6));
     gs.dieColours[die] = static_cast<std::uint8_t>(board.randomInt(2));
@@ -159,7 +166,7 @@ void markDieForRoll(GameState& gs, Board& board, int die)
     board.setDieVisible(die, false);
 }
 
-void formKeyPress(GameState& gs, Board& board, char key)
+void keyPressed(GameState& gs, Board& board, char key)
 {
     if (key >= '1' && key <= '5')
         markDieForRoll(gs, board, key - '0');
@@ -174,7 +181,7 @@ void scoreCellClicked(GameState& gs, Board& board, int seat, int row)
     const std::string text = readCellText(gs, seat, row);
     const bool allowed = text.empty() || (row == RowDumper && gs.dumpersLeft[seat] != 0);
     if (!allowed) {
-        board.playSound("doh.wav", SoundSync);
+        board.play(Sound::Doh);
         return;
     }
     sortDiceDescending(gs);
@@ -192,31 +199,38 @@ std::string readCellText(const GameState& gs, int seat, int row)
     return gs.cellText[seat][row].substr(0, 4);
 }
 
+std::int32_t evaluateCategory(const GameState& gs, Board& board, int row)
+{
+    const Dice dice = diceOf(gs);
+    if (const std::optional<Sound> cheer = rowCheer(row, dice))
+        board.play(*cheer);
+    return rowPoints(row, dice);
+}
+
+// The sounds are heard in this order: the row's cheer, "Dummy" or the bonus "Yes", "Bummer",
+// "Doubled".
 void recordScore(GameState& gs, Board& board, int seat, int row)
 {
     if (row == RowDumper && gs.dumpersLeft[seat] > 0)
         --gs.dumpersLeft[seat];
-    std::int32_t points = evaluateCategory(gs, board, row);
+    const YombaRow yomba = yombaRowOf(readCellText(gs, seat, RowYomba));
+    evaluateCategory(gs, board, row);
+    const RowScore score = scoreFor(row, diceOf(gs), yomba, gs.doublerPending);
 
-    bool dummyPlayed = false;
-    if (row != RowYomba && gs.dice[1] == gs.dice[5]) {
-        const std::string yomba = readCellText(gs, seat, RowYomba);
-        if (yomba.empty()) {
-            board.playSound("Dummy", SoundSync);
-            dummyPlayed = true;
-        } else if (yomba > "0" && points > 0) {
-            // The bonus is doubled by an armed doubler, and not doubled again below.
-            board.playSound("Yes", SoundSync);
-            gs.scores[seat][RowYomba] += gs.doublerPending ? 200 : 100;
-        }
+    const bool dummy = row != RowYomba && isYomba(diceOf(gs)) && yomba == YombaRow::Open;
+    if (dummy)
+        board.play(Sound::Dummy);
+    if (score.yombaBonus > 0) {
+        board.play(Sound::Yes);
+        gs.scores[seat][RowYomba] += score.yombaBonus;
     }
-    if (points == 0 && !dummyPlayed)
-        board.playSound("Bummer.wav", SoundSync);
+    if (score.points == 0 && !dummy)
+        board.play(Sound::Bummer);
     if (gs.doublerPending) {
-        points *= 2;
-        board.playSound("Doubled.wav", SoundSync);
+        board.play(Sound::Doubled);
         gs.doublerUsed[seat] = true;
     }
+    std::int32_t points = score.points;
     if (row == RowDumper)
         points += gs.scores[seat][RowDumper];
     gs.scores[seat][row] = points;
@@ -230,7 +244,7 @@ void writeCellText(GameState& gs, Board& board, int seat, int row)
     board.setCellText(seat, row, gs.numberText);
 }
 
-void btnDoublerClick(GameState& gs, Board& board)
+void toggleDoubler(GameState& gs, Board& board)
 {
     gs.doublerPending = !gs.doublerPending;
     board.setDoublerCaption(gs.doublerPending ? "Pending" : "Double");
@@ -242,16 +256,16 @@ void updateTotals(GameState& gs, Board& board)
     if (!isSeat(p))
         return;
     ScoreCard& s = gs.scores[p];
-    s[RowUpper] = s[RowOnes] + s[RowTwos] + s[RowThrees] + s[RowFours] + s[RowFives] + s[RowSixes];
-    if (s[RowUpper] > 62)
-        s[RowBonus] = 35;
-    // Each upper row holding at least three dice of its face; these rows sum to 63 at least,
-    // so the first tier has just been set and the Bonus comes to 60, never more.
-    if (s[RowOnes] > 2 && s[RowTwos] > 5 && s[RowThrees] > 8 && s[RowFours] > 11 &&
-        s[RowFives] > 14 && s[RowSixes] > 17) {
-        s[RowBonus] += 25;
+    const std::array<int, 6> upper{s[RowOnes],  s[RowTwos],  s[RowThrees],
+                                   s[RowFours], s[RowFives], s[RowSixes]};
+    s[RowUpper] = upper[0] + upper[1] + upper[2] + upper[3] + upper[4] + upper[5];
+    if (reachesUpperBonus(s[RowUpper]))
+        s[RowBonus] = kUpperBonus;
+    // The second tier comes with the first, which has just been set: the Bonus is 60 at most.
+    if (reachesExtraUpperBonus(upper)) {
+        s[RowBonus] += kExtraUpperBonus;
         if (!gs.extraBonusAnnounced[p]) {
-            board.playSound("NiceG", SoundSync);
+            board.play(Sound::NiceG);
             gs.extraBonusAnnounced[p] = true;
         }
     }
@@ -268,7 +282,7 @@ void updateTotals(GameState& gs, Board& board)
         showNumber(gs, board, seat, RowBonus, card[RowBonus]);
         showNumber(gs, board, seat, RowGrand, card[RowGrand]);
     }
-    setRollButton(gs, board, true, "Roll Dice");
+    setRollState(gs, board, true, "Roll Dice");
 }
 
 void checkBonusReach(GameState& gs, Board& board)
@@ -283,7 +297,7 @@ void checkBonusReach(GameState& gs, Board& board)
     if (!gs.doublerUsed[p])
         best *= 2;
     if (best < 63) {
-        board.playSound("YouMiss", SoundSync);
+        board.play(Sound::YouMiss);
         gs.bonusMissAnnounced[p] = true;
     }
 }
@@ -307,15 +321,15 @@ void endTurn(GameState& gs, Board& board)
 
     if (gs.noGameRunning) {
         gs.recordedThisGame[p] = true;
-        const bool recorded = board.appendGameRecord(gs.scores[p][RowGrand]);
+        const bool recorded = board.recordGame(p, gs.scores[p][RowGrand]);
         if (!gs.doublerUsed[p])
-            board.playSound("YFTUYY.wav", SoundSync);
+            board.play(Sound::Yftuyy);
         // Without the record the board would show the last game on file as this one.
         if (recorded)
-            board.showStatBoard();
+            board.showStatBoard(p, StatBoardMode::AfterGame);
     }
     if (gs.noGameRunning && p == gs.playerCount) {
-        setRollButton(gs, board, false, "Game Over!");
+        setRollState(gs, board, false, "Game Over!");
         board.setDoublerVisible(false);
         board.setMenuEnabled(MenuCommand::New, true);
         board.setMenuEnabled(MenuCommand::Players, true);
@@ -334,16 +348,17 @@ bool confirmQuit(GameState& gs, Board& board)
     if (!board.askQuitConfirmation(kQuitQuestion))
         return false;
     for (int seat = 1; seat <= gs.playerCount && seat <= kSeats; ++seat) {
-        gs.currentPlayer = static_cast<std::uint8_t>(seat);
         // A seat that finished in this game already has its record; a second would count
         // the same game twice.
         if (!gs.recordedThisGame[seat])
-            board.appendGameRecord(gs.scores[seat][RowGrand]);
+            board.recordGame(seat, gs.scores[seat][RowGrand]);
     }
+    // The game ends with the last seat current, as when it is played to its end.
+    gs.currentPlayer = gs.playerCount;
     return true;
 }
 
-bool formCloseQuery(GameState& gs, Board& board)
+bool mayClose(GameState& gs, Board& board)
 {
     return gs.noGameRunning || confirmQuit(gs, board);
 }

@@ -30,12 +30,13 @@ QString nameOf(const std::string& stored)
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString missingPicturesText(const GameState& gs)
+// The chosen players in seat order, as they are seated, without their own pictures.
+QString missingPicturesText(const SeatChoice& chosen)
 {
     QString text = QStringLiteral("The following pictures could not be located:") + kCrLf;
     int missing = 0;
-    for (int k = 1; k <= kSeats; ++k) {
-        const QString name = nameOf(gs.playerNames[k]);
+    for (const std::string& stored : chosen) {
+        const QString name = nameOf(stored);
         if (name.isEmpty() ||
             PlayerPictures::instance().picture(name).status != PlayerPicture::Missing)
             continue;
@@ -49,11 +50,11 @@ QString missingPicturesText(const GameState& gs)
 }
 
 // Pictures that are there but cannot be shown, each with the reason.
-QString unusablePicturesText(const GameState& gs)
+QString unusablePicturesText(const SeatChoice& chosen)
 {
     QStringList lines;
-    for (int k = 1; k <= kSeats; ++k) {
-        const QString name = nameOf(gs.playerNames[k]);
+    for (const std::string& stored : chosen) {
+        const QString name = nameOf(stored);
         if (name.isEmpty())
             continue;
         const PlayerPicture picture = PlayerPictures::instance().picture(name);
@@ -68,11 +69,11 @@ QString unusablePicturesText(const GameState& gs)
 }
 
 // Chosen names that cannot be file names: said now, not only when a game fails to be recorded.
-QString unsafeNamesText(const GameState& gs)
+QString unsafeNamesText(const SeatChoice& chosen)
 {
     QStringList lines;
-    for (int k = 1; k <= kSeats; ++k) {
-        const QString name = nameOf(gs.playerNames[k]);
+    for (const std::string& stored : chosen) {
+        const QString name = nameOf(stored);
         QString why;
         const QString line = QStringLiteral("Player \"%1\": ").arg(name);
         if (!name.isEmpty() && !isSafePlayerName(name, &why) && !lines.contains(line + why))
@@ -130,7 +131,7 @@ void mergeSorted(QComboBox* combo, const QStringList& names)
 
 } // namespace
 
-TForm2::TForm2(GameState& gs, QWidget* parent) : QDialog(parent, kDialogFrame), m_gs(gs)
+TForm2::TForm2(QWidget* parent) : QDialog(parent, kDialogFrame)
 {
     setWindowTitle(QStringLiteral("Get player names"));
     setFixedSize(393, 279);
@@ -269,51 +270,46 @@ void TForm2::reject()
         QDialog::reject();
 }
 
+SeatChoice TForm2::chosenNames() const
+{
+    SeatChoice names;
+    for (int k = 1; k <= kSeats; ++k) {
+        const QComboBox* combo = m_combo[k];
+        if (combo->currentIndex() >= 0)
+            names[k - 1] = combo->currentText().left(10).toLatin1().toStdString();
+    }
+    return names;
+}
+
 void TForm2::btnExitClick()
 {
     if (m_awaitingPictures)
         return;
-    for (int k = 1; k <= kSeats; ++k) {
-        QComboBox* combo = m_combo[k];
-        const QString shown = combo->currentIndex() >= 0 ? combo->currentText() : QString();
-        m_gs.playerNames[k] = shown.left(10).toLatin1().toStdString();
-    }
-    int count = 0;
-    for (int k = 1; k <= kSeats; ++k)
-        count += m_gs.playerNames[k].empty() ? 0 : 1;
-    m_gs.playerCount = static_cast<std::uint8_t>(count);
-    if (count == 0) {
+    m_chosen = chosenNames();
+    emit playersChosen(m_chosen);
+    if (m_chosen == SeatChoice{}) {
         accept();
         return;
     }
-    for (int pass = 0; pass < 5; ++pass) {
-        for (int i = 1; i <= kSeats - 1; ++i) {
-            if (m_gs.playerNames[i].empty()) {
-                m_gs.playerNames[i] = std::move(m_gs.playerNames[i + 1]);
-                m_gs.playerNames[i + 1].clear();
-            }
-        }
-    }
-    emit playersChosen();
 
-    const QString unsafe = unsafeNamesText(m_gs);
+    const QString unsafe = unsafeNamesText(m_chosen);
     if (!unsafe.isEmpty())
         showPlainMessage(this, unsafe);
 
     // A new choice of players reads their pictures anew. They decode on worker threads while
     // the window goes on answering; the messages about them wait for the last.
     PlayerPictures::instance().forget();
-    for (int k = 1; k <= kSeats; ++k) {
-        if (!m_gs.playerNames[k].empty())
-            PlayerPictures::instance().picture(nameOf(m_gs.playerNames[k]));
+    for (const std::string& name : m_chosen) {
+        if (!name.empty())
+            PlayerPictures::instance().picture(nameOf(name));
     }
     finishChoice();
 }
 
 void TForm2::finishChoice()
 {
-    for (int k = 1; k <= kSeats; ++k) {
-        const QString name = nameOf(m_gs.playerNames[k]);
+    for (const std::string& stored : m_chosen) {
+        const QString name = nameOf(stored);
         if (!name.isEmpty() &&
             PlayerPictures::instance().picture(name).status == PlayerPicture::Decoding) {
             m_awaitingPictures = true;
@@ -322,14 +318,12 @@ void TForm2::finishChoice()
     }
     m_awaitingPictures = false;
 
-    const QString missing = missingPicturesText(m_gs);
+    const QString missing = missingPicturesText(m_chosen);
     if (!missing.isEmpty())
         showPlainMessage(this, missing);
-    const QString unusable = unusablePicturesText(m_gs);
+    const QString unusable = unusablePicturesText(m_chosen);
     if (!unusable.isEmpty())
         showPlainMessage(this, unusable);
-
-    m_gs.currentPlayer = 1;
     accept();
 }
 

@@ -16,7 +16,7 @@ namespace yomba {
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(GameState& gs, QWidget* parent = nullptr);
+    explicit TForm2(QWidget* parent = nullptr);
 
     // Adds every roster name that a seat list lacks (exact comparison) at its sorted place.
     void mergeRoster(const QStringList& names);
@@ -24,11 +24,14 @@ public:
     // The close box and Escape; ignored while the pictures of a choice are being read.
     void reject() override;
 
+    // The entry each seat list shows, its first 10 characters as they go on file.
+    SeatChoice chosenNames() const;
+
 signals:
-    // "&Okay, I'm done. " chose at least one player: playerNames and playerCount are set and
-    // gapless. The board writes its name and average cells and shows its controls here,
-    // before the dialog reports missing pictures and closes.
-    void playersChosen();
+    // "&Okay, I'm done. " hands over the choice of the six lists (chosenNames). The board
+    // seats the players and fills its name and average cells here, before the dialog reports
+    // the chosen players' pictures and closes.
+    void playersChosen(const yomba::SeatChoice& chosen);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,7 +46,7 @@ private:
     // its open popup; the list then shows no entry.
     void comboBoxKeyDown(int seat);
 
-    GameState& m_gs;
+    SeatChoice m_chosen; // the choice being finished
     std::array<QComboBox*, kSeats + 1> m_combo{};
     QPushButton* m_btnExit;
     bool m_awaitingPictures = false;

@@ -59,7 +59,7 @@ constexpr int kClientHeight = 417 - 2 * 4 - 19;
 
 } // namespace
 
-TForm4::TForm4(GameState& gs, QWidget* parent) : QDialog(parent, kDialogFrame), m_gs(gs)
+TForm4::TForm4(QWidget* parent) : QDialog(parent, kDialogFrame)
 {
     setWindowTitle(QStringLiteral("Yomba Stat Board"));
     setFixedSize(kClientWidth, kClientHeight);
@@ -210,16 +210,23 @@ void TForm4::reportLater(const QString& text)
         Qt::QueuedConnection);
 }
 
+void TForm4::setPlayer(const QString& player, StatBoardMode mode)
+{
+    m_player = player;
+    m_mode = mode;
+}
+
+void TForm4::showFor(const QString& player, StatBoardMode mode)
+{
+    setPlayer(player, mode);
+    exec();
+}
+
 void TForm4::formActivate()
 {
     m_button1->setFocus(Qt::OtherFocusReason);
 
-    const int seat = m_gs.currentPlayer;
-    QString name;
-    if (seat >= 1 && seat <= kSeats) {
-        const std::string& stored = m_gs.playerNames[seat];
-        name = QString::fromLatin1(stored.data(), static_cast<qsizetype>(stored.size()));
-    }
+    const QString& name = m_player;
     m_lblPlayer->setText(name);
     m_lblPlayer->setFont(m_playerFont);
     fitFontToBox(m_lblPlayer);
@@ -229,10 +236,10 @@ void TForm4::formActivate()
     m_pictureOf = usable ? name : QString();
     showPicture(usable ? PlayerPictures::instance().picture(name) : PlayerPicture());
 
-    const bool noGameRunning = m_gs.noGameRunning;
+    const bool afterGame = m_mode == StatBoardMode::AfterGame;
     StatRead read;
     if (usable)
-        read = readStatFigures(name, QDateTime::currentDateTime(), noGameRunning, QLocale());
+        read = readStatFigures(name, QDateTime::currentDateTime(), afterGame, QLocale());
     const QString& readError = read.error;
     const StatTexts& t = read.texts;
 
@@ -249,16 +256,16 @@ void TForm4::formActivate()
         return;
     }
 
-    m_label12->setVisible(noGameRunning);
-    m_edThisGame->setVisible(noGameRunning);
-    if (noGameRunning)
+    m_label12->setVisible(afterGame);
+    m_edThisGame->setVisible(afterGame);
+    if (afterGame)
         setField(m_edThisGame, t.thisGame);
 
     // During a game the figures give the average of all entries as the average before.
     setField(m_edAvgBGm, t.avgBefore);
-    m_label3->setVisible(noGameRunning);
-    m_edAvgAfGm->setVisible(noGameRunning);
-    if (noGameRunning)
+    m_label3->setVisible(afterGame);
+    m_edAvgAfGm->setVisible(afterGame);
+    if (afterGame)
         setField(m_edAvgAfGm, t.avgNow);
 
     setField(m_edScoreNeeded, t.scoreNeeded);
@@ -267,8 +274,8 @@ void TForm4::formActivate()
 
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_label8, m_edTGRank, m_label7, m_label13, m_edPctile})
-        w->setVisible(noGameRunning);
-    if (noGameRunning)
+        w->setVisible(afterGame);
+    if (afterGame)
         setField(m_edTGRank, t.rank);
 
     setField(m_edGmsPld, t.games);
@@ -278,8 +285,8 @@ void TForm4::formActivate()
     setField(m_edLowGm, t.lowGame);
     setField(m_edLowDt, t.lowDate);
 
-    if (noGameRunning && t.verdict != 0)
-        playSound(t.verdict < 0 ? QStringLiteral("Awww.wav") : QStringLiteral("Clap.wav"), 1);
+    if (afterGame && t.verdict != 0)
+        playSound(t.verdict < 0 ? Sound::Awww : Sound::Clap);
 }
 
 } // namespace yomba

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QFont>
 
-#include "gamestate.h"
+#include "board.h"
 #include "playerpicture.h"
 
 class QLabel;
@@ -12,12 +12,17 @@ class QPushButton;
 
 namespace yomba {
 
-// The stat board "Yomba Stat Board" of playerNames[currentPlayer]; filled anew at every
-// showing from the history file. Shown modally with exec().
+// The stat board "Yomba Stat Board" of one player; filled anew at every showing from his
+// history file.
 class TForm4 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm4(GameState& gs, QWidget* parent = nullptr);
+    explicit TForm4(QWidget* parent = nullptr);
+
+    // Whose board it is at its next showing (no player: an empty name, and no games on file).
+    void setPlayer(const QString& player, StatBoardMode mode);
+    // setPlayer, then the board shown modally.
+    void showFor(const QString& player, StatBoardMode mode);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -29,7 +34,8 @@ private:
     void reportLater(const QString& text);
     void showPicture(const PlayerPicture& picture);
 
-    GameState& m_gs;
+    QString m_player;
+    StatBoardMode m_mode = StatBoardMode::DuringGame;
     QFont m_playerFont;
     QLabel* m_lblPlayer;
     // The title until its display font is fitted at the first showing: measuring that font

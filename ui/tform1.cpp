@@ -362,7 +362,7 @@ void TForm1::setWindows(TForm2* form2, TAboutBox* about, TForm3* form3, TForm4* 
     m_form3 = form3;
     m_form4 = form4;
     if (m_form2)
-        connect(m_form2, &TForm2::playersChosen, this, &TForm1::playersChosen,
+        connect(m_form2, &TForm2::playersChosen, this, &TForm1::seatChosenPlayers,
                 Qt::UniqueConnection);
     if (m_form3)
         connect(m_form3, &TForm3::rosterSaved, this, [this] { PickforPlay1->setEnabled(true); });
@@ -443,9 +443,9 @@ void TForm1::setCurrentPlayerName(const std::string& name)
     lblCurrPl->setText(QString::fromLatin1(name));
 }
 
-void TForm1::showPlayerPicture()
+void TForm1::showPlayerPicture(const std::string& name)
 {
-    imPlayerClick();
+    showPictureOf(QString::fromLatin1(name));
 }
 
 void TForm1::setDumpersLeft(bool visible, const std::string& text)
@@ -474,7 +474,7 @@ void TForm1::setDoublerCaption(const std::string& caption)
     btnDoubler->setText(QString::fromLatin1(caption));
 }
 
-void TForm1::setRollButton(bool enabled, const std::string& caption)
+void TForm1::showRollButton(bool enabled, const std::string& caption)
 {
     btnRollDice->setEnabled(enabled);
     btnRollDice->setText(QString::fromLatin1(caption));
@@ -518,9 +518,9 @@ void TForm1::focusForKeys()
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::playSound(const std::string& name, int mode)
+void TForm1::play(Sound sound)
 {
-    yomba::playSound(QString::fromLatin1(name), mode);
+    playSound(sound);
 }
 
 int TForm1::randomInt(int high)
@@ -530,28 +530,31 @@ int TForm1::randomInt(int high)
     return high < 1 ? 1 : m_random.bounded(1, high + 1);
 }
 
-bool TForm1::appendGameRecord(std::int32_t total)
+bool TForm1::recordGame(int seat, std::int32_t total)
 {
-    const QString player = QString::fromLatin1(m_gs.playerNames[m_gs.currentPlayer]);
-    const QString error = yomba::appendGameRecord(player, total, QDateTime::currentDateTime());
+    if (!isSeat(seat))
+        return false;
+    const QString player = QString::fromLatin1(m_gs.playerNames[seat]);
+    const QString error = appendGameRecord(player, total, QDateTime::currentDateTime());
     if (error.isEmpty())
         return true;
-    yomba::showPlainMessage(this, error);
+    showPlainMessage(this, error);
     return false;
 }
 
-std::string TForm1::playerAverage(int seat)
+std::string TForm1::averageText(int seat)
 {
     if (!isSeat(seat))
         return "   0";
-    const QString average = yomba::playerAverage(QString::fromLatin1(m_gs.playerNames[seat]));
+    const QString average = playerAverage(QString::fromLatin1(m_gs.playerNames[seat]));
     return average.toLatin1().toStdString();
 }
 
-void TForm1::showStatBoard()
+void TForm1::showStatBoard(int seat, StatBoardMode mode)
 {
     if (m_form4)
-        m_form4->exec();
+        m_form4->showFor(isSeat(seat) ? QString::fromLatin1(m_gs.playerNames[seat]) : QString(),
+                         mode);
 }
 
 bool TForm1::askQuitConfirmation(const std::string& text)
@@ -565,7 +568,7 @@ bool TForm1::askQuitConfirmation(const std::string& text)
 
 void TForm1::showMessage(const std::string& text)
 {
-    yomba::showPlainMessage(this, QString::fromLatin1(text));
+    showPlainMessage(this, QString::fromLatin1(text));
 }
 
 void TForm1::btnRollDiceClick()
@@ -576,7 +579,7 @@ void TForm1::btnRollDiceClick()
 
 void TForm1::btnDoublerClick()
 {
-    yomba::btnDoublerClick(m_gs, *this);
+    toggleDoubler(m_gs, *this);
     // The keys go on marking dice and rolling, as after a roll, when the mouse armed it.
     focusForKeys();
 }
@@ -595,8 +598,16 @@ void TForm1::imageClick(int die)
 
 void TForm1::imPlayerClick()
 {
+    const int seat = m_gs.currentPlayer;
+    showPictureOf(isSeat(seat) ? QString::fromLatin1(m_gs.playerNames[seat]) : QString());
+}
+
+// Loads a picture only for a player other than the one whose picture it holds; one without a
+// picture leaves it hidden and the held picture kept.
+void TForm1::showPictureOf(const QString& name)
+{
+    m_pictureWanted = name;
     imPlayer->show();
-    const QString name = lblCurrPl->text();
     if (shownPicture == name)
         return;
     const PlayerPicture picture = PlayerPictures::instance().picture(name);
@@ -611,7 +622,7 @@ void TForm1::imPlayerClick()
 
 void TForm1::pictureDecoded(const QString& name)
 {
-    if (name != lblCurrPl->text())
+    if (name != m_pictureWanted)
         return;
     const PlayerPicture picture = PlayerPictures::instance().picture(name);
     if (picture.status == PlayerPicture::Ready) {
@@ -634,7 +645,7 @@ void TForm1::New1Click()
     pictures.forget();
     if (!shownPicture.isEmpty() && pictures.picture(shownPicture).status != PlayerPicture::Decoding)
         shownPicture.clear();
-    new1Click(m_gs, *this);
+    askNewGame(m_gs, *this);
 }
 
 void TForm1::Exit1Click()
@@ -652,13 +663,13 @@ void TForm1::PickforPlay1Click()
 {
     const RosterRead roster = readRoster();
     if (!roster.error.isEmpty()) {
-        yomba::showPlainMessage(this, roster.error);
+        showPlainMessage(this, roster.error);
         return;
     }
     // A roster that is no regular file, or too large, is left alone: the lists get nothing
     // from it.
     if (!roster.refusal.isEmpty())
-        yomba::showPlainMessage(this, roster.refusal);
+        showPlainMessage(this, roster.refusal);
     if (m_form2) {
         m_form2->mergeRoster(roster.names);
         m_form2->exec();
@@ -669,10 +680,16 @@ void TForm1::PickforPlay1Click()
         newGame(m_gs, *this);
 }
 
-void TForm1::playersChosen()
+void TForm1::seatChosenPlayers(const SeatChoice& chosen)
+{
+    if (seatPlayers(m_gs, chosen) > 0)
+        showSeatedPlayers();
+}
+
+void TForm1::showSeatedPlayers()
 {
     New1->setEnabled(true);
-    yomba::setRollButton(m_gs, *this, true, m_gs.rollCaption);
+    setRollState(m_gs, *this, true, m_gs.rollCaption);
     // The picture on screen may belong to an earlier choice; the new one is read anew.
     shownPicture.clear();
     QStringList refusals; // histories that are no regular file, or too large
@@ -682,13 +699,13 @@ void TForm1::playersChosen()
             continue;
         showName(m_nameCell[seat], QString::fromLatin1(name.substr(0, 6)));
         QString refusal;
-        const QString average = yomba::playerAverage(QString::fromLatin1(name), &refusal);
+        const QString average = playerAverage(QString::fromLatin1(name), &refusal);
         setAverageText(seat, average.toLatin1().toStdString());
         if (!refusal.isEmpty() && !refusals.contains(refusal))
             refusals << refusal;
     }
     if (!refusals.isEmpty())
-        yomba::showPlainMessage(this, refusals.join(QStringLiteral("\r\n")));
+        showPlainMessage(this, refusals.join(QStringLiteral("\r\n")));
     setSeatChecked(1, true);
     btnRollDice->show();
     lblCurrPl->show();
@@ -751,7 +768,9 @@ void TForm1::RColorClick()
 
 void TForm1::DisplayStatBoardClick()
 {
-    showStatBoard();
+    // After the game is over it shows the last seat's game as the one just played.
+    showStatBoard(m_gs.currentPlayer,
+                  m_gs.noGameRunning ? StatBoardMode::AfterGame : StatBoardMode::DuringGame);
 }
 
 void TForm1::AboutClick()
@@ -769,7 +788,7 @@ void TForm1::AboutClick()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (!formCloseQuery(m_gs, *this)) {
+    if (!mayClose(m_gs, *this)) {
         event->ignore();
         return;
     }
@@ -778,7 +797,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         if (window->isVisible())
             window->hide();
     }
-    playSound("TYFPY", SoundSync);
+    playSound(Sound::Tyfpy);
     event->accept();
 }
 
@@ -820,7 +839,7 @@ bool TForm1::FormKeyPress(QObject* receiver, QKeyEvent* event)
     const QString text = event->text();
     if (m_keyPreview && text.size() == 1 && text[0] >= QLatin1Char('1') &&
         text[0] <= QLatin1Char('5'))
-        formKeyPress(m_gs, *this, text[0].toLatin1());
+        keyPressed(m_gs, *this, text[0].toLatin1());
     return false;
 }
 

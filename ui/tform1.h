@@ -64,22 +64,22 @@ public:
     void setSeatChecked(int seat, bool checked) override;
     void setAverageText(int seat, const std::string& text) override;
     void setCurrentPlayerName(const std::string& name) override;
-    void showPlayerPicture() override;
+    void showPlayerPicture(const std::string& name) override;
     void setDumpersLeft(bool visible, const std::string& text) override;
     void setDoublerVisible(bool visible) override;
     void setDoublerCaption(const std::string& caption) override;
-    void setRollButton(bool enabled, const std::string& caption) override;
+    void showRollButton(bool enabled, const std::string& caption) override;
     void showDie(int die, int face, int colour) override;
     void setDieVisible(int die, bool visible) override;
     void setMenuEnabled(MenuCommand command, bool enabled) override;
     void focusForKeys() override;
 
     // Board: services.
-    void playSound(const std::string& name, int mode) override;
+    void play(Sound sound) override;
     int randomInt(int high) override;
-    bool appendGameRecord(std::int32_t total) override;
-    std::string playerAverage(int seat) override;
-    void showStatBoard() override;
+    bool recordGame(int seat, std::int32_t total) override;
+    std::string averageText(int seat) override;
+    void showStatBoard(int seat, StatBoardMode mode) override;
     bool askQuitConfirmation(const std::string& text) override;
     void showMessage(const std::string& text) override;
 
@@ -100,8 +100,9 @@ public:
     void RColorClick();
     void DisplayStatBoardClick();
     void AboutClick();
-    // The board's part of the player selection's "&Okay, I'm done. ".
-    void playersChosen();
+    // The player selection's "&Okay, I'm done. ": its six seat lists' choices (empty: none)
+    // become the players, and the board shows them.
+    void seatChosenPlayers(const SeatChoice& chosen);
 
     // Controls by their design names.
     QLabel* Label1 = nullptr;
@@ -141,6 +142,8 @@ private:
     bool FormKeyPress(QObject* receiver, QKeyEvent* event);
     void paintAllWindows(const QColor& colour);
     void showName(QLineEdit* cell, const QString& name);
+    void showSeatedPlayers();
+    void showPictureOf(const QString& name);
     // Input that reached the board while a score or a roll ran (held back by synchronous
     // sounds and modal windows) is meant for what the player saw then, not for the new turn:
     // it is thrown away. Called after every score and roll.
@@ -155,6 +158,7 @@ private:
     QRandomGenerator m_random;
     std::function<int(int)> m_randomSource;
     bool m_keyPreview = false;
+    QString m_pictureWanted; // the player whose picture was last asked for
     bool m_droppingInput = false;
     QColor m_chosenColour = Qt::black;
     // The key press last seen by the filter and its first receiver: the same event comes

@@ -64,7 +64,7 @@ int playInChild(const QString& file, bool countOutputs)
 {
     QElapsedTimer clock;
     clock.start();
-    playSound(file, 2);
+    playSound(file, SoundMode::Sync);
     std::printf("elapsed %lld\n", static_cast<long long>(clock.elapsed()));
     if (countOutputs)
         std::printf("outputs %lld\n", static_cast<long long>(QMediaDevices::audioOutputs().size()));
@@ -205,18 +205,20 @@ private slots:
     void recorderSeesEveryCallInOrder()
     {
         QList<QPair<QString, int>> calls;
-        setSoundRecorder([&](const QString& name, int mode) { calls.append({name, mode}); });
+        setSoundRecorder([&](const QString& name, SoundMode mode) {
+            calls.append({name, int(mode)});
+        });
         bool on = true;
         setSoundSwitch([&] { return on; });
 
-        playSound("Rolldice.wav", 1);
-        playSound("BigCheer", 2);
-        playSound("Odd", 7);
+        playSound("Rolldice.wav", SoundMode::Async);
+        playSound("BigCheer", SoundMode::Sync);
+        playSound("Odd", SoundMode(7));
         on = false;
-        playSound("Yes", 2);
-        playSound("Rolldice.wav", 1);
+        playSound("Yes", SoundMode::Sync);
+        playSound("Rolldice.wav", SoundMode::Async);
         on = true;
-        playSound("TYFPY", 2);
+        playSound("TYFPY", SoundMode::Sync);
 
         const QList<QPair<QString, int>> expected = {
             {"Rolldice.wav", 1}, {"BigCheer", 2}, {"Odd", 7}, {"TYFPY", 2}};
@@ -296,9 +298,9 @@ private slots:
         const bool started = soundWorkerStarted();
         QElapsedTimer clock;
         clock.start();
-        playSound("Broken", 2);
-        playSound("Broken.wav", 1);
-        playSound("Missing", 2);
+        playSound("Broken", SoundMode::Sync);
+        playSound("Broken.wav", SoundMode::Async);
+        playSound("Missing", SoundMode::Sync);
         QVERIFY2(clock.elapsed() < 10000, "a sound that cannot play must not be waited for");
         QCOMPARE(soundWorkerStarted(), started);
     }
@@ -307,9 +309,9 @@ private slots:
     {
         writeFile("Short.wav", makeWav(50));
         const bool started = soundWorkerStarted();
-        playSound("Short", 0);
-        playSound("Short", 3);
-        playSound("Short", -1);
+        playSound("Short", SoundMode(0));
+        playSound("Short", SoundMode(3));
+        playSound("Short", SoundMode(-1));
         QCOMPARE(soundWorkerStarted(), started);
     }
 
@@ -319,16 +321,16 @@ private slots:
     {
         writeFile("Clap.wav", makeWav(300));
         writeFile("Yes.wav", makeWav(200));
-        playSound("Clap.wav", 1);
-        playSound("Yes", 2);
+        playSound("Clap.wav", SoundMode::Async);
+        playSound("Yes", SoundMode::Sync);
         QVERIFY(soundWorkerStarted());
         for (int i = 0; i < 5; ++i)
-            playSound("Clap.wav", 1);
-        playSound("Yes", 2);
+            playSound("Clap.wav", SoundMode::Async);
+        playSound("Yes", SoundMode::Sync);
         shutdownSound();
         QVERIFY(!soundWorkerStarted());
         shutdownSound();
-        playSound("Yes", 2);
+        playSound("Yes", SoundMode::Sync);
         QVERIFY(soundWorkerStarted());
     }
 
@@ -337,8 +339,8 @@ private slots:
         shutdownSound();
         writeFile("Yes.wav", makeWav(200));
         setSoundSwitch([] { return false; });
-        playSound("Yes", 2);
-        playSound("Missing", 2);
+        playSound("Yes", SoundMode::Sync);
+        playSound("Missing", SoundMode::Sync);
         QVERIFY(!soundWorkerStarted());
     }
 

@@ -175,6 +175,23 @@ std::string bytes(const char* s)
     return std::string(s);
 }
 
+// What the board does with the player selection's choice: it seats the players.
+void seatOnChoice(TForm2& dlg, GameState& gs)
+{
+    QObject::connect(&dlg, &TForm2::playersChosen, &dlg,
+                     [&gs](const SeatChoice& chosen) { seatPlayers(gs, chosen); });
+}
+
+// The stat board as the board shows it from the menu: for the current player, after his game
+// while no game runs.
+void showFor(TForm4& board, const GameState& gs)
+{
+    const int seat = gs.currentPlayer;
+    board.setPlayer(seat >= 1 && seat <= kSeats ? QString::fromLatin1(gs.playerNames[seat])
+                                                : QString(),
+                    gs.noGameRunning ? StatBoardMode::AfterGame : StatBoardMode::DuringGame);
+}
+
 // One history line dated `daysAgo` days before today.
 QByteArray record(int daysAgo, int score)
 {
@@ -240,7 +257,9 @@ void TstDialogs::init()
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir::setCurrent(m_dir->path()));
     m_sounds.clear();
-    setSoundRecorder([this](const QString& name, int mode) { m_sounds.append({name, mode}); });
+    setSoundRecorder([this](const QString& name, SoundMode mode) {
+        m_sounds.append({name, int(mode)});
+    });
 }
 
 void TstDialogs::cleanup()
@@ -487,7 +506,8 @@ void TstDialogs::addPlayers_opensWithFocusOnEdit()
 void TstDialogs::selection_mergeKeepsListsSortedAndDistinct()
 {
     GameState gs;
-    TForm2 dlg(gs);
+    TForm2 dlg;
+    seatOnChoice(dlg, gs);
     dlg.mergeRoster({"bob", "Alice", "alice", "Carl", "bob", ""});
     for (int k = 1; k <= kSeats; ++k) {
         auto* combo = child<QComboBox>(dlg, qPrintable(QString("ComboBox%1").arg(k)));
@@ -533,8 +553,7 @@ void TstDialogs::selection_mergeMatchesInsertingOneByOne()
         return names;
     };
 
-    GameState gs;
-    TForm2 dlg(gs);
+    TForm2 dlg;
     std::array<QStringList, kSeats + 1> expected;
     std::array<QString, kSeats + 1> shown; // empty: none
     for (int round = 0; round < 4; ++round) {
@@ -581,7 +600,8 @@ void TstDialogs::selection_seatsAreClosedUp()
 
     GameState gs;
     gs.currentPlayer = 3;
-    TForm2 dlg(gs);
+    TForm2 dlg;
+    seatOnChoice(dlg, gs);
     dlg.mergeRoster(roster);
     int chosenCount = 0;
     GameState atSignal;
@@ -616,14 +636,17 @@ void TstDialogs::selection_noChoiceClearsPlayers()
     gs.currentPlayer = 2;
     gs.playerNames[1] = bytes("Ann");
     gs.playerNames[2] = bytes("Bob");
-    TForm2 dlg(gs);
+    TForm2 dlg;
+    seatOnChoice(dlg, gs);
     dlg.mergeRoster({"Ann", "Bob"});
-    QSignalSpy chosen(&dlg, &TForm2::playersChosen);
+    QList<SeatChoice> handed;
+    connect(&dlg, &TForm2::playersChosen, this,
+            [&handed](const SeatChoice& chosen) { handed << chosen; });
     ModalDriver driver;
     driver.expect<TForm2>([&](TForm2*) { child<QPushButton>(dlg, "btnExit")->click(); });
     dlg.exec();
     QCOMPARE(driver.unexpected(), QStringList());
-    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(handed, QList<SeatChoice>{SeatChoice{}}); // nobody
     QCOMPARE(int(gs.playerCount), 0);
     QCOMPARE(int(gs.currentPlayer), 2);
     for (int k = 1; k <= kSeats; ++k)
@@ -639,7 +662,8 @@ void TstDialogs::selection_missingPicturesMessage()
     writePicture("a/b.jpg");
 
     GameState gs;
-    TForm2 dlg(gs);
+    TForm2 dlg;
+    seatOnChoice(dlg, gs);
     dlg.mergeRoster({"Ann", "Bob", "Cy", "a/b", "Dee"});
     const QStringList choices = {"Dee", "Ann", "", "Cy", "a/b", "Bob"};
     for (int k = 1; k <= kSeats; ++k) {
@@ -684,7 +708,8 @@ void TstDialogs::selection_missingPicturesMessage()
 void TstDialogs::selection_deleteKeyDropsShownEntry()
 {
     GameState gs;
-    TForm2 dlg(gs);
+    TForm2 dlg;
+    seatOnChoice(dlg, gs);
     dlg.mergeRoster({"Ann", "Bob", "Cy"});
     dlg.show();
     auto* combo2 = child<QComboBox>(dlg, "ComboBox2");
@@ -722,7 +747,8 @@ void TstDialogs::selection_deleteKeyDropsShownEntry()
 void TstDialogs::selection_deleteKeyInOpenPopup()
 {
     GameState gs;
-    TForm2 dlg(gs);
+    TForm2 dlg;
+    seatOnChoice(dlg, gs);
     dlg.mergeRoster({"Ann", "Bob", "Cy"});
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -744,7 +770,8 @@ void TstDialogs::selection_closeBoxKeepsEarlierPlayers()
     gs.playerCount = 1;
     gs.currentPlayer = 1;
     gs.playerNames[1] = bytes("Ann");
-    TForm2 dlg(gs);
+    TForm2 dlg;
+    seatOnChoice(dlg, gs);
     dlg.mergeRoster({"Ann", "Bob"});
     auto* combo = child<QComboBox>(dlg, "ComboBox1");
     combo->setCurrentIndex(combo->findText("Bob"));
@@ -799,7 +826,8 @@ void TstDialogs::statBoard_afterAndDuringGame()
     gs.playerNames[1] = bytes("Other");
     gs.playerNames[2] = bytes("Jane");
     gs.noGameRunning = noGameRunning;
-    TForm4 dlg(gs);
+    TForm4 dlg;
+    showFor(dlg, gs);
     ModalDriver driver;
     dlg.show();
     QCoreApplication::processEvents();
@@ -844,7 +872,8 @@ void TstDialogs::statBoard_pictureFollowsPlayer()
     gs.playerNames[1] = bytes("Jane");
     gs.playerNames[2] = bytes("Bob");
     gs.noGameRunning = true;
-    TForm4 dlg(gs);
+    TForm4 dlg;
+    showFor(dlg, gs);
     auto* picture = child<QLabel>(dlg, "imPlayer");
     dlg.show();
     // Decoded on a worker thread, shown when it is ready.
@@ -855,6 +884,7 @@ void TstDialogs::statBoard_pictureFollowsPlayer()
     dlg.hide();
 
     gs.currentPlayer = 2;
+    showFor(dlg, gs);
     dlg.show();
     QCOMPARE(child<QLabel>(dlg, "lblPlayer")->text(), QString("Bob"));
     QVERIFY(!picture->isVisibleTo(&dlg));
@@ -872,14 +902,16 @@ void TstDialogs::statBoard_noGamesBeforeAnyPlayer()
     gs.currentPlayer = 1;
     gs.playerNames[1] = bytes("Jane");
     gs.noGameRunning = true;
-    TForm4 dlg(gs);
+    TForm4 dlg;
+    showFor(dlg, gs);
     dlg.show();
     QVERIFY(!child<QLineEdit>(dlg, "edAvgAfGm")->text().isEmpty());
     dlg.hide();
 
     GameState fresh;
     fresh.noGameRunning = true;
-    TForm4 board(fresh);
+    TForm4 board;
+    showFor(board, fresh);
     m_sounds.clear();
     ModalDriver driver;
     driver.expectMessage();
@@ -896,6 +928,7 @@ void TstDialogs::statBoard_noGamesBeforeAnyPlayer()
 
     // The same board, now for a player without a history file: emptied, not stale.
     gs.playerNames[1] = bytes("Nobody");
+    showFor(dlg, gs);
     driver.expectMessage();
     driver.expect<TForm4>([](TForm4* d) { d->accept(); });
     dlg.exec();
@@ -913,7 +946,8 @@ void TstDialogs::statBoard_enterCloses()
     gs.playerCount = 1;
     gs.currentPlayer = 1;
     gs.playerNames[1] = bytes("Jane");
-    TForm4 dlg(gs);
+    TForm4 dlg;
+    showFor(dlg, gs);
     QWidget* focused = nullptr;
     ModalDriver driver;
     driver.expect<TForm4>([&](TForm4* d) {

@@ -131,7 +131,9 @@ void TstGame::init()
     m_sounds.clear();
     m_statBoards.clear();
     m_randomCalls = 0;
-    setSoundRecorder([this](const QString& name, int mode) { m_sounds.append({name, mode}); });
+    setSoundRecorder([this](const QString& name, SoundMode mode) {
+        m_sounds.append({name, int(mode)});
+    });
     m_gs = std::make_unique<GameState>();
     m_info = VersionInfo();
     m_windows = std::make_unique<Windows>(*m_gs);

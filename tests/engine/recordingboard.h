@@ -31,13 +31,14 @@ public:
     bool answerYes = false;
     bool recordFails = false; // appendGameRecord reports that the record is not on file
 
-    std::vector<Entry> records;   // appendGameRecord: seat = currentPlayer at the call
-    std::vector<Entry> statShown; // showStatBoard: seat and noGameRunning while it is open
+    std::vector<Entry> records;   // recordGame: the seat, its total, noGameRunning then
+    std::vector<Entry> statShown; // showStatBoard: the seat, 0, whether after its game
 
     std::array<yomba::ColumnTexts, yomba::kSeats + 1> cells{};
     std::array<bool, yomba::kSeats + 1> enabled{};
     std::array<bool, yomba::kSeats + 1> checked{};
     std::array<bool, yomba::kDice + 1> dieVisible{};
+    std::string pictureFor; // the name of the last picture shown
 
     void reset()
     {
@@ -103,7 +104,11 @@ public:
     {
         put(QStringLiteral("name ") + q(name));
     }
-    void showPlayerPicture() override { put(QStringLiteral("picture")); }
+    void showPlayerPicture(const std::string& name) override
+    {
+        put(QStringLiteral("picture"));
+        pictureFor = name;
+    }
     void setDumpersLeft(bool on, const std::string& text) override
     {
         put(QStringLiteral("dumpers %1 %2").arg(int(on)).arg(q(text)));
@@ -113,7 +118,7 @@ public:
     {
         put(QStringLiteral("doublercaption ") + q(caption));
     }
-    void setRollButton(bool on, const std::string& caption) override
+    void showRollButton(bool on, const std::string& caption) override
     {
         put(QStringLiteral("roll %1 %2").arg(int(on)).arg(q(caption)));
     }
@@ -135,9 +140,10 @@ public:
     }
     void focusForKeys() override { put(QStringLiteral("focus")); }
 
-    void playSound(const std::string& name, int mode) override
+    void play(yomba::Sound sound) override
     {
-        put(QStringLiteral("sound %1 %2").arg(q(name)).arg(mode));
+        const yomba::SoundEntry entry = yomba::soundEntry(sound);
+        put(QStringLiteral("sound %1 %2").arg(QLatin1String(entry.name)).arg(int(entry.mode)));
     }
     int randomInt(int high) override
     {
@@ -150,21 +156,21 @@ public:
         script.pop_front();
         return value;
     }
-    bool appendGameRecord(std::int32_t total) override
+    bool recordGame(int seat, std::int32_t total) override
     {
         put(QStringLiteral("append %1").arg(total));
-        records.push_back({game.currentPlayer, total, game.noGameRunning});
+        records.push_back({seat, total, game.noGameRunning});
         return !recordFails;
     }
-    std::string playerAverage(int seat) override
+    std::string averageText(int seat) override
     {
         put(QStringLiteral("average? %1").arg(seat));
         return averageOf(seat);
     }
-    void showStatBoard() override
+    void showStatBoard(int seat, yomba::StatBoardMode mode) override
     {
         put(QStringLiteral("stat"));
-        statShown.push_back({game.currentPlayer, 0, game.noGameRunning});
+        statShown.push_back({seat, 0, mode == yomba::StatBoardMode::AfterGame});
     }
     bool askQuitConfirmation(const std::string& text) override
     {

@@ -210,8 +210,8 @@ private slots:
     void confirmQuitNo();
     void confirmQuitYes();
     void confirmQuitSkipsRecordedSeats();
-    void formCloseQuery_data();
-    void formCloseQuery();
+    void mayClose_data();
+    void mayClose();
 };
 
 void TestEngine::sortMovesValuesOnly_data()
@@ -413,10 +413,11 @@ void TestEngine::evaluateAgreesWithFaceCounts()
                            gs.dieColours[n] == ((colourCode >> (n - 1) & 1) + 1);
             }
             sortedOk = sortedOk && std::equal(counts, counts + 7, sortedCounts);
-            const bool predicatesOk = isThreeOfAKind(gs) == (most >= 3) &&
-                                      isFourOfAKind(gs) == (most >= 4) &&
-                                      isFullHouse(gs) == fullHouse && isStraight(gs) == straight &&
-                                      isFlush(gs) == flush && isYomba(gs) == (most == 5);
+            const Dice d = diceOf(gs);
+            const bool predicatesOk = isThreeOfAKind(d) == (most >= 3) &&
+                                      isFourOfAKind(d) == (most >= 4) &&
+                                      isFullHouse(d) == fullHouse && isStraight(d) == straight &&
+                                      isFlush(d) == flush && isYomba(d) == (most == 5);
 
             for (int row : kCategories) {
                 int points = 0;
@@ -584,7 +585,7 @@ void TestEngine::newWithoutRunningGame()
     startGame(2);
     gs.noGameRunning = true; // the game is over
     scriptRoll(QStringLiteral("11111"), QStringLiteral("11111"));
-    new1Click(gs, board);
+    askNewGame(gs, board);
     QVERIFY(board.only("ask").isEmpty());
     QVERIFY(board.records.empty());
     QVERIFY(!gs.noGameRunning);
@@ -609,7 +610,7 @@ void TestEngine::newDuringGame()
     board.script.clear();
     scriptRoll(QStringLiteral("11111"), QStringLiteral("11111"));
 
-    new1Click(gs, board);
+    askNewGame(gs, board);
     QCOMPARE(board.only("ask"), QStringList{"ask " + kQuit});
     if (!yes) {
         QCOMPARE(board.log.size(), 1);
@@ -630,7 +631,7 @@ void TestEngine::newWithoutPlayers()
 {
     gs.playerCount = 0;
     gs.noGameRunning = true;
-    new1Click(gs, board);
+    askNewGame(gs, board);
     QCOMPARE(board.log,
              QStringList{"message To play the game, pick some players: \r\nPlayers|Pick for Play"});
     QVERIFY(gs.noGameRunning);
@@ -664,7 +665,7 @@ void TestEngine::rollsOfATurn()
 
     board.log.clear();
     markDieForRoll(gs, board, 2);
-    formKeyPress(gs, board, '4');
+    keyPressed(gs, board, '4');
     QCOMPARE(board.log, (QStringList{"dievis 2 0", "dievis 4 0"}));
     QCOMPARE(flagText(), QStringLiteral(".x.x."));
     scriptRoll(QStringLiteral("16"), QStringLiteral("12"));
@@ -694,7 +695,7 @@ void TestEngine::rollsOfATurn()
     // The button is disabled: dice can no longer be marked.
     board.log.clear();
     markDieForRoll(gs, board, 2);
-    formKeyPress(gs, board, '3');
+    keyPressed(gs, board, '3');
     QVERIFY(board.log.isEmpty());
 }
 
@@ -747,7 +748,7 @@ void TestEngine::keys()
     QFETCH(QString, key);
     QFETCH(int, die);
     startGame(1);
-    formKeyPress(gs, board, key.at(0).toLatin1());
+    keyPressed(gs, board, key.at(0).toLatin1());
     QString flags = QStringLiteral(".....");
     QStringList log;
     if (die != 0) {
@@ -762,7 +763,7 @@ void TestEngine::markingTwiceKeepsTheMark()
 {
     startGame(1);
     markDieForRoll(gs, board, 3);
-    formKeyPress(gs, board, '3');
+    keyPressed(gs, board, '3');
     QCOMPARE(flagText(), QStringLiteral("..x.."));
     QVERIFY(!board.dieVisible[3]);
     scriptRoll(QStringLiteral("2"), QStringLiteral("2"));
@@ -828,7 +829,7 @@ void TestEngine::scoreSounds()
     if (!yomba.isEmpty())
         fill(1, RowYomba, yomba.toInt());
     if (armed)
-        btnDoublerClick(gs, board);
+        toggleDoubler(gs, board);
 
     score(1, row, dice);
     QCOMPARE(board.syncSounds(), sounds);
@@ -889,7 +890,7 @@ void TestEngine::soundsInChainOrder()
         fill(1, RowDumper, 20);
     gs.dumpersLeft[1] = std::uint8_t(dumpers);
     if (armed)
-        btnDoublerClick(gs, board);
+        toggleDoubler(gs, board);
 
     score(1, row, dice);
     QStringList got;
@@ -910,7 +911,7 @@ void TestEngine::dumperRunningSum()
     QCOMPARE(int(gs.dumpersLeft[1]), 2);
     QCOMPARE(lastOf("dumpers"), QStringLiteral("dumpers 1 2 dumpers left"));
 
-    btnDoublerClick(gs, board);
+    toggleDoubler(gs, board);
     score(1, RowDumper, QStringLiteral("65421"));
     QCOMPARE(board.syncSounds(), QStringList{"Doubled.wav"});
     QCOMPARE(cell(1, RowDumper), QStringLiteral("60"));
@@ -938,7 +939,7 @@ void TestEngine::refusedClickKeepsDoubler()
 {
     startGame(1);
     fill(1, RowOnes, 3);
-    btnDoublerClick(gs, board);
+    toggleDoubler(gs, board);
     score(1, RowOnes, QStringLiteral("11111"));
     QCOMPARE(board.log, QStringList{"sound doh.wav 2"});
     QVERIFY(gs.doublerPending);
@@ -953,9 +954,9 @@ void TestEngine::refusedClickKeepsDoubler()
 void TestEngine::doublerArmAndDisarm()
 {
     startGame(1);
-    btnDoublerClick(gs, board);
+    toggleDoubler(gs, board);
     QVERIFY(gs.doublerPending);
-    btnDoublerClick(gs, board);
+    toggleDoubler(gs, board);
     QVERIFY(!gs.doublerPending);
     QCOMPARE(board.log, (QStringList{"doublercaption Pending", "doublercaption Double"}));
     score(1, RowSixes, QStringLiteral("66612"));
@@ -1241,7 +1242,7 @@ void TestEngine::threePlayerGame()
             if (nt < 15)
                 scriptRoll(turns[ns][nt].dice, turns[ns][nt].colours);
             if (s == 2 && t == 0)
-                btnDoublerClick(gs, board);
+                toggleDoubler(gs, board);
             board.log.clear();
             scoreCellClicked(gs, board, s, turns[s][t].row);
             yftuyy += int(board.syncSounds().count("YFTUYY.wav"));
@@ -1316,25 +1317,25 @@ void TestEngine::confirmQuitSkipsRecordedSeats()
     QCOMPARE(recordList(), (QStringList{"1:0", "2:0", "3:0"}));
 }
 
-void TestEngine::formCloseQuery_data()
+void TestEngine::mayClose_data()
 {
     QTest::addColumn<bool>("gameRunning");
     QTest::addColumn<bool>("yes");
-    QTest::addColumn<bool>("mayClose");
+    QTest::addColumn<bool>("closes");
     QTest::newRow("no game") << false << false << true;
     QTest::newRow("game running, Yes") << true << true << true;
     QTest::newRow("game running, No") << true << false << false;
 }
 
-void TestEngine::formCloseQuery()
+void TestEngine::mayClose()
 {
     QFETCH(bool, gameRunning);
     QFETCH(bool, yes);
-    QFETCH(bool, mayClose);
+    QFETCH(bool, closes);
     startGame(2);
     gs.noGameRunning = !gameRunning;
     board.answerYes = yes;
-    QCOMPARE(yomba::formCloseQuery(gs, board), mayClose);
+    QCOMPARE(yomba::mayClose(gs, board), closes);
     QCOMPARE(board.only("ask"), gameRunning ? QStringList{"ask " + kQuit} : QStringList());
     QCOMPARE(board.records.size(), size_t(gameRunning && yes ? 2 : 0));
 }

@@ -197,7 +197,7 @@ class Table {
 public:
     explicit Table(QStringList seatChoice = {}) : seats(std::move(seatChoice))
     {
-        setSoundRecorder([](const QString&, int) {});
+        setSoundRecorder([](const QString&, SoundMode) {});
         windows = std::make_unique<Windows>(gs);
         windows->board().setRandomSource([this](int high) {
             const int draw = m_draws++;

@@ -40,10 +40,11 @@ using yomba::testing::whenModal;
 
 namespace {
 
-struct Sound {
+// A sound as the service was asked for it.
+struct Heard {
     QString name;
     int mode;
-    bool operator==(const Sound& o) const { return name == o.name && mode == o.mode; }
+    bool operator==(const Heard& o) const { return name == o.name && mode == o.mode; }
 };
 
 QImage resourceImage(const char* name)
@@ -134,7 +135,7 @@ private:
     TAboutBox* m_about = nullptr;
     TForm3* m_form3 = nullptr;
     TForm4* m_form4 = nullptr;
-    QList<Sound> m_sounds;
+    QList<Heard> m_sounds;
 
     template <class T> T* child(const char* name) const
     {
@@ -162,12 +163,14 @@ void TestBoard::init()
     QDir::setCurrent(m_dir->path());
     m_gs = GameState{};
     m_sounds.clear();
-    setSoundRecorder([this](const QString& name, int mode) { m_sounds.append({name, mode}); });
+    setSoundRecorder([this](const QString& name, SoundMode mode) {
+        m_sounds.append({name, int(mode)});
+    });
     m_board = new TForm1(m_gs);
-    m_form2 = new TForm2(m_gs, m_board);
+    m_form2 = new TForm2(m_board);
     m_about = new TAboutBox(m_board);
     m_form3 = new TForm3(m_board);
-    m_form4 = new TForm4(m_gs, m_board);
+    m_form4 = new TForm4(m_board);
     m_board->setWindows(m_form2, m_about, m_form3, m_form4);
     m_board->setRandomSource([](int) { return 1; });
     m_board->show();
@@ -187,11 +190,11 @@ void TestBoard::cleanup()
 // A game of `players` seats in its first turn, as newGame leaves it.
 void TestBoard::startRunningGame(int players)
 {
-    static const char* const names[] = {"", "ANN", "BOB", "CY", "DEE", "ED", "FAY"};
-    m_gs.playerCount = static_cast<std::uint8_t>(players);
+    static const char* const names[] = {"ANN", "BOB", "CY", "DEE", "ED", "FAY"};
+    SeatChoice chosen;
     for (int seat = 1; seat <= players; ++seat)
-        m_gs.playerNames[seat] = names[seat];
-    m_board->playersChosen();
+        chosen[seat - 1] = names[seat - 1];
+    m_board->seatChosenPlayers(chosen);
     newGame(m_gs, *m_board);
 }
 
@@ -396,7 +399,7 @@ void TestBoard::soundSwitch()
     m_board->SoundOff->trigger();
     QVERIFY(!m_board->SoundOn->isChecked());
     QVERIFY(m_board->SoundOff->isChecked());
-    m_board->playSound("Yes", 2);
+    m_board->play(Sound::Yes);
     QVERIFY(m_sounds.isEmpty());
 
     // Choosing the checked item again keeps it checked.
@@ -408,8 +411,8 @@ void TestBoard::soundSwitch()
     QVERIFY(!m_board->SoundOff->isChecked());
     m_board->SoundOn->trigger();
     QVERIFY(m_board->SoundOn->isChecked());
-    m_board->playSound("Rolldice.wav", 1);
-    QCOMPARE(m_sounds, (QList<Sound>{{"Rolldice.wav", 1}}));
+    m_board->play(Sound::RollDice);
+    QCOMPARE(m_sounds, (QList<Heard>{{"Rolldice.wav", 1}}));
 }
 
 void TestBoard::scoreCellClicks()
@@ -547,7 +550,7 @@ void TestBoard::viewMenusButtonsLabels()
     m_board->setMenuEnabled(MenuCommand::Players, true);
     QVERIFY(m_board->Players1->menuAction()->isEnabled());
 
-    m_board->setRollButton(false, "<-- Board");
+    m_board->showRollButton(false, "<-- Board");
     QVERIFY(!m_board->btnRollDice->isEnabled());
     QCOMPARE(m_board->btnRollDice->text(), QStringLiteral("<-- Board"));
     QVERIFY(!m_board->btnRollDice->isVisible()); // visibility is not its business
@@ -635,7 +638,7 @@ void TestBoard::enterPressesRollDice()
     QCOMPARE(m_gs.rollsUsed, 2);
     QCOMPARE(m_board->btnRollDice->text(), QStringLiteral("Roll Dice - 1 turns left"));
 
-    m_board->setRollButton(false, "<-- Board");
+    m_board->showRollButton(false, "<-- Board");
     QTest::keyClick(m_board->Edit1, Qt::Key_Enter);
     QCOMPARE(pressed.size(), 1);
 }
@@ -645,7 +648,7 @@ void TestBoard::closeWithoutGame()
     m_gs.noGameRunning = true;
     QVERIFY(m_board->close());
     QVERIFY(!m_board->isVisible());
-    QCOMPARE(m_sounds, (QList<Sound>{{"TYFPY", 2}}));
+    QCOMPARE(m_sounds, (QList<Heard>{{"TYFPY", 2}}));
 
     m_board->show();
     m_sounds.clear();
@@ -683,7 +686,7 @@ void TestBoard::closeDuringGame()
     whenModal<QMessageBox>(m_board,
                            [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
     QVERIFY(m_board->close());
-    QCOMPARE(m_sounds, (QList<Sound>{{"TYFPY", 2}}));
+    QCOMPARE(m_sounds, (QList<Heard>{{"TYFPY", 2}}));
     QFile ann(QStringLiteral("ANN.DAT"));
     QVERIFY(ann.open(QIODevice::ReadOnly));
     QVERIFY(ann.readAll().endsWith("|  57\r\n"));
@@ -695,7 +698,7 @@ void TestBoard::closingHidesWindowsBeforeItsSound()
     m_gs.noGameRunning = true;
     m_about->show();
     QStringList shownDuringSound;
-    setSoundRecorder([&](const QString&, int) {
+    setSoundRecorder([&](const QString&, SoundMode) {
         for (QWidget* w : {static_cast<QWidget*>(m_board), static_cast<QWidget*>(m_about)})
             if (w->isVisible())
                 shownDuringSound << w->objectName();
@@ -733,7 +736,7 @@ void TestBoard::doubleClickScoresOnce()
         filled += isCategory(r) && !m_gs.cellText[1][r].empty();
     QCOMPARE(filled, 1);
     QCOMPARE(m_gs.dumpersLeft[1], row == RowDumper ? 2 : 3);
-    QVERIFY(!m_sounds.contains(Sound{"doh.wav", 2})); // nor a refused second click
+    QVERIFY(!m_sounds.contains(Heard{"doh.wav", 2})); // nor a refused second click
     if (row == RowDumper) {
         QCOMPARE(m_gs.cellText[1][RowDumper], first);
         QCOMPARE(m_board->txtDumpersLeft->text(), QStringLiteral("2 dumpers left"));
@@ -852,9 +855,7 @@ void TestBoard::nameCellsFitTheirNames()
 {
     QFETCH(QString, name);
     QFETCH(QString, shown);
-    m_gs.playerNames[1] = name.toStdString();
-    m_gs.playerCount = 1;
-    m_board->playersChosen();
+    m_board->seatChosenPlayers(SeatChoice{name.toStdString()});
     auto* cell = child<QLineEdit>("P1Name");
     QCOMPARE(cell->text(), shown);
     QVERIFY(QFontMetrics(cell->font()).horizontalAdvance(shown) <= cell->contentsRect().width());
@@ -868,8 +869,7 @@ void TestBoard::playerPictureKeepsItsAspect()
     QImage wide(300, 200, QImage::Format_RGB32);
     wide.fill(Qt::red);
     QVERIFY(wide.save(QStringLiteral("ANN.jpg"), "JPG"));
-    m_board->setCurrentPlayerName("ANN");
-    m_board->showPlayerPicture();
+    m_board->showPlayerPicture("ANN");
     QTRY_COMPARE(m_board->shownPicture, QStringLiteral("ANN")); // decoded off the board's thread
     const QImage drawn = m_board->imPlayer->grab().toImage();
     const QSize box = m_board->imPlayer->size(); // 167 x 165: the picture 167 x 111, centred
@@ -965,10 +965,7 @@ void TestBoard::playerPicture()
     bad.write(jpeg.left(jpeg.size() / 2));
     bad.close();
 
-    auto showFor = [this](const char* name) {
-        m_board->setCurrentPlayerName(name);
-        m_board->showPlayerPicture();
-    };
+    auto showFor = [this](const char* name) { m_board->showPlayerPicture(name); };
     showFor("ANN");
     // Decoded on a worker thread, shown when it is ready.
     QTRY_VERIFY(m_board->imPlayer->isVisible());
@@ -991,8 +988,9 @@ void TestBoard::playerPicture()
     QVERIFY(m_board->imPlayer->isVisible());
     QCOMPARE(shownImage(m_board->imPlayer), annPicture);
 
-    // A click on the picture runs the same routine.
-    m_board->setCurrentPlayerName("BOB");
+    // A click on the picture runs the same routine, for the current player.
+    m_gs.playerNames[1] = "BOB";
+    m_gs.currentPlayer = 1;
     QTest::mouseClick(m_board->imPlayer, Qt::LeftButton);
     QVERIFY(!m_board->imPlayer->isVisible());
 }
@@ -1012,10 +1010,7 @@ void TestBoard::pictureKeptForTheGame()
     m_gs.playerNames = {"", "ANN", "CY", "", "", "", ""};
     m_gs.playerCount = 2;
     m_gs.noGameRunning = true;
-    auto showFor = [this](const char* name) {
-        m_board->setCurrentPlayerName(name);
-        m_board->showPlayerPicture();
-    };
+    auto showFor = [this](const char* name) { m_board->showPlayerPicture(name); };
     showFor("ANN");
     QTRY_COMPARE(m_board->shownPicture, QStringLiteral("ANN"));
     showFor("CY");
@@ -1059,12 +1054,12 @@ void TestBoard::playersChosenFillsBoard()
     history.write(formatGameRecord(when, 100) + "\r\n" + formatGameRecord(when, 201) + "\r\n");
     history.close();
 
-    m_board->setRollButton(false, "Roll Dice");
+    m_board->showRollButton(false, "Roll Dice");
     m_board->setMenuEnabled(MenuCommand::New, false);
-    m_gs.playerNames = {"", "ABCDEFGH", "Bo", "", "", "", ""};
-    m_gs.playerCount = 2;
-    m_gs.currentPlayer = 1;
-    emit m_form2->playersChosen();
+    emit m_form2->playersChosen(SeatChoice{"", "ABCDEFGH", "", "", "Bo", ""});
+    QCOMPARE(m_gs.playerNames, (std::array<std::string, kSeats + 1>{"", "ABCDEFGH", "Bo"}));
+    QCOMPARE(int(m_gs.playerCount), 2);
+    QCOMPARE(int(m_gs.currentPlayer), 1);
 
     QCOMPARE(child<QLineEdit>("P1Name")->text(), QStringLiteral("ABCDEF"));
     QCOMPARE(child<QLineEdit>("P2Name")->text(), QStringLiteral("Bo"));
