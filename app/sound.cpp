@@ -5,7 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
+#include <QPluginLoader>
 #include <QThread>
 #include <QTimer>
 
@@ -49,27 +49,26 @@ QString soundFilePath(const QString& name)
 
 namespace {
 
-// The audio module, loaded on the first sound that plays: beside the program, in the library
-// folder of an installation, or where the build put it. Null when none loads.
-const SoundOutputApi* soundOutput()
+// The audio output is a plugin, loaded on the first sound that really plays: Qt Multimedia and
+// the audio libraries it pulls in cost start-up about 3 MB and 23 shared libraries otherwise.
+// It is looked for beside the program, in the library folder of an installation, or where the
+// build put it. Null when none loads.
+const SoundOutput* soundOutput()
 {
-    static const SoundOutputApi* api = [] {
+    static const SoundOutput* output = [] {
         const QString app = QCoreApplication::applicationDirPath();
         const QString places[] = {app + QStringLiteral("/yomba_soundout"),
                                   app + QStringLiteral("/" YOMBA_SOUNDOUT_INSTALLED),
                                   QStringLiteral(YOMBA_SOUNDOUT_PATH)};
-        // Never unloaded: the audio libraries clean up at exit.
-        static QLibrary library;
         for (const QString& place : places) {
-            library.setFileName(QDir::cleanPath(place));
-            const auto entry =
-                reinterpret_cast<SoundOutputEntry>(library.resolve(kSoundOutputEntry));
-            if (entry)
-                return entry();
+            // Never unloaded: the audio libraries clean up at exit.
+            QPluginLoader loader(QDir::cleanPath(place));
+            if (auto* found = qobject_cast<SoundOutput*>(loader.instance()))
+                return static_cast<const SoundOutput*>(found);
         }
-        return static_cast<const SoundOutputApi*>(nullptr);
+        return static_cast<const SoundOutput*>(nullptr);
     }();
-    return api;
+    return output;
 }
 
 // Owns the audio objects on the sound thread, so a sound server that blocks holds that
@@ -79,7 +78,7 @@ const SoundOutputApi* soundOutput()
 class SoundWorker : public QObject {
     Q_OBJECT
 public:
-    explicit SoundWorker(const SoundOutputApi& out) : m_out(out) {}
+    explicit SoundWorker(const SoundOutput& out) : m_out(out) {}
 
     void play(quint64 id, const QString& path, qint64 lengthMs)
     {
@@ -127,7 +126,7 @@ signals:
     void ended(quint64 id);
 
 private:
-    const SoundOutputApi& m_out;
+    const SoundOutput& m_out;
     QObject* m_effect = nullptr; // the sound playing, if any
     QTimer* m_lengthTimer = nullptr;
     quint64 m_id = 0;
@@ -147,7 +146,7 @@ SoundService& service()
     return s;
 }
 
-SoundWorker* worker(const SoundOutputApi& out)
+SoundWorker* worker(const SoundOutput& out)
 {
     SoundService& s = service();
     if (!s.worker) {
@@ -191,7 +190,7 @@ void playSound(const QString& name, SoundMode mode)
     std::optional<qint64> length;
     if (QFile file(path); !path.isEmpty() && file.open(QIODevice::ReadOnly))
         length = wavLengthMs(file);
-    const SoundOutputApi* out = length ? soundOutput() : nullptr;
+    const SoundOutput* out = length ? soundOutput() : nullptr;
     if (!out) {
         stopPlaying();
         QApplication::beep();

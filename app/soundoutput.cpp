@@ -6,48 +6,46 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-namespace {
+namespace yomba {
 
-bool hasDevice()
-{
-    return !QMediaDevices::audioOutputs().isEmpty();
-}
+// Sound effects of Qt Multimedia, which speak to the sound server without GStreamer.
+class SoundEffectOutput : public QObject, public SoundOutput {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID YombaSoundOutput_iid)
+    Q_INTERFACES(yomba::SoundOutput)
 
-QObject* create(QObject* owner, std::function<void(QObject*)> onEnd)
-{
-    auto* effect = new QSoundEffect(owner);
-    QObject::connect(effect, &QSoundEffect::playingChanged, owner, [effect, onEnd] {
-        if (!effect->isPlaying())
-            onEnd(effect);
-    });
-    QObject::connect(effect, &QSoundEffect::statusChanged, owner, [effect, onEnd] {
-        if (effect->status() == QSoundEffect::Error)
-            onEnd(effect);
-    });
-    return effect;
-}
+public:
+    bool hasDevice() const override { return !QMediaDevices::audioOutputs().isEmpty(); }
 
-void start(QObject* effect, const QString& path)
-{
-    auto* e = static_cast<QSoundEffect*>(effect);
-    e->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    e->play();
-}
+    QObject* create(QObject* owner, std::function<void(QObject*)> onEnd) const override
+    {
+        auto* effect = new QSoundEffect(owner);
+        QObject::connect(effect, &QSoundEffect::playingChanged, owner, [effect, onEnd] {
+            if (!effect->isPlaying())
+                onEnd(effect);
+        });
+        QObject::connect(effect, &QSoundEffect::statusChanged, owner, [effect, onEnd] {
+            if (effect->status() == QSoundEffect::Error)
+                onEnd(effect);
+        });
+        return effect;
+    }
 
-bool isPlaying(QObject* effect)
-{
-    return static_cast<QSoundEffect*>(effect)->isPlaying();
-}
+    void start(QObject* effect, const QString& path) const override
+    {
+        auto* e = static_cast<QSoundEffect*>(effect);
+        e->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+        e->play();
+    }
 
-void stop(QObject* effect)
-{
-    static_cast<QSoundEffect*>(effect)->stop();
-}
+    bool isPlaying(QObject* effect) const override
+    {
+        return static_cast<QSoundEffect*>(effect)->isPlaying();
+    }
 
-} // namespace
+    void stop(QObject* effect) const override { static_cast<QSoundEffect*>(effect)->stop(); }
+};
 
-extern "C" Q_DECL_EXPORT const yomba::SoundOutputApi* yombaSoundOutput()
-{
-    static const yomba::SoundOutputApi api{hasDevice, create, start, isPlaying, stop};
-    return &api;
-}
+} // namespace yomba
+
+#include "soundoutput.moc"

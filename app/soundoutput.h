@@ -2,28 +2,31 @@
 
 #include <QObject>
 #include <QString>
+#include <QtPlugin>
 
 #include <functional>
 
 namespace yomba {
 
-// The part of the sound service that needs Qt Multimedia. It lives in a module of its own
+// The part of the sound service that needs Qt Multimedia. It is a plugin of its own
 // (yomba_soundout), loaded when the first sound plays, so that start-up does not load the
 // audio libraries.
-struct SoundOutputApi {
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+
     // Whether any audio output device exists.
-    bool (*hasDevice)();
+    virtual bool hasDevice() const = 0;
     // A sound effect, a child of owner; onEnd(effect) runs whenever it stops playing or fails.
     // Its connections have owner as their context, so effect->disconnect(owner) cuts them.
-    QObject* (*create)(QObject* owner, std::function<void(QObject* effect)> onEnd);
+    virtual QObject* create(QObject* owner, std::function<void(QObject* effect)> onEnd) const = 0;
     // Sets the effect's file and starts it.
-    void (*start)(QObject* effect, const QString& path);
-    bool (*isPlaying)(QObject* effect);
-    void (*stop)(QObject* effect);
+    virtual void start(QObject* effect, const QString& path) const = 0;
+    virtual bool isPlaying(QObject* effect) const = 0;
+    virtual void stop(QObject* effect) const = 0;
 };
 
-// The module's one entry point.
-using SoundOutputEntry = const SoundOutputApi* (*)();
-inline constexpr char kSoundOutputEntry[] = "yombaSoundOutput";
-
 } // namespace yomba
+
+#define YombaSoundOutput_iid "io.github.yomba.SoundOutput/1"
+Q_DECLARE_INTERFACE(yomba::SoundOutput, YombaSoundOutput_iid)
