@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
+#include "boardwindow.h"
 #include "fonts.h"
-#include "globals.h"
+#include "launch.h"
 #include "sound.h"
-#include "tform1.h"
 
 using namespace yomba;
 

@@ -14,14 +14,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "boardwindow.h"
 #include "fonts.h"
 #include "gamestate.h"
 #include "jpeg.h"
 #include "jpegencode.h"
-#include "playerpicture.h"
+#include "playerpictures.h"
 #include "regularfile.h"
 #include "scorecell.h"
-#include "tform1.h"
 
 using namespace yomba;
 
@@ -140,7 +140,8 @@ void showOnBoard(benchmark::State& state, const QString& file)
     }
     state.counters["shown_after_ms"] = untilShownMs;
     state.counters["file_MB"] = double(bytes) / (1 << 20);
-    state.counters["decoded_px"] = PlayerPictures::instance().picture("Ann").image.width();
+    state.counters["decoded_px"] =
+        PlayerPictures::instance().picture(QStringLiteral("Ann")).image.width();
     QFile::remove(QStringLiteral("Ann.jpg"));
 }
 

@@ -8,8 +8,7 @@
 #include <memory>
 #include <random>
 
-#include "gamestate.h"
-#include "tform2.h"
+#include "playerselection.h"
 
 using namespace yomba;
 
@@ -25,7 +24,7 @@ QStringList rosterOf(int count)
         QString name;
         const int length = 3 + int(random() % 8);
         for (int i = 0; i < length; ++i)
-            name += QChar(char((random() % 2 ? 'a' : 'A') + random() % 26));
+            name += QLatin1Char(char((random() % 2 ? 'a' : 'A') + random() % 26));
         if (!seen.contains(name)) {
             seen.insert(name);
             names << name;
@@ -40,8 +39,7 @@ void firstPick(benchmark::State& state)
     const QStringList roster = rosterOf(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        GameState gs;
-        auto dialog = std::make_unique<TForm2>(gs);
+        auto dialog = std::make_unique<TForm2>();
         state.ResumeTiming();
         dialog->mergeRoster(roster);
         state.PauseTiming();
@@ -55,8 +53,7 @@ void firstPick(benchmark::State& state)
 void laterPick(benchmark::State& state)
 {
     const QStringList roster = rosterOf(int(state.range(0)));
-    GameState gs;
-    TForm2 dialog(gs);
+    TForm2 dialog;
     dialog.mergeRoster(roster.mid(1));
     for (auto _ : state) {
         dialog.mergeRoster(roster);
@@ -73,8 +70,7 @@ void firstShowing(benchmark::State& state)
     const QStringList roster = rosterOf(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        GameState gs;
-        auto dialog = std::make_unique<TForm2>(gs);
+        auto dialog = std::make_unique<TForm2>();
         dialog->mergeRoster(roster);
         state.ResumeTiming();
         dialog->show();

@@ -70,7 +70,7 @@ public:
     QStringList syncSounds() const
     {
         QStringList out;
-        for (const QString& line : only("sound")) {
+        for (const QString& line : only(QStringLiteral("sound"))) {
             if (line.endsWith(QLatin1String(" 2")))
                 out << line.mid(6, line.size() - 8);
         }

@@ -219,7 +219,7 @@ void TestEngine::sortMovesValuesOnly_data()
     QTest::addColumn<QString>("dice");
     QTest::addColumn<QString>("sorted");
     const auto row = [](const char* name, const char* dice, const char* sorted) {
-        QTest::newRow(name) << QString(dice) << QString(sorted);
+        QTest::newRow(name) << QString::fromLatin1(dice) << QString::fromLatin1(sorted);
     };
     row("already sorted", "65432", "65432");
     row("ascending", "12345", "54321");
@@ -284,7 +284,7 @@ void TestEngine::cellTextRules()
     score(1, RowOnes, QStringLiteral("22345"));
     QCOMPARE(cell(1, RowOnes), QStringLiteral("0"));
     QCOMPARE(gs.scores[1][RowOnes], 0);
-    QCOMPARE(board.syncSounds(), QStringList{"Bummer.wav"});
+    QCOMPARE(board.syncSounds(), QStringList{QStringLiteral("Bummer.wav")});
     for (int row : {RowUpper, RowLower, RowBonus, RowGrand})
         QCOMPARE(cell(2, row), QStringLiteral("0"));
     QCOMPARE(cell(2, RowYomba), QString());
@@ -295,7 +295,7 @@ void TestEngine::cellTextRules()
 
     const GameState before = gs;
     score(1, RowOnes, QStringLiteral("11111"));
-    QCOMPARE(board.log, QStringList{"sound doh.wav 2"});
+    QCOMPARE(board.log, QStringList{QStringLiteral("sound doh.wav 2")});
     gs.dice = before.dice;
     gs.dieColours = before.dieColours;
     QVERIFY(sameState(gs, before));
@@ -314,16 +314,17 @@ void TestEngine::evaluate_data()
     QTest::addColumn<int>("points");
     QTest::addColumn<QStringList>("sounds");
     const QStringList none;
-    const QStringList cheer{"BigCheer"};
+    const QStringList cheer{QStringLiteral("BigCheer")};
 
     const auto row = [](const char* name, const char* dice, const char* colours, int row,
                         int points, const QStringList& sounds) {
-        QTest::newRow(name) << QString(dice) << QString(colours) << row << points << sounds;
+        QTest::newRow(name) << QString::fromLatin1(dice) << QString::fromLatin1(colours) << row
+                            << points << sounds;
     };
     row("66666 three of a kind", "66666", "12121", Row3K, 30, none);
     row("66666 four of a kind", "66666", "12121", Row4K, 30, none);
     row("66666 full house", "66666", "12121", RowFH, 45, none);
-    row("66666 Yomba", "66666", "12121", RowYomba, 50, QStringList{"Yes"});
+    row("66666 Yomba", "66666", "12121", RowYomba, 50, QStringList{QStringLiteral("Yes")});
     row("66666 Sixes", "66666", "12121", RowSixes, 30, none);
     row("66666 Ones", "66666", "12121", RowOnes, 0, none);
     row("66665 no Yomba", "66665", "11111", RowYomba, 0, none);
@@ -354,7 +355,7 @@ void TestEngine::evaluate_data()
     row("26354 shuffled straight", "26354", "21212", RowStr, 40, cheer);
     row("26354 shuffled Sixes", "26354", "21212", RowSixes, 6, none);
     row("dumper 22 quiet", "66541", "12121", RowDumper, 22, none);
-    row("dumper 23 Ooh", "66551", "12121", RowDumper, 23, QStringList{"Ooh.wav"});
+    row("dumper 23 Ooh", "66551", "12121", RowDumper, 23, QStringList{QStringLiteral("Ooh.wav")});
     row("dumper 5", "11111", "11111", RowDumper, 5, none);
 }
 
@@ -370,7 +371,7 @@ void TestEngine::evaluate()
     const GameState before = gs;
     QCOMPARE(evaluateCategory(gs, board, row), points);
     QCOMPARE(board.syncSounds(), sounds);
-    QCOMPARE(board.only("sound").size(), sounds.size());
+    QCOMPARE(board.only(QStringLiteral("sound")).size(), sounds.size());
     QVERIFY(sameState(gs, before));
 }
 
@@ -455,9 +456,9 @@ void TestEngine::evaluateAgreesWithFaceCounts()
                                     .arg(colourCode)
                                     .arg(row)
                                     .arg(got)
-                                    .arg(heard.join(','))
+                                    .arg(heard.join(QLatin1Char(',')))
                                     .arg(points)
-                                    .arg(expected.join(','))
+                                    .arg(expected.join(QLatin1Char(',')))
                                     .arg(sortedOk)
                                     .arg(predicatesOk);
                     }
@@ -501,12 +502,12 @@ void TestEngine::newGameResets()
             QCOMPARE(gs.scores[s][row], s <= 2 ? 0 : 99);
         }
     }
-    QVERIFY(board.log.contains("doublercaption Double"));
+    QVERIFY(board.log.contains(QStringLiteral("doublercaption Double")));
     QCOMPARE(int(gs.currentPlayer), 1);
     QVERIFY(!gs.doublerPending);
     QVERIFY(!gs.noGameRunning);
     // The first roll throws all five dice although none was marked before.
-    QCOMPARE(board.only("sound").size(), 5);
+    QCOMPARE(board.only(QStringLiteral("sound")).size(), 5);
     QCOMPARE(diceText(), QStringLiteral("65432"));
     QCOMPARE(int(gs.rollsUsed), 1);
     QCOMPARE(board.enabled, (std::array<bool, 7>{false, true, false, false, false, false, false}));
@@ -528,8 +529,8 @@ void TestEngine::prepareBoardColumns()
     QStringList averages;
     for (int s = 1; s <= players; ++s)
         averages << QStringLiteral("avg %1 %2").arg(s).arg(RecordingBoard::q(board.averageOf(s)));
-    QCOMPARE(board.only("avg"), averages);
-    QVERIFY(!board.log.contains("seatvis 1 0"));
+    QCOMPARE(board.only(QStringLiteral("avg")), averages);
+    QVERIFY(!board.log.contains(QStringLiteral("seatvis 1 0")));
     for (int s = 2; s <= kSeats; ++s) {
         const QString line = QStringLiteral("seatvis %1 %2").arg(s).arg(int(s <= players));
         QVERIFY2(lastOf(QStringLiteral("seatvis %1").arg(s)) == line, qPrintable(line));
@@ -568,16 +569,18 @@ void TestEngine::activatePlayer()
         QCOMPARE(board.checked[s], s == seat);
     }
     QVERIFY(!gs.doublerPending);
-    QCOMPARE(lastOf("doubler"), QStringLiteral("doubler %1").arg(int(!doublerUsed)));
-    QCOMPARE(lastOf("doublercaption"), QStringLiteral("doublercaption Double"));
+    QCOMPARE(lastOf(QStringLiteral("doubler")),
+             QStringLiteral("doubler %1").arg(int(!doublerUsed)));
+    QCOMPARE(lastOf(QStringLiteral("doublercaption")), QStringLiteral("doublercaption Double"));
     if (label.isEmpty())
-        QVERIFY(lastOf("dumpers").startsWith("dumpers 0"));
+        QVERIFY(lastOf(QStringLiteral("dumpers")).startsWith(QStringLiteral("dumpers 0")));
     else
-        QCOMPARE(lastOf("dumpers"), "dumpers 1 " + label);
-    QCOMPARE(lastOf("name"), "name " + RecordingBoard::q(gs.playerNames[seat]));
+        QCOMPARE(lastOf(QStringLiteral("dumpers")), QStringLiteral("dumpers 1 ") + label);
+    QCOMPARE(lastOf(QStringLiteral("name")),
+             QStringLiteral("name ") + RecordingBoard::q(gs.playerNames[seat]));
     QCOMPARE(board.log.last(), QStringLiteral("picture"));
-    QVERIFY(board.log.indexOf("name " + RecordingBoard::q(gs.playerNames[seat])) <
-            board.log.indexOf("picture"));
+    QVERIFY(board.log.indexOf(QStringLiteral("name ") + RecordingBoard::q(gs.playerNames[seat])) <
+            board.log.indexOf(QStringLiteral("picture")));
 }
 
 void TestEngine::newWithoutRunningGame()
@@ -586,7 +589,7 @@ void TestEngine::newWithoutRunningGame()
     gs.noGameRunning = true; // the game is over
     scriptRoll(QStringLiteral("11111"), QStringLiteral("11111"));
     askNewGame(gs, board);
-    QVERIFY(board.only("ask").isEmpty());
+    QVERIFY(board.only(QStringLiteral("ask")).isEmpty());
     QVERIFY(board.records.empty());
     QVERIFY(!gs.noGameRunning);
     QCOMPARE(diceText(), QStringLiteral("11111"));
@@ -611,16 +614,16 @@ void TestEngine::newDuringGame()
     scriptRoll(QStringLiteral("11111"), QStringLiteral("11111"));
 
     askNewGame(gs, board);
-    QCOMPARE(board.only("ask"), QStringList{"ask " + kQuit});
+    QCOMPARE(board.only(QStringLiteral("ask")), QStringList{QStringLiteral("ask ") + kQuit});
     if (!yes) {
         QCOMPARE(board.log.size(), 1);
         QVERIFY(sameState(gs, before));
         return;
     }
-    QCOMPARE(recordList(), (QStringList{"1:9", "2:0"}));
+    QCOMPARE(recordList(), (QStringList{QStringLiteral("1:9"), QStringLiteral("2:0")}));
     // The records are written before the new game clears the board.
-    QVERIFY(board.log.lastIndexOf(QRegularExpression("append .*")) <
-            board.log.indexOf(QRegularExpression("cell .*")));
+    QVERIFY(board.log.lastIndexOf(QRegularExpression(QStringLiteral("append .*"))) <
+            board.log.indexOf(QRegularExpression(QStringLiteral("cell .*"))));
     QCOMPARE(int(gs.currentPlayer), 1);
     QCOMPARE(cell(1, RowThrees), QString());
     QCOMPARE(diceText(), QStringLiteral("11111"));
@@ -633,7 +636,8 @@ void TestEngine::newWithoutPlayers()
     gs.noGameRunning = true;
     askNewGame(gs, board);
     QCOMPARE(board.log,
-             QStringList{"message To play the game, pick some players: \r\nPlayers|Pick for Play"});
+             QStringList{QStringLiteral(
+                 "message To play the game, pick some players: \r\nPlayers|Pick for Play")});
     QVERIFY(gs.noGameRunning);
 }
 
@@ -646,13 +650,20 @@ void TestEngine::rollsOfATurn()
     scriptRoll(QStringLiteral("65432"), QStringLiteral("12121"));
     newGame(gs, board);
 
-    QCOMPARE(board.only("rand"), (QStringList{"rand 6", "rand 2", "rand 6", "rand 2", "rand 6",
-                                              "rand 2", "rand 6", "rand 2", "rand 6", "rand 2"}));
-    QCOMPARE(board.only("sound"), QStringList(5, "sound Rolldice.wav 1"));
-    QCOMPARE(board.only("die"),
-             (QStringList{"die 1 6 1", "die 2 5 2", "die 3 4 1", "die 4 3 2", "die 5 2 1"}));
-    QVERIFY(board.log.contains("menu PickForPlay 0"));
-    QVERIFY(!board.log.contains("menu PickForPlay 1"));
+    QCOMPARE(
+        board.only(QStringLiteral("rand")),
+        (QStringList{QStringLiteral("rand 6"), QStringLiteral("rand 2"), QStringLiteral("rand 6"),
+                     QStringLiteral("rand 2"), QStringLiteral("rand 6"), QStringLiteral("rand 2"),
+                     QStringLiteral("rand 6"), QStringLiteral("rand 2"), QStringLiteral("rand 6"),
+                     QStringLiteral("rand 2")}));
+    QCOMPARE(board.only(QStringLiteral("sound")),
+             QStringList(5, QStringLiteral("sound Rolldice.wav 1")));
+    QCOMPARE(board.only(QStringLiteral("die")),
+             (QStringList{QStringLiteral("die 1 6 1"), QStringLiteral("die 2 5 2"),
+                          QStringLiteral("die 3 4 1"), QStringLiteral("die 4 3 2"),
+                          QStringLiteral("die 5 2 1")}));
+    QVERIFY(board.log.contains(QStringLiteral("menu PickForPlay 0")));
+    QVERIFY(!board.log.contains(QStringLiteral("menu PickForPlay 1")));
     QCOMPARE(board.log.last(), QStringLiteral("focus"));
     QCOMPARE(diceText(), QStringLiteral("65432"));
     QCOMPARE(colourText(), QStringLiteral("12121"));
@@ -660,34 +671,34 @@ void TestEngine::rollsOfATurn()
     QCOMPARE(int(gs.rollsUsed), 1);
     QVERIFY(gs.rollEnabled);
     QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("Roll Dice - 2 turns left"));
-    QCOMPARE(lastOf("roll"), QStringLiteral("roll 1 Roll Dice - 2 turns left"));
+    QCOMPARE(lastOf(QStringLiteral("roll")), QStringLiteral("roll 1 Roll Dice - 2 turns left"));
     QVERIFY(!gs.noGameRunning);
 
     board.log.clear();
     markDieForRoll(gs, board, 2);
     keyPressed(gs, board, '4');
-    QCOMPARE(board.log, (QStringList{"dievis 2 0", "dievis 4 0"}));
+    QCOMPARE(board.log, (QStringList{QStringLiteral("dievis 2 0"), QStringLiteral("dievis 4 0")}));
     QCOMPARE(flagText(), QStringLiteral(".x.x."));
     scriptRoll(QStringLiteral("16"), QStringLiteral("12"));
     rollDice(gs, board);
-    QCOMPARE(board.only("sound").size(), 2);
+    QCOMPARE(board.only(QStringLiteral("sound")).size(), 2);
     QCOMPARE(diceText(), QStringLiteral("61462"));
     QCOMPARE(colourText(), QStringLiteral("11121"));
     QCOMPARE(flagText(), QStringLiteral("....."));
     QCOMPARE(board.dieVisible, (std::array<bool, 6>{true, true, true, true, true, true}));
     QCOMPARE(int(gs.rollsUsed), 2);
-    QCOMPARE(lastOf("roll"), QStringLiteral("roll 1 Roll Dice - 1 turns left"));
+    QCOMPARE(lastOf(QStringLiteral("roll")), QStringLiteral("roll 1 Roll Dice - 1 turns left"));
 
     board.log.clear();
     markDieForRoll(gs, board, 1);
     scriptRoll(QStringLiteral("3"), QStringLiteral("2"));
     rollDice(gs, board);
-    QCOMPARE(board.only("sound").size(), 1);
+    QCOMPARE(board.only(QStringLiteral("sound")).size(), 1);
     QCOMPARE(diceText(), QStringLiteral("31462"));
     QCOMPARE(colourText(), QStringLiteral("21121"));
     QVERIFY(!gs.rollEnabled);
     QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("<-- Board"));
-    QCOMPARE(lastOf("roll"), QStringLiteral("roll 0 <-- Board"));
+    QCOMPARE(lastOf(QStringLiteral("roll")), QStringLiteral("roll 0 <-- Board"));
     QCOMPARE(flagText(), QStringLiteral("xxxxx"));
     QCOMPARE(int(gs.rollsUsed), 0);
     QCOMPARE(board.dieVisible, (std::array<bool, 6>{true, true, true, true, true, true}));
@@ -705,8 +716,8 @@ void TestEngine::emptyPressRollsNothing()
 {
     startGame(1);
     rollDice(gs, board);
-    QVERIFY(board.only("rand").isEmpty());
-    QVERIFY(board.only("sound").isEmpty());
+    QVERIFY(board.only(QStringLiteral("rand")).isEmpty());
+    QVERIFY(board.only(QStringLiteral("sound")).isEmpty());
     QCOMPARE(int(gs.rollsUsed), 1);
     QVERIFY(gs.rollEnabled);
     QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("Roll Dice - 2 turns left"));
@@ -724,7 +735,7 @@ void TestEngine::emptyPressRollsNothing()
     scriptRoll(QStringLiteral("66666"), QStringLiteral("22222"));
     board.log.clear();
     rollDice(gs, board);
-    QCOMPARE(board.only("sound").size(), 5);
+    QCOMPARE(board.only(QStringLiteral("sound")).size(), 5);
     QCOMPARE(diceText(), QStringLiteral("66666"));
     QVERIFY(!gs.rollEnabled);
     QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("<-- Board"));
@@ -768,7 +779,7 @@ void TestEngine::markingTwiceKeepsTheMark()
     QVERIFY(!board.dieVisible[3]);
     scriptRoll(QStringLiteral("2"), QStringLiteral("2"));
     rollDice(gs, board);
-    QCOMPARE(board.only("sound").size(), 1);
+    QCOMPARE(board.only(QStringLiteral("sound")).size(), 1);
     QCOMPARE(int(gs.rollsUsed), 2);
 }
 
@@ -786,34 +797,45 @@ void TestEngine::scoreSounds_data()
     const QStringList none;
 
     QTest::newRow("five 6s in Sixes, Yomba 50")
-        << "66666" << int(RowSixes) << "50" << false << 30 << 150 << QStringList{"Yes"};
+        << QStringLiteral("66666") << int(RowSixes) << QStringLiteral("50") << false << 30 << 150
+        << QStringList{QStringLiteral("Yes")};
     QTest::newRow("five 6s in Sixes, Yomba 50, doubled")
         << "66666" << int(RowSixes) << "50" << true << 60 << 250
-        << QStringList{"Yes", "Doubled.wav"};
+        << QStringList{QStringLiteral("Yes"), QStringLiteral("Doubled.wav")};
     QTest::newRow("five 6s in Ones, Yomba 50")
-        << "66666" << int(RowOnes) << "50" << false << 0 << 50 << QStringList{"Bummer.wav"};
+        << QStringLiteral("66666") << int(RowOnes) << QStringLiteral("50") << false << 0 << 50
+        << QStringList{QStringLiteral("Bummer.wav")};
     QTest::newRow("five 3s in Straight, Yomba open")
-        << "33333" << int(RowStr) << "" << false << 0 << 0 << QStringList{"Dummy"};
+        << QStringLiteral("33333") << int(RowStr) << QStringLiteral("") << false << 0 << 0
+        << QStringList{QStringLiteral("Dummy")};
     QTest::newRow("five 6s in Sixes, Yomba 0")
         << "66666" << int(RowSixes) << "0" << false << 30 << 0 << none;
     QTest::newRow("five 6s in Ones, Yomba 0")
-        << "66666" << int(RowOnes) << "0" << false << 0 << 0 << QStringList{"Bummer.wav"};
+        << QStringLiteral("66666") << int(RowOnes) << QStringLiteral("0") << false << 0 << 0
+        << QStringList{QStringLiteral("Bummer.wav")};
     QTest::newRow("five 6s in Yomba")
-        << "66666" << int(RowYomba) << "" << false << 50 << 50 << QStringList{"Yes"};
-    QTest::newRow("five 4s in Yomba, doubled") << "44444" << int(RowYomba) << "" << true << 100
-                                               << 100 << QStringList{"Yes", "Doubled.wav"};
+        << QStringLiteral("66666") << int(RowYomba) << QStringLiteral("") << false << 50 << 50
+        << QStringList{QStringLiteral("Yes")};
+    QTest::newRow("five 4s in Yomba, doubled")
+        << "44444" << int(RowYomba) << "" << true << 100 << 100
+        << QStringList{QStringLiteral("Yes"), QStringLiteral("Doubled.wav")};
     QTest::newRow("five 2s after a doubled Yomba")
-        << "22222" << int(RowTwos) << "100" << false << 10 << 200 << QStringList{"Yes"};
+        << QStringLiteral("22222") << int(RowTwos) << QStringLiteral("100") << false << 10 << 200
+        << QStringList{QStringLiteral("Yes")};
     QTest::newRow("five 1s in four of a kind, doubled bonus")
-        << "11111" << int(Row4K) << "50" << true << 10 << 250 << QStringList{"Yes", "Doubled.wav"};
+        << QStringLiteral("11111") << int(Row4K) << QStringLiteral("50") << true << 10 << 250
+        << QStringList{QStringLiteral("Yes"), QStringLiteral("Doubled.wav")};
     QTest::newRow("five 5s in Dumper, Yomba open")
-        << "55555" << int(RowDumper) << "" << false << 25 << 0 << QStringList{"Ooh.wav", "Dummy"};
-    QTest::newRow("doubled zero uses the doubler") << "66554" << int(RowOnes) << "" << true << 0
-                                                   << 0 << QStringList{"Bummer.wav", "Doubled.wav"};
-    QTest::newRow("doubled straight") << "26354" << int(RowStr) << "" << true << 80 << 0
-                                      << QStringList{"BigCheer", "Doubled.wav"};
+        << QStringLiteral("55555") << int(RowDumper) << QStringLiteral("") << false << 25 << 0
+        << QStringList{QStringLiteral("Ooh.wav"), QStringLiteral("Dummy")};
+    QTest::newRow("doubled zero uses the doubler")
+        << "66554" << int(RowOnes) << "" << true << 0 << 0
+        << QStringList{QStringLiteral("Bummer.wav"), QStringLiteral("Doubled.wav")};
+    QTest::newRow("doubled straight")
+        << "26354" << int(RowStr) << "" << true << 80 << 0
+        << QStringList{QStringLiteral("BigCheer"), QStringLiteral("Doubled.wav")};
     QTest::newRow("plain zero") << "65432" << int(Row3K) << "" << false << 0 << 0
-                                << QStringList{"Bummer.wav"};
+                                << QStringList{QStringLiteral("Bummer.wav")};
 }
 
 void TestEngine::scoreSounds()
@@ -839,7 +861,7 @@ void TestEngine::scoreSounds()
     QCOMPARE(cell(1, RowYomba),
              yomba.isEmpty() && row != RowYomba ? QString() : QString::number(yombaAfter));
     QCOMPARE(gs.doublerUsed[1], armed);
-    QCOMPARE(lastOf("doubler"), QStringLiteral("doubler %1").arg(int(!armed)));
+    QCOMPARE(lastOf(QStringLiteral("doubler")), QStringLiteral("doubler %1").arg(int(!armed)));
     QVERIFY(!gs.doublerPending);
 }
 
@@ -858,14 +880,18 @@ void TestEngine::soundsInChainOrder_data()
 
     QTest::newRow("last score, five 6s in Sixes")
         << "3 6 9 12 15 -" << true << "50" << 0 << false << "66666" << int(RowSixes)
-        << QStringList{"sound Yes 2", "sound NiceG 2", "append 305", "sound YFTUYY.wav 2", "stat"};
+        << QStringList{QStringLiteral("sound Yes 2"), QStringLiteral("sound NiceG 2"),
+                       QStringLiteral("append 305"), QStringLiteral("sound YFTUYY.wav 2"),
+                       QStringLiteral("stat")};
     QTest::newRow("last score, five 6s doubled in Dumper")
         << "3 6 9 12 15 18" << true << "50" << 1 << true << "66666" << int(RowDumper)
-        << QStringList{"sound Ooh.wav 2", "sound Yes 2", "sound Doubled.wav 2",
-                       "sound NiceG 2",   "append 453",  "stat"};
+        << QStringList{QStringLiteral("sound Ooh.wav 2"),     QStringLiteral("sound Yes 2"),
+                       QStringLiteral("sound Doubled.wav 2"), QStringLiteral("sound NiceG 2"),
+                       QStringLiteral("append 453"),          QStringLiteral("stat")};
     QTest::newRow("doubled zero puts the bonus out of reach")
         << "1 2 3 4 5 -" << false << "" << 3 << true << "11223" << int(RowSixes)
-        << QStringList{"sound Bummer.wav 2", "sound Doubled.wav 2", "sound YouMiss 2"};
+        << QStringList{QStringLiteral("sound Bummer.wav 2"), QStringLiteral("sound Doubled.wav 2"),
+                       QStringLiteral("sound YouMiss 2")};
 }
 
 void TestEngine::soundsInChainOrder()
@@ -895,8 +921,8 @@ void TestEngine::soundsInChainOrder()
     score(1, row, dice);
     QStringList got;
     for (const QString& line : board.log) {
-        if (line.startsWith("append") || line == "stat" ||
-            (line.startsWith("sound") && line.endsWith(" 2")))
+        if (line.startsWith(QStringLiteral("append")) || line == QStringLiteral("stat") ||
+            (line.startsWith(QStringLiteral("sound")) && line.endsWith(QStringLiteral(" 2"))))
             got << line;
     }
     QCOMPARE(got, heard);
@@ -906,14 +932,14 @@ void TestEngine::dumperRunningSum()
 {
     startGame(1);
     score(1, RowDumper, QStringLiteral("66543"));
-    QCOMPARE(board.syncSounds(), QStringList{"Ooh.wav"});
+    QCOMPARE(board.syncSounds(), QStringList{QStringLiteral("Ooh.wav")});
     QCOMPARE(cell(1, RowDumper), QStringLiteral("24"));
     QCOMPARE(int(gs.dumpersLeft[1]), 2);
-    QCOMPARE(lastOf("dumpers"), QStringLiteral("dumpers 1 2 dumpers left"));
+    QCOMPARE(lastOf(QStringLiteral("dumpers")), QStringLiteral("dumpers 1 2 dumpers left"));
 
     toggleDoubler(gs, board);
     score(1, RowDumper, QStringLiteral("65421"));
-    QCOMPARE(board.syncSounds(), QStringList{"Doubled.wav"});
+    QCOMPARE(board.syncSounds(), QStringList{QStringLiteral("Doubled.wav")});
     QCOMPARE(cell(1, RowDumper), QStringLiteral("60"));
     QCOMPARE(int(gs.dumpersLeft[1]), 1);
 
@@ -924,12 +950,12 @@ void TestEngine::dumperRunningSum()
     QCOMPARE(gs.scores[1][RowLower], 80);
     QCOMPARE(cell(1, RowLower), QStringLiteral("80"));
     QCOMPARE(int(gs.dumpersLeft[1]), 0);
-    QVERIFY(lastOf("dumpers").startsWith("dumpers 0"));
+    QVERIFY(lastOf(QStringLiteral("dumpers")).startsWith(QStringLiteral("dumpers 0")));
     QVERIFY(!gs.noGameRunning);
 
     const GameState before = gs;
     score(1, RowDumper, QStringLiteral("66666"));
-    QCOMPARE(board.log, QStringList{"sound doh.wav 2"});
+    QCOMPARE(board.log, QStringList{QStringLiteral("sound doh.wav 2")});
     gs.dice = before.dice;
     gs.dieColours = before.dieColours;
     QVERIFY(sameState(gs, before));
@@ -941,12 +967,12 @@ void TestEngine::refusedClickKeepsDoubler()
     fill(1, RowOnes, 3);
     toggleDoubler(gs, board);
     score(1, RowOnes, QStringLiteral("11111"));
-    QCOMPARE(board.log, QStringList{"sound doh.wav 2"});
+    QCOMPARE(board.log, QStringList{QStringLiteral("sound doh.wav 2")});
     QVERIFY(gs.doublerPending);
     QCOMPARE(cell(1, RowOnes), QStringLiteral("3"));
 
     score(1, RowTwos, QStringLiteral("22211"));
-    QCOMPARE(board.syncSounds(), QStringList{"Doubled.wav"});
+    QCOMPARE(board.syncSounds(), QStringList{QStringLiteral("Doubled.wav")});
     QCOMPARE(cell(1, RowTwos), QStringLiteral("12"));
     QVERIFY(gs.doublerUsed[1]);
 }
@@ -958,11 +984,12 @@ void TestEngine::doublerArmAndDisarm()
     QVERIFY(gs.doublerPending);
     toggleDoubler(gs, board);
     QVERIFY(!gs.doublerPending);
-    QCOMPARE(board.log, (QStringList{"doublercaption Pending", "doublercaption Double"}));
+    QCOMPARE(board.log, (QStringList{QStringLiteral("doublercaption Pending"),
+                                     QStringLiteral("doublercaption Double")}));
     score(1, RowSixes, QStringLiteral("66612"));
     QCOMPARE(cell(1, RowSixes), QStringLiteral("18"));
     QVERIFY(!gs.doublerUsed[1]);
-    QCOMPARE(lastOf("doubler"), QStringLiteral("doubler 1"));
+    QCOMPARE(lastOf(QStringLiteral("doubler")), QStringLiteral("doubler 1"));
 }
 
 void TestEngine::clicksIgnoredWithoutGame()
@@ -1008,7 +1035,7 @@ void TestEngine::upperBonus()
     QCOMPARE(gs.scores[1][RowBonus], bonus);
     QCOMPARE(gs.scores[1][RowGrand], total + bonus);
     QCOMPARE(cell(1, RowBonus), QString::number(bonus));
-    QCOMPARE(board.syncSounds(), niceG ? QStringList{"NiceG"} : QStringList());
+    QCOMPARE(board.syncSounds(), niceG ? QStringList{QStringLiteral("NiceG")} : QStringList());
     QCOMPARE(gs.extraBonusAnnounced[1], niceG);
 }
 
@@ -1030,15 +1057,18 @@ void TestEngine::totalsOfEverySeat()
     gs.scores[4].fill(99); // an earlier game's card
 
     updateTotals(gs, board);
-    QCOMPARE(
-        board.only("cell"),
-        (QStringList{"cell 1 7 11", "cell 1 13 150", "cell 1 15 22", "cell 1 16 0", "cell 1 17 33",
-                     "cell 2 7 63", "cell 2 13 50", "cell 2 15 130", "cell 2 16 60",
-                     "cell 2 17 253", "cell 3 7 0", "cell 3 15 0", "cell 3 16 0", "cell 3 17 0"}));
+    QCOMPARE(board.only(QStringLiteral("cell")),
+             (QStringList{QStringLiteral("cell 1 7 11"), QStringLiteral("cell 1 13 150"),
+                          QStringLiteral("cell 1 15 22"), QStringLiteral("cell 1 16 0"),
+                          QStringLiteral("cell 1 17 33"), QStringLiteral("cell 2 7 63"),
+                          QStringLiteral("cell 2 13 50"), QStringLiteral("cell 2 15 130"),
+                          QStringLiteral("cell 2 16 60"), QStringLiteral("cell 2 17 253"),
+                          QStringLiteral("cell 3 7 0"), QStringLiteral("cell 3 15 0"),
+                          QStringLiteral("cell 3 16 0"), QStringLiteral("cell 3 17 0")}));
     QCOMPARE(gs.scores[1][RowGrand], 33);
     QVERIFY(gs.rollEnabled);
     QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("Roll Dice"));
-    QCOMPARE(lastOf("roll"), QStringLiteral("roll 1 Roll Dice"));
+    QCOMPARE(lastOf(QStringLiteral("roll")), QStringLiteral("roll 1 Roll Dice"));
 }
 
 void TestEngine::bonusReach_data()
@@ -1068,7 +1098,7 @@ void TestEngine::bonusReach()
     gs.doublerUsed[2] = doublerUsed;
     checkBonusReach(gs, board);
     checkBonusReach(gs, board);
-    QCOMPARE(board.syncSounds(), youMiss ? QStringList{"YouMiss"} : QStringList());
+    QCOMPARE(board.syncSounds(), youMiss ? QStringList{QStringLiteral("YouMiss")} : QStringList());
     QCOMPARE(gs.bonusMissAnnounced[2], youMiss);
     QVERIFY(!gs.bonusMissAnnounced[1]);
 }
@@ -1079,9 +1109,11 @@ void TestEngine::endTurnFinished_data()
     QTest::addColumn<int>("dumpers");
     QTest::addColumn<bool>("doublerUsed");
     QTest::addColumn<QStringList>("finish");
-    const QStringList finished{"append 123", "sound YFTUYY.wav 2", "stat"};
+    const QStringList finished{QStringLiteral("append 123"), QStringLiteral("sound YFTUYY.wav 2"),
+                               QStringLiteral("stat")};
     QTest::newRow("twelve rows, no dumpers left") << 0 << 0 << false << finished;
-    QTest::newRow("finished after doubling") << 0 << 0 << true << QStringList{"append 123", "stat"};
+    QTest::newRow("finished after doubling")
+        << 0 << 0 << true << QStringList{QStringLiteral("append 123"), QStringLiteral("stat")};
     QTest::newRow("Dumper cell not looked at") << int(RowDumper) << 0 << false << finished;
     QTest::newRow("twelve rows, a dumper left") << 0 << 1 << false << QStringList();
     QTest::newRow("Ones open") << int(RowOnes) << 0 << false << QStringList();
@@ -1109,8 +1141,8 @@ void TestEngine::endTurnFinished()
     endTurn(gs, board);
     QStringList got;
     for (const QString& line : board.log) {
-        if (line.startsWith("append") || line == "stat" ||
-            (line.startsWith("sound") && line.endsWith(" 2")))
+        if (line.startsWith(QStringLiteral("append")) || line == QStringLiteral("stat") ||
+            (line.startsWith(QStringLiteral("sound")) && line.endsWith(QStringLiteral(" 2"))))
             got << line;
     }
     QCOMPARE(got, finish);
@@ -1119,7 +1151,8 @@ void TestEngine::endTurnFinished()
         QCOMPARE(board.records[0].seat, 1);
         QCOMPARE(board.statShown.size(), size_t(1));
         QVERIFY(board.statShown[0].noGameRunning);
-        QVERIFY(board.log.indexOf("stat") < board.log.indexOf("picture"));
+        QVERIFY(board.log.indexOf(QStringLiteral("stat")) <
+                board.log.indexOf(QStringLiteral("picture")));
     }
     QCOMPARE(int(gs.currentPlayer), 2);
     QVERIFY(!gs.noGameRunning);
@@ -1139,10 +1172,11 @@ void TestEngine::lastSeatEndsGame()
     gs.scores[2][RowGrand] = 77;
 
     endTurn(gs, board);
-    QCOMPARE(board.log.mid(board.log.indexOf("stat")),
-             (QStringList{"stat", "roll 0 Game Over!", "doubler 0", "menu New 1", "menu Players 1",
-                          "menu PickForPlay 1"}));
-    QCOMPARE(recordList(), QStringList{"2:77"});
+    QCOMPARE(board.log.mid(board.log.indexOf(QStringLiteral("stat"))),
+             (QStringList{QStringLiteral("stat"), QStringLiteral("roll 0 Game Over!"),
+                          QStringLiteral("doubler 0"), QStringLiteral("menu New 1"),
+                          QStringLiteral("menu Players 1"), QStringLiteral("menu PickForPlay 1")}));
+    QCOMPARE(recordList(), QStringList{QStringLiteral("2:77")});
     QVERIFY(gs.noGameRunning);
     QCOMPARE(int(gs.currentPlayer), 2);
     QVERIFY(!gs.rollEnabled);
@@ -1159,8 +1193,9 @@ void TestEngine::failedRecordShowsNoStatBoard_data()
     QTest::addColumn<int>("seat");
     QTest::addColumn<QStringList>("after"); // what follows the finish
     QTest::newRow("first of two: the turn passes")
-        << 1 << QStringList{"roll 1 Roll Dice - 2 turns left"};
-    QTest::newRow("last seat: the game ends") << 2 << QStringList{"roll 0 Game Over!"};
+        << 1 << QStringList{QStringLiteral("roll 1 Roll Dice - 2 turns left")};
+    QTest::newRow("last seat: the game ends")
+        << 2 << QStringList{QStringLiteral("roll 0 Game Over!")};
 }
 
 // The board tells that the record failed; the stat board would show an older game as this
@@ -1181,34 +1216,38 @@ void TestEngine::failedRecordShowsNoStatBoard()
     endTurn(gs, board);
     QStringList got;
     for (const QString& line : board.log) {
-        if (line.startsWith("append") || line == "stat" || line.startsWith("sound") ||
-            line.startsWith("roll "))
+        if (line.startsWith(QStringLiteral("append")) || line == QStringLiteral("stat") ||
+            line.startsWith(QStringLiteral("sound")) || line.startsWith(QStringLiteral("roll ")))
             got << line;
     }
-    QCOMPARE(got.mid(0, 2), (QStringList{"append 55", "sound YFTUYY.wav 2"}));
+    QCOMPARE(got.mid(0, 2),
+             (QStringList{QStringLiteral("append 55"), QStringLiteral("sound YFTUYY.wav 2")}));
     QVERIFY(board.statShown.empty());
-    QVERIFY2(got.contains(after.first()), qPrintable(got.join(", ")));
+    QVERIFY2(got.contains(after.first()), qPrintable(got.join(QStringLiteral(", "))));
     QCOMPARE(recordList(), QStringList{QStringLiteral("%1:55").arg(seat)});
 }
 
 // Fifteen scores, each turn's dice from that turn's first roll.
 void TestEngine::onePlayerGame()
 {
-    startGame(1, kGame[0].dice, kGame[0].colours);
+    startGame(1, QString::fromLatin1(kGame[0].dice), QString::fromLatin1(kGame[0].colours));
     QStringList heard;
     for (int t = 0; t < 15; ++t) {
         QCOMPARE(diceText(), QLatin1String(kGame[t].dice));
         QVERIFY(!gs.noGameRunning);
         if (t + 1 < 15)
-            scriptRoll(kGame[t + 1].dice, kGame[t + 1].colours);
+            scriptRoll(QString::fromLatin1(kGame[t + 1].dice),
+                       QString::fromLatin1(kGame[t + 1].colours));
         board.log.clear();
         scoreCellClicked(gs, board, 1, kGame[t].row);
         heard << board.syncSounds();
         QCOMPARE(board.records.size(), size_t(t == 14));
     }
-    QCOMPARE(heard,
-             (QStringList{"NiceG", "BigCheer", "Yes", "Ooh.wav", "Ooh.wav", "Yes", "YFTUYY.wav"}));
-    QCOMPARE(recordList(), QStringList{"1:491"});
+    QCOMPARE(heard, (QStringList{QStringLiteral("NiceG"), QStringLiteral("BigCheer"),
+                                 QStringLiteral("Yes"), QStringLiteral("Ooh.wav"),
+                                 QStringLiteral("Ooh.wav"), QStringLiteral("Yes"),
+                                 QStringLiteral("YFTUYY.wav")}));
+    QCOMPARE(recordList(), QStringList{QStringLiteral("1:491")});
     QCOMPARE(board.statShown.size(), size_t(1));
     QVERIFY(board.statShown[0].noGameRunning);
     QCOMPARE(cell(1, RowUpper), QStringLiteral("63"));
@@ -1230,7 +1269,7 @@ void TestEngine::threePlayerGame()
         std::copy(std::begin(kGame), std::end(kGame), turns[s]);
     turns[3][0].dice = "12223";
 
-    startGame(3, turns[1][0].dice, turns[1][0].colours);
+    startGame(3, QString::fromLatin1(turns[1][0].dice), QString::fromLatin1(turns[1][0].colours));
     int yftuyy = 0;
     std::vector<int> recordsAfter;
     for (int t = 0; t < 15; ++t) {
@@ -1240,16 +1279,18 @@ void TestEngine::threePlayerGame()
             const int ns = s % 3 + 1;
             const int nt = ns == 1 ? t + 1 : t;
             if (nt < 15)
-                scriptRoll(turns[ns][nt].dice, turns[ns][nt].colours);
+                scriptRoll(QString::fromLatin1(turns[ns][nt].dice),
+                           QString::fromLatin1(turns[ns][nt].colours));
             if (s == 2 && t == 0)
                 toggleDoubler(gs, board);
             board.log.clear();
             scoreCellClicked(gs, board, s, turns[s][t].row);
-            yftuyy += int(board.syncSounds().count("YFTUYY.wav"));
+            yftuyy += int(board.syncSounds().count(QStringLiteral("YFTUYY.wav")));
             recordsAfter.push_back(int(board.records.size()));
         }
     }
-    QCOMPARE(recordList(), (QStringList{"1:491", "2:494", "3:429"}));
+    QCOMPARE(recordList(), (QStringList{QStringLiteral("1:491"), QStringLiteral("2:494"),
+                                        QStringLiteral("3:429")}));
     QCOMPARE(recordsAfter[41], 0);
     QCOMPARE(recordsAfter[42], 1);
     QCOMPARE(recordsAfter[43], 2);
@@ -1273,7 +1314,7 @@ void TestEngine::confirmQuitNo()
     const GameState before = gs;
     board.log.clear();
     QVERIFY(!confirmQuit(gs, board));
-    QCOMPARE(board.log, QStringList{"ask " + kQuit});
+    QCOMPARE(board.log, QStringList{QStringLiteral("ask ") + kQuit});
     QVERIFY(sameState(gs, before));
 }
 
@@ -1285,8 +1326,9 @@ void TestEngine::confirmQuitYes()
     board.answerYes = true;
     board.log.clear();
     QVERIFY(confirmQuit(gs, board));
-    QCOMPARE(board.log.first(), "ask " + kQuit);
-    QCOMPARE(recordList(), (QStringList{"1:3", "2:12", "3:0"}));
+    QCOMPARE(board.log.first(), QStringLiteral("ask ") + kQuit);
+    QCOMPARE(recordList(),
+             (QStringList{QStringLiteral("1:3"), QStringLiteral("2:12"), QStringLiteral("3:0")}));
     QCOMPARE(int(gs.currentPlayer), 3);
     QVERIFY(board.statShown.empty());
 }
@@ -1308,13 +1350,14 @@ void TestEngine::confirmQuitSkipsRecordedSeats()
 
     board.answerYes = true;
     QVERIFY(confirmQuit(gs, board));
-    QCOMPARE(recordList(), (QStringList{first, "2:0", "3:0"}));
+    QCOMPARE(recordList(), (QStringList{first, QStringLiteral("2:0"), QStringLiteral("3:0")}));
 
     scriptRoll(QStringLiteral("12345"), QStringLiteral("12121"));
     newGame(gs, board);
     board.records.clear();
     QVERIFY(confirmQuit(gs, board));
-    QCOMPARE(recordList(), (QStringList{"1:0", "2:0", "3:0"}));
+    QCOMPARE(recordList(),
+             (QStringList{QStringLiteral("1:0"), QStringLiteral("2:0"), QStringLiteral("3:0")}));
 }
 
 void TestEngine::mayClose_data()
@@ -1336,7 +1379,8 @@ void TestEngine::mayClose()
     gs.noGameRunning = !gameRunning;
     board.answerYes = yes;
     QCOMPARE(yomba::mayClose(gs, board), closes);
-    QCOMPARE(board.only("ask"), gameRunning ? QStringList{"ask " + kQuit} : QStringList());
+    QCOMPARE(board.only(QStringLiteral("ask")),
+             gameRunning ? QStringList{QStringLiteral("ask ") + kQuit} : QStringList());
     QCOMPARE(board.records.size(), size_t(gameRunning && yes ? 2 : 0));
 }
 

@@ -204,7 +204,7 @@ private slots:
     {
         QCOMPARE(appendGameRecord(QStringLiteral("JANE"), 245, kNow), QString());
         QCOMPARE(readBytes(QStringLiteral("JANE.DAT")), QByteArray("2026/12/21|10:43| 245\r\n"));
-        QCOMPARE(entries(m_cwd->path()), QStringList{"JANE.DAT"});
+        QCOMPARE(entries(m_cwd->path()), QStringList{QStringLiteral("JANE.DAT")});
         QCOMPARE(yomba::playerAverage(QStringLiteral("JANE")), QStringLiteral(" 245"));
     }
 
@@ -247,7 +247,7 @@ private slots:
         writeBytes(QStringLiteral("JANE.DAT"), before);
         QCOMPARE(appendGameRecord(QStringLiteral("JANE"), 87, kNow), QString());
         QCOMPARE(readBytes(QStringLiteral("JANE.DAT")), after);
-        QCOMPARE(entries(m_cwd->path()), QStringList{"JANE.DAT"});
+        QCOMPARE(entries(m_cwd->path()), QStringList{QStringLiteral("JANE.DAT")});
     }
 
     void unreadableFileIsNotReplaced()
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(QDir().mkdir(QStringLiteral("JANE.DAT")));
         QVERIFY(!appendGameRecord(QStringLiteral("JANE"), 245, kNow).isEmpty());
         QVERIFY(QFileInfo(QStringLiteral("JANE.DAT")).isDir());
-        QCOMPARE(entries(m_cwd->path()), QStringList{"JANE.DAT"});
+        QCOMPARE(entries(m_cwd->path()), QStringList{QStringLiteral("JANE.DAT")});
         QVERIFY(entries(QStringLiteral("JANE.DAT")).isEmpty());
     }
 
@@ -372,7 +372,7 @@ private slots:
 
         QCOMPARE(entries(QStringLiteral("..")), above);
         QCOMPARE(entries(QStringLiteral(".")), here);
-        QCOMPARE(entries(QStringLiteral("a")), QStringList{"b.DAT"});
+        QCOMPARE(entries(QStringLiteral("a")), QStringList{QStringLiteral("b.DAT")});
         for (const char* file : {"../x.DAT", "a/b.DAT", "a\\b.DAT", ".DAT", "..DAT", "...DAT"})
             QCOMPARE(readBytes(QString::fromLatin1(file)), record);
     }

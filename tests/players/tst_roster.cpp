@@ -32,22 +32,30 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("Christopherson cut to 10")
-            << QByteArray("Christopherson\r\n") << QStringList{"Christophe"};
+            << QByteArray("Christopherson\r\n") << QStringList{QStringLiteral("Christophe")};
         QTest::newRow("16-character line")
-            << QByteArray("ABCDEFGHIJKLMNOP\r\nBob\r\n") << QStringList{"ABCDEFGHIJ", "Bob"};
-        QTest::newRow("exactly 10") << QByteArray("ABCDEFGHIJ\r\n") << QStringList{"ABCDEFGHIJ"};
+            << QByteArray("ABCDEFGHIJKLMNOP\r\nBob\r\n")
+            << QStringList{QStringLiteral("ABCDEFGHIJ"), QStringLiteral("Bob")};
+        QTest::newRow("exactly 10")
+            << QByteArray("ABCDEFGHIJ\r\n") << QStringList{QStringLiteral("ABCDEFGHIJ")};
         QTest::newRow("blanks kept, case kept")
-            << QByteArray(" ann B \r\n") << QStringList{" ann B "};
+            << QByteArray(" ann B \r\n") << QStringList{QStringLiteral(" ann B ")};
         QTest::newRow("empty line is an empty name")
-            << QByteArray("Ann\r\n\r\nBob\r\n") << QStringList{"Ann", "", "Bob"};
-        QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{""};
-        QTest::newRow("lone LF") << QByteArray("Ann\nBob\n") << QStringList{"Ann", "Bob"};
-        QTest::newRow("lone CR") << QByteArray("Ann\rBob\r") << QStringList{"Ann", "Bob"};
+            << QByteArray("Ann\r\n\r\nBob\r\n")
+            << QStringList{QStringLiteral("Ann"), QStringLiteral(""), QStringLiteral("Bob")};
+        QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{QStringLiteral("")};
+        QTest::newRow("lone LF") << QByteArray("Ann\nBob\n")
+                                 << QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")};
+        QTest::newRow("lone CR") << QByteArray("Ann\rBob\r")
+                                 << QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")};
         QTest::newRow("LF then CR are two line ends")
-            << QByteArray("Ann\n\rBob") << QStringList{"Ann", "", "Bob"};
-        QTest::newRow("no final line end") << QByteArray("Ann\r\nBob") << QStringList{"Ann", "Bob"};
+            << QByteArray("Ann\n\rBob")
+            << QStringList{QStringLiteral("Ann"), QStringLiteral(""), QStringLiteral("Bob")};
+        QTest::newRow("no final line end")
+            << QByteArray("Ann\r\nBob")
+            << QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")};
         QTest::newRow("long last line without line end")
-            << QByteArray("Christopherson") << QStringList{"Christophe"};
+            << QByteArray("Christopherson") << QStringList{QStringLiteral("Christophe")};
         QTest::newRow("zero bytes") << QByteArray() << QStringList{};
         QTest::newRow("binary bytes")
             << QByteArray("\x00\x01\xff\xe9z\r\n\x7f", 8)
@@ -71,11 +79,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty list is zero bytes") << QStringList{} << QByteArray();
         QTest::newRow("Christopherson stored as Christophe")
-            << QStringList{"Christopherson"} << QByteArray("Christophe\r\n");
+            << QStringList{QStringLiteral("Christopherson")} << QByteArray("Christophe\r\n");
         QTest::newRow("empty name")
-            << QStringList{"Ann", "", "Bob"} << QByteArray("Ann\r\n\r\nBob\r\n");
+            << QStringList{QStringLiteral("Ann"), QStringLiteral(""), QStringLiteral("Bob")}
+            << QByteArray("Ann\r\n\r\nBob\r\n");
         QTest::newRow("duplicates kept")
-            << QStringList{"Ann", "Ann"} << QByteArray("Ann\r\nAnn\r\n");
+            << QStringList{QStringLiteral("Ann"), QStringLiteral("Ann")}
+            << QByteArray("Ann\r\nAnn\r\n");
         QTest::newRow("Latin-1 byte")
             << QStringList{QStringLiteral("Ren\u00e9")} << QByteArray("Ren\xe9\r\n");
     }
@@ -137,7 +147,7 @@ private slots:
         else if (!path.contains(QLatin1Char('/')))
             writeBytes(path, old);
 
-        const QString error = writeRoster({"Carl"}, path);
+        const QString error = writeRoster({QStringLiteral("Carl")}, path);
         QVERIFY2(!error.isEmpty(), qPrintable(path));
         if (makeDirectory)
             QVERIFY(QFileInfo(path).isDir());
@@ -155,7 +165,7 @@ private slots:
         const QByteArray old("Ann\r\n");
         writeBytes(QString::fromLatin1(kRosterFileName), old);
         QFile::setPermissions(m_cwd->path(), QFile::ReadOwner | QFile::ExeOwner);
-        const QString error = writeRoster({"Carl"});
+        const QString error = writeRoster({QStringLiteral("Carl")});
         QFile::setPermissions(m_cwd->path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!error.isEmpty());

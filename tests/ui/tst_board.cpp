@@ -19,19 +19,19 @@
 #include <functional>
 #include <memory>
 
+#include "aboutbox.h"
+#include "addplayers.h"
+#include "boardwindow.h"
 #include "colours.h"
 #include "fonts.h"
 #include "history.h"
 #include "jpeg.h"
 #include "modal.h"
-#include "playerpicture.h"
+#include "playerpictures.h"
+#include "playerselection.h"
 #include "scorecell.h"
 #include "sound.h"
-#include "taboutbox.h"
-#include "tform1.h"
-#include "tform2.h"
-#include "tform3.h"
-#include "tform4.h"
+#include "statboard.h"
 #include "turn.h"
 #include "widgets.h"
 
@@ -412,7 +412,7 @@ void TestBoard::soundSwitch()
     m_board->SoundOn->trigger();
     QVERIFY(m_board->SoundOn->isChecked());
     m_board->play(Sound::RollDice);
-    QCOMPARE(m_sounds, (QList<Heard>{{"Rolldice.wav", 1}}));
+    QCOMPARE(m_sounds, (QList<Heard>{{QStringLiteral("Rolldice.wav"), 1}}));
 }
 
 void TestBoard::scoreCellClicks()
@@ -648,7 +648,7 @@ void TestBoard::closeWithoutGame()
     m_gs.noGameRunning = true;
     QVERIFY(m_board->close());
     QVERIFY(!m_board->isVisible());
-    QCOMPARE(m_sounds, (QList<Heard>{{"TYFPY", 2}}));
+    QCOMPARE(m_sounds, (QList<Heard>{{QStringLiteral("TYFPY"), 2}}));
 
     m_board->show();
     m_sounds.clear();
@@ -686,7 +686,7 @@ void TestBoard::closeDuringGame()
     whenModal<QMessageBox>(m_board,
                            [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
     QVERIFY(m_board->close());
-    QCOMPARE(m_sounds, (QList<Heard>{{"TYFPY", 2}}));
+    QCOMPARE(m_sounds, (QList<Heard>{{QStringLiteral("TYFPY"), 2}}));
     QFile ann(QStringLiteral("ANN.DAT"));
     QVERIFY(ann.open(QIODevice::ReadOnly));
     QVERIFY(ann.readAll().endsWith("|  57\r\n"));
@@ -736,7 +736,7 @@ void TestBoard::doubleClickScoresOnce()
         filled += isCategory(r) && !m_gs.cellText[1][r].empty();
     QCOMPARE(filled, 1);
     QCOMPARE(m_gs.dumpersLeft[1], row == RowDumper ? 2 : 3);
-    QVERIFY(!m_sounds.contains(Heard{"doh.wav", 2})); // nor a refused second click
+    QVERIFY(!m_sounds.contains(Heard{QStringLiteral("doh.wav"), 2})); // nor a refused second click
     if (row == RowDumper) {
         QCOMPARE(m_gs.cellText[1][RowDumper], first);
         QCOMPARE(m_board->txtDumpersLeft->text(), QStringLiteral("2 dumpers left"));
@@ -978,7 +978,8 @@ void TestBoard::playerPicture()
 
     showFor("BAD"); // a file that does not decode counts as missing
     QVERIFY(!m_board->imPlayer->isVisible());
-    QTRY_COMPARE(PlayerPictures::instance().picture("BAD").status, PlayerPicture::Unusable);
+    QTRY_COMPARE(PlayerPictures::instance().picture(QStringLiteral("BAD")).status,
+                 PlayerPicture::Unusable);
     QVERIFY(!m_board->imPlayer->isVisible());
     QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
 

@@ -1,4 +1,4 @@
-#include "playerpicture.h"
+#include "playerpictures.h"
 
 #include "filenames.h"
 #include "jpeg.h"

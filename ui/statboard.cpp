@@ -1,9 +1,9 @@
-#include "tform4.h"
+#include "statboard.h"
 
 #include "colours.h"
 #include "filenames.h"
 #include "history.h"
-#include "playerpicture.h"
+#include "playerpictures.h"
 #include "sound.h"
 #include "statfigures.h"
 

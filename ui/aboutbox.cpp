@@ -1,4 +1,4 @@
-#include "taboutbox.h"
+#include "aboutbox.h"
 
 #include "widgets.h"
 

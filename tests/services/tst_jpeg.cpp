@@ -108,7 +108,7 @@ void TestJpeg::storedPicturesLoadByAnyCase_data()
     const QSize die(72, 72);
     for (const char* colour : {"g", "p"}) {
         for (int face = 1; face <= 6; ++face) {
-            const QString lower = QStringLiteral("die%1%2").arg(face).arg(colour);
+            const QString lower = QStringLiteral("die%1%2").arg(face).arg(QLatin1String(colour));
             QTest::addRow("%s", qPrintable(lower)) << lower << die;
             QTest::addRow("%s upper", qPrintable(lower)) << lower.toUpper() << die;
         }

@@ -83,7 +83,8 @@ private slots:
         QCOMPARE(info.fileMinor, QStringLiteral("0"));
         QCOMPARE(info.FileVersion, QStringLiteral("2.0.0.3"));
         // The caption and About line built from it.
-        QCOMPARE(info.InternalName + ", Vers. " + info.fileMajor + "." + info.fileMinor,
+        QCOMPARE(info.InternalName + QStringLiteral(", Vers. ") + info.fileMajor +
+                     QStringLiteral(".") + info.fileMinor,
                  QStringLiteral("Yomba, Vers. 2.0"));
     }
 
@@ -95,45 +96,49 @@ private slots:
         QVERIFY(shoff > 0 && shoff < quint64(self.size()));
 
         QTest::newRow("program without the block") << QStringLiteral(NOBLOCK_PROBE);
-        QTest::newRow("missing file") << m_dir.filePath("absent");
+        QTest::newRow("missing file") << m_dir.filePath(QStringLiteral("absent"));
         QTest::newRow("directory") << m_dir.path();
-        QTest::newRow("empty file") << writeFile("empty", {});
-        QTest::newRow("text file") << writeFile("text", "Yomba, Vers. 2.0\r\n");
-        QTest::newRow("ELF magic only") << writeFile("magic", "\x7f"
-                                                              "ELF");
-        QTest::newRow("header cut short") << writeFile("header", self.left(40));
+        QTest::newRow("empty file") << writeFile(QStringLiteral("empty"), {});
+        QTest::newRow("text file") << writeFile(QStringLiteral("text"), "Yomba, Vers. 2.0\r\n");
+        QTest::newRow("ELF magic only") << writeFile(QStringLiteral("magic"), "\x7f"
+                                                                              "ELF");
+        QTest::newRow("header cut short") << writeFile(QStringLiteral("header"), self.left(40));
         QTest::newRow("cut before the section table")
-            << writeFile("cut", self.left(qsizetype(shoff) + 100));
-        QTest::newRow("last byte cut") << writeFile("cut1", self.left(self.size() - 1));
+            << writeFile(QStringLiteral("cut"), self.left(qsizetype(shoff) + 100));
+        QTest::newRow("last byte cut")
+            << writeFile(QStringLiteral("cut1"), self.left(self.size() - 1));
 
         QByteArray elf32 = self;
         elf32[4] = 1;
-        QTest::newRow("ELF32 class") << writeFile("elf32", elf32);
+        QTest::newRow("ELF32 class") << writeFile(QStringLiteral("elf32"), elf32);
 
         QByteArray farTable = self;
         poke<quint64>(farTable, 0x28, ~quint64(0) - 10);
-        QTest::newRow("section table offset past the end") << writeFile("far", farTable);
+        QTest::newRow("section table offset past the end")
+            << writeFile(QStringLiteral("far"), farTable);
 
         // Count taken from section 0: the search must still stop at the end of the file.
         QByteArray manySections = readAll(QStringLiteral(NOBLOCK_PROBE));
         const quint64 probeShoff = peek<quint64>(manySections, 0x28);
         poke<quint16>(manySections, 0x3c, 0);
         poke<quint64>(manySections, qsizetype(probeShoff) + 0x20, ~quint64(0));
-        QTest::newRow("huge section count") << writeFile("many", manySections);
+        QTest::newRow("huge section count") << writeFile(QStringLiteral("many"), manySections);
 
         QByteArray badNames = self;
         poke<quint16>(badNames, 0x3e, 0xfffe);
-        QTest::newRow("name table index out of range") << writeFile("names", badNames);
+        QTest::newRow("name table index out of range")
+            << writeFile(QStringLiteral("names"), badNames);
 
         QByteArray smallEntries = self;
         poke<quint16>(smallEntries, 0x3a, 8);
-        QTest::newRow("section entries too small") << writeFile("entries", smallEntries);
+        QTest::newRow("section entries too small")
+            << writeFile(QStringLiteral("entries"), smallEntries);
 
         QByteArray garbage(4096, '\xff');
         garbage.replace(0, 6,
                         "\x7f"
                         "ELF\x02\x01");
-        QTest::newRow("ELF garbage") << writeFile("garbage", garbage);
+        QTest::newRow("ELF garbage") << writeFile(QStringLiteral("garbage"), garbage);
     }
 
     void noVersionInformation()
@@ -167,7 +172,7 @@ private slots:
             }
         }
         QVERIFY(patched);
-        const QString path = writeFile("beyond", elf);
+        const QString path = writeFile(QStringLiteral("beyond"), elf);
         QCOMPARE(fileVersionInfoSize(path), 0);
         QVERIFY(fileVersionInfo(path).isEmpty());
     }

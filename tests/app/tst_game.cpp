@@ -14,17 +14,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "addplayers.h"
+#include "boardwindow.h"
 #include "fonts.h"
-#include "globals.h"
 #include "jpeg.h"
+#include "launch.h"
 #include "modal.h"
+#include "playerselection.h"
 #include "roster.h"
 #include "scorecell.h"
 #include "sound.h"
-#include "tform1.h"
-#include "tform2.h"
-#include "tform3.h"
-#include "tform4.h"
+#include "statboard.h"
 #include "turn.h"
 
 using namespace yomba;
@@ -233,7 +233,8 @@ void TstGame::firstLaunchInEmptyFolder()
     QVERIFY(added);
     QCOMPARE(board.windowTitle(), QStringLiteral("Yomba, Vers. 2.0"));
     QCOMPARE(fileBytes(QStringLiteral("PlayerNm.Dat")), QByteArray("Ann\r\nbob\r\nChristophe\r\n"));
-    QCOMPARE(offered, (QStringList{"Ann", "bob", "Christophe"}));
+    QCOMPARE(offered, (QStringList{QStringLiteral("Ann"), QStringLiteral("bob"),
+                                   QStringLiteral("Christophe")}));
     QCOMPARE(missing, QStringLiteral("The following pictures could not be located:\r\n"
                                      "Christophe\r\nAnn\r\n"
                                      "Simply copy a jpeg picture to the current directory, and name"
@@ -257,7 +258,7 @@ void TstGame::firstLaunchInEmptyFolder()
 
 void TstGame::withoutVersionInformation()
 {
-    QVERIFY(writeRoster({"Ann"}).isEmpty());
+    QVERIFY(writeRoster({QStringLiteral("Ann")}).isEmpty());
     QVERIFY(startUp(m_windows->board(), *m_gs, m_info, QStringLiteral("no-such-program")));
     QCOMPARE(m_windows->board().windowTitle(), QStringLiteral(", Vers. ."));
     QVERIFY(m_gs->noGameRunning);
@@ -272,7 +273,7 @@ void TstGame::wholeTurnOfRolls()
                          1, 2, 6, 2,                   // second: dice 2 and 4
                          3, 1};                        // third: die 1
     m_windows->board().setRandomSource([&script](int) { return script.takeFirst(); });
-    launchWith({"Ann"}, {"Ann"});
+    launchWith({QStringLiteral("Ann")}, {QStringLiteral("Ann")});
     TForm1& board = m_windows->board();
     auto die = [&board](int n) {
         return board.findChild<QLabel*>(QStringLiteral("Image%1").arg(n));
@@ -323,7 +324,7 @@ void TstGame::wholeTurnOfRolls()
 
 void TstGame::closingWithSoundsOff()
 {
-    launchWith({"Ann"}, {"Ann"});
+    launchWith({QStringLiteral("Ann")}, {QStringLiteral("Ann")});
     TForm1& board = m_windows->board();
     board.SoundOff->trigger();
     QVERIFY(!board.SoundOn->isChecked());
@@ -335,11 +336,11 @@ void TstGame::closingWithSoundsOff()
 
 void TstGame::onePlayerToGameOver()
 {
-    launchWith({"Solo"}, {"Solo"});
+    launchWith({QStringLiteral("Solo")}, {QStringLiteral("Solo")});
     TForm1& board = m_windows->board();
     playTurns(15);
 
-    QCOMPARE(m_statBoards, QStringList{"Solo"});
+    QCOMPARE(m_statBoards, QStringList{QStringLiteral("Solo")});
     QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Solo.DAT")), {kGrand190}));
     QCOMPARE(board.cell(1, RowGrand)->text(), QStringLiteral("190"));
     QCOMPARE(board.cell(1, RowDumper)->text(), QStringLiteral("45"));
@@ -353,8 +354,8 @@ void TstGame::onePlayerToGameOver()
     // The end of the game: the player never doubled, then the stat board applauds.
     const int finish = m_sounds.indexOf({QStringLiteral("YFTUYY.wav"), 2});
     QVERIFY(finish >= 0);
-    QCOMPARE(m_sounds.mid(finish),
-             (QList<QPair<QString, int>>{{"YFTUYY.wav", 2}, {"Clap.wav", 1}}));
+    QCOMPARE(m_sounds.mid(finish), (QList<QPair<QString, int>>{{QStringLiteral("YFTUYY.wav"), 2},
+                                                               {QStringLiteral("Clap.wav"), 1}}));
 
     // Clicks after the game change nothing.
     QTest::mouseClick(board.cell(1, RowOnes), Qt::LeftButton);
@@ -363,18 +364,23 @@ void TstGame::onePlayerToGameOver()
 
 void TstGame::threePlayersFinishInSeatOrder()
 {
-    launchWith({"Ann", "Bob", "Cy"}, {"Ann", "Bob", "Cy"});
+    launchWith({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")},
+               {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
     playTurns(15);
-    QCOMPARE(m_statBoards, (QStringList{"Ann", "Bob", "Cy"}));
+    QCOMPARE(m_statBoards,
+             (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}));
     for (const char* name : {"Ann", "Bob", "Cy"})
-        QVERIFY2(isHistoryOf(fileBytes(QString::fromLatin1(name) + ".DAT"), {kGrand190}), name);
+        QVERIFY2(
+            isHistoryOf(fileBytes(QString::fromLatin1(name) + QStringLiteral(".DAT")), {kGrand190}),
+            name);
     QCOMPARE(m_windows->board().btnRollDice->text(), QStringLiteral("Game Over!"));
     QCOMPARE(int(m_gs->currentPlayer), 3);
 }
 
 void TstGame::newAnsweredNo()
 {
-    launchWith({"Ann", "Bob"}, {"Ann", "Bob"});
+    launchWith({QStringLiteral("Ann"), QStringLiteral("Bob")},
+               {QStringLiteral("Ann"), QStringLiteral("Bob")});
     TForm1& board = m_windows->board();
     score(RowFives);
     const auto dice = m_gs->dice;
@@ -410,7 +416,8 @@ void TstGame::newAnsweredNo()
 
 void TstGame::newAnsweredYes()
 {
-    launchWith({"Ann", "Bob"}, {"Ann", "Bob"});
+    launchWith({QStringLiteral("Ann"), QStringLiteral("Bob")},
+               {QStringLiteral("Ann"), QStringLiteral("Bob")});
     TForm1& board = m_windows->board();
     score(RowFives);
     answerMessageBox(this, QMessageBox::Yes);
@@ -427,7 +434,7 @@ void TstGame::newAnsweredYes()
 
 void TstGame::closeBoxAnsweredNoThenYes()
 {
-    launchWith({"Ann"}, {"Ann"});
+    launchWith({QStringLiteral("Ann")}, {QStringLiteral("Ann")});
     TForm1& board = m_windows->board();
     score(RowSixes);
 
@@ -441,12 +448,12 @@ void TstGame::closeBoxAnsweredNoThenYes()
     answerMessageBox(this, QMessageBox::Yes);
     QVERIFY(board.close());
     QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Ann.DAT")), {"   0"}));
-    QCOMPARE(m_sounds.last(), (QPair<QString, int>{"TYFPY", 2}));
+    QCOMPARE(m_sounds.last(), (QPair<QString, int>{QStringLiteral("TYFPY"), 2}));
 }
 
 void TstGame::afterGameOverNothingIsAsked()
 {
-    launchWith({"Solo"}, {"Solo"});
+    launchWith({QStringLiteral("Solo")}, {QStringLiteral("Solo")});
     TForm1& board = m_windows->board();
     playTurns(15);
     QVERIFY(m_gs->noGameRunning);
@@ -464,13 +471,14 @@ void TstGame::afterGameOverNothingIsAsked()
     m_gs->noGameRunning = true; // as after the next game's end
     QVERIFY(board.close());
     QVERIFY(!asked);
-    QCOMPARE(m_sounds.last(), (QPair<QString, int>{"TYFPY", 2}));
+    QCOMPARE(m_sounds.last(), (QPair<QString, int>{QStringLiteral("TYFPY"), 2}));
     QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Solo.DAT")), {kGrand190}));
 }
 
 void TstGame::yesAfterSeatOneFinishedRecordsItOnce()
 {
-    launchWith({"Ann", "Bob"}, {"Ann", "Bob"});
+    launchWith({QStringLiteral("Ann"), QStringLiteral("Bob")},
+               {QStringLiteral("Ann"), QStringLiteral("Bob")});
     // Fourteen rounds, then Ann's fifteenth score finishes her game; Bob has one turn left.
     playTurns(14);
     whenModal<TForm4>(this, [](TForm4* board) {

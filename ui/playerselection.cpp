@@ -1,8 +1,8 @@
-#include "tform2.h"
+#include "playerselection.h"
 
 #include "colours.h"
 #include "filenames.h"
-#include "playerpicture.h"
+#include "playerpictures.h"
 
 #include "widgets.h"
 

@@ -45,22 +45,22 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "addplayers.h"
+#include "boardwindow.h"
 #include "filelock.h"
 #include "filenames.h"
 #include "fonts.h"
-#include "globals.h"
 #include "history.h"
 #include "jpeg.h"
 #include "jpegencode.h"
+#include "launch.h"
 #include "modal.h"
+#include "playerselection.h"
 #include "regularfile.h"
 #include "roster.h"
 #include "scorecell.h"
 #include "sound.h"
-#include "tform1.h"
-#include "tform2.h"
-#include "tform3.h"
-#include "tform4.h"
+#include "statboard.h"
 #include "turn.h"
 
 using namespace yomba;
@@ -653,7 +653,7 @@ private slots:
     {
         const QString why = readOpenError(QStringLiteral("Solo.DAT"));
         QVERIFY2(!why.isEmpty(), "Solo.DAT must not be readable here");
-        Table t({"Solo", "Ann"});
+        Table t({QStringLiteral("Solo"), QStringLiteral("Ann")});
         QVERIFY(t.launch());
         QCOMPARE(t.cellText("P1Avg"), QStringLiteral("   0"));
         QCOMPARE(t.cellText("P2Avg"), QStringLiteral(" 190"));
@@ -662,7 +662,7 @@ private slots:
         QCOMPARE(t.answerer.log,
                  (QStringList{QStringLiteral("msg:Could not open the history file Solo.DAT: ") +
                                   why + QStringLiteral(". This game was not recorded."),
-                              "stat:Ann"}));
+                              QStringLiteral("stat:Ann")}));
         QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
     }
 
@@ -672,7 +672,7 @@ private slots:
         const QString historyWhy = saveOpenError(QStringLiteral("Solo.DAT"));
         const QString rosterWhy = saveOpenError(QStringLiteral("PlayerNm.Dat"));
         QVERIFY2(!historyWhy.isEmpty() && !rosterWhy.isEmpty(), "the folder must not be writable");
-        Table t({"Solo"});
+        Table t({QStringLiteral("Solo")});
         QVERIFY(t.launch());
         t.answerer.take();
         QVERIFY(t.playTurns(15));
@@ -686,7 +686,7 @@ private slots:
         t.board().AddaPlayer1Click();
         QVERIFY(add.ran);
         QVERIFY(add.stillOpen);
-        QCOMPARE(add.list, (QStringList{"Solo", "Newbie"}));
+        QCOMPARE(add.list, (QStringList{QStringLiteral("Solo"), QStringLiteral("Newbie")}));
         QCOMPARE(t.answerer.take(),
                  (QStringList{QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") +
                                   rosterWhy,
@@ -709,7 +709,7 @@ private slots:
         QVERIFY(t.launch());
         QVERIFY(add.ran);
         QVERIFY(add.stillOpen);
-        QCOMPARE(add.list, QStringList{"Newbie"});
+        QCOMPARE(add.list, QStringList{QStringLiteral("Newbie")});
         QCOMPARE(
             t.answerer.take(),
             (QStringList{QStringLiteral("msg:Could not write the player file PlayerNm.Dat: ") + why,
@@ -780,7 +780,7 @@ void TstFaults::cleanup()
 
 void TstFaults::setUpDirectoryHistory()
 {
-    QVERIFY(writeRoster({"Solo", "Ann"}).isEmpty());
+    QVERIFY(writeRoster({QStringLiteral("Solo"), QStringLiteral("Ann")}).isEmpty());
     QVERIFY(putFile(QStringLiteral("Ann.DAT"), kTwoRecords));
     QVERIFY(QDir().mkdir(QStringLiteral("Solo.DAT")));
     QVERIFY(putFile(QStringLiteral("Solo.DAT/keep"), kTwoRecords));
@@ -789,10 +789,12 @@ void TstFaults::setUpDirectoryHistory()
 void TstFaults::checkDirectoryHistoryWhole()
 {
     QVERIFY(QFileInfo(QStringLiteral("Solo.DAT")).isDir());
-    QCOMPARE(entries(QStringLiteral("Solo.DAT")), QStringList{"keep"});
+    QCOMPARE(entries(QStringLiteral("Solo.DAT")), QStringList{QStringLiteral("keep")});
     QCOMPARE(fileBytes(QStringLiteral("Solo.DAT/keep")), kTwoRecords);
     QCOMPARE(fileBytes(QStringLiteral("PlayerNm.Dat")), QByteArray("Solo\r\nAnn\r\n"));
-    QCOMPARE(entries(QStringLiteral(".")), (QStringList{"Ann.DAT", "PlayerNm.Dat", "Solo.DAT"}));
+    QCOMPARE(entries(QStringLiteral(".")),
+             (QStringList{QStringLiteral("Ann.DAT"), QStringLiteral("PlayerNm.Dat"),
+                          QStringLiteral("Solo.DAT")}));
 }
 
 void TstFaults::historyIsDirectoryAtFinish()
@@ -800,7 +802,7 @@ void TstFaults::historyIsDirectoryAtFinish()
     setUpDirectoryHistory();
     const QString why = readOpenError(QStringLiteral("Solo.DAT"));
     QVERIFY(!why.isEmpty());
-    Table t({"Solo", "Ann"});
+    Table t({QStringLiteral("Solo"), QStringLiteral("Ann")});
     QVERIFY(t.launch());
     t.answerer.take();
     QVERIFY(t.playTurns(15));
@@ -810,7 +812,7 @@ void TstFaults::historyIsDirectoryAtFinish()
     QCOMPARE(t.answerer.log,
              (QStringList{QStringLiteral("msg:Could not open the history file Solo.DAT: ") + why +
                               QStringLiteral(". This game was not recorded."),
-                          "stat:Ann"}));
+                          QStringLiteral("stat:Ann")}));
     QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
     QVERIFY(isOldPlusOne(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords, " 190"));
     checkDirectoryHistoryWhole();
@@ -820,7 +822,7 @@ void TstFaults::historyIsDirectoryAtEarlyEnd()
 {
     setUpDirectoryHistory();
     const QString why = readOpenError(QStringLiteral("Solo.DAT"));
-    Table t({"Solo", "Ann"});
+    Table t({QStringLiteral("Solo"), QStringLiteral("Ann")});
     QVERIFY(t.launch());
     QVERIFY(t.score(RowFives));
     t.answerer.take();
@@ -848,20 +850,21 @@ void TstFaults::historyIsDirectoryInAverageAndStatBoard()
     // A history that cannot be opened reads as no games: average 0 and the stat board's
     // message that there are none.
     setUpDirectoryHistory();
-    Table t({"Solo", "Ann"});
+    Table t({QStringLiteral("Solo"), QStringLiteral("Ann")});
     QVERIFY(t.launch());
     QCOMPARE(t.cellText("P1Avg"), QStringLiteral("   0"));
     QCOMPARE(t.cellText("P2Avg"), QStringLiteral(" 190"));
     t.answerer.take();
     t.board().DisplayStatBoardClick();
-    QCOMPARE(t.answerer.take(), (QStringList{"stat:Solo", "msg:" + kNoGamesText}));
+    QCOMPARE(t.answerer.take(),
+             (QStringList{QStringLiteral("stat:Solo"), QStringLiteral("msg:") + kNoGamesText}));
     QCOMPARE(t.windows->statBoard().findChild<QLineEdit*>(QStringLiteral("edGmsPld"))->text(),
              QString());
 
     // Ann's board still works, and so does the game.
     QVERIFY(t.score(RowOnes));
     t.board().DisplayStatBoardClick();
-    QCOMPARE(t.answerer.take(), QStringList{"stat:Ann"});
+    QCOMPARE(t.answerer.take(), QStringList{QStringLiteral("stat:Ann")});
     QCOMPARE(t.windows->statBoard().findChild<QLineEdit*>(QStringLiteral("edGmsPld"))->text(),
              QStringLiteral("        2"));
     QVERIFY(t.score(RowOnes));
@@ -884,7 +887,7 @@ void TstFaults::unreadableHistory()
 {
     if (const QString why = nobodyUnavailable(); !why.isEmpty())
         QSKIP(qPrintable(why));
-    QVERIFY(writeRoster({"Solo", "Ann"}).isEmpty());
+    QVERIFY(writeRoster({QStringLiteral("Solo"), QStringLiteral("Ann")}).isEmpty());
     const QByteArray annOld("2026/03/01|09:30| 190\r\n");
     QVERIFY(putFile(QStringLiteral("Ann.DAT"), annOld));
     QVERIFY(putFile(QStringLiteral("Solo.DAT"), kTwoRecords));
@@ -902,14 +905,16 @@ void TstFaults::unreadableHistory()
     QCOMPARE(QFileInfo(QStringLiteral("Solo.DAT")).ownerId(), 0u);
     QVERIFY(isOldPlusOne(fileBytes(QStringLiteral("Ann.DAT")), annOld, " 190"));
     QCOMPARE(fileBytes(QStringLiteral("PlayerNm.Dat")), QByteArray("Solo\r\nAnn\r\n"));
-    QCOMPARE(entries(QStringLiteral(".")), (QStringList{"Ann.DAT", "PlayerNm.Dat", "Solo.DAT"}));
+    QCOMPARE(entries(QStringLiteral(".")),
+             (QStringList{QStringLiteral("Ann.DAT"), QStringLiteral("PlayerNm.Dat"),
+                          QStringLiteral("Solo.DAT")}));
 }
 
 void TstFaults::unwritableFolder()
 {
     if (const QString why = nobodyUnavailable(); !why.isEmpty())
         QSKIP(qPrintable(why));
-    QVERIFY(writeRoster({"Solo"}).isEmpty());
+    QVERIFY(writeRoster({QStringLiteral("Solo")}).isEmpty());
     QVERIFY(putFile(QStringLiteral("Solo.DAT"), kTwoRecords));
     QVERIFY(prepareForNobody(m_dir->path(), false));
 
@@ -919,7 +924,8 @@ void TstFaults::unwritableFolder()
 
     QCOMPARE(fileBytes(QStringLiteral("Solo.DAT")), kTwoRecords);
     QCOMPARE(fileBytes(QStringLiteral("PlayerNm.Dat")), QByteArray("Solo\r\n"));
-    QCOMPARE(entries(QStringLiteral(".")), (QStringList{"PlayerNm.Dat", "Solo.DAT"}));
+    QCOMPARE(entries(QStringLiteral(".")),
+             (QStringList{QStringLiteral("PlayerNm.Dat"), QStringLiteral("Solo.DAT")}));
 }
 
 void TstFaults::firstLaunchInUnwritableFolder()
@@ -941,7 +947,7 @@ void TstFaults::fullDisk()
     if (!disk.why.isEmpty())
         QSKIP(qPrintable(disk.why));
 
-    QVERIFY(writeRoster({"Solo"}).isEmpty());
+    QVERIFY(writeRoster({QStringLiteral("Solo")}).isEmpty());
     QVERIFY(putFile(QStringLiteral("Solo.DAT"), kTwoRecords));
     {
         // Fill the disk to its last byte.
@@ -956,7 +962,7 @@ void TstFaults::fullDisk()
     const QByteArray rosterOld = fileBytes(QStringLiteral("PlayerNm.Dat"));
     const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
 
-    Table t({"Solo"});
+    Table t({QStringLiteral("Solo")});
     QVERIFY(t.launch());
     t.answerer.take();
     QVERIFY(t.playTurns(15));
@@ -972,7 +978,7 @@ void TstFaults::fullDisk()
     t.board().AddaPlayer1Click();
     QVERIFY(add.ran);
     QVERIFY(add.stillOpen);
-    QCOMPARE(add.list, (QStringList{"Solo", "Newbie"}));
+    QCOMPARE(add.list, (QStringList{QStringLiteral("Solo"), QStringLiteral("Newbie")}));
     log = t.answerer.take();
     QCOMPARE(
         log,
@@ -982,7 +988,9 @@ void TstFaults::fullDisk()
 
     QCOMPARE(fileBytes(QStringLiteral("Solo.DAT")), kTwoRecords);
     QCOMPARE(fileBytes(QStringLiteral("PlayerNm.Dat")), rosterOld);
-    QCOMPARE(entries(QStringLiteral(".")), (QStringList{"PlayerNm.Dat", "Solo.DAT", "filler"}));
+    QCOMPARE(entries(QStringLiteral(".")),
+             (QStringList{QStringLiteral("PlayerNm.Dat"), QStringLiteral("Solo.DAT"),
+                          QStringLiteral("filler")}));
 
     // With room again, the next game is recorded after the earlier ones.
     QVERIFY(QFile::remove(QStringLiteral("filler")));
@@ -1091,7 +1099,7 @@ void TstFaults::partlyFullDisk()
     QByteArray history;
     for (int i = 0; i < 1700; ++i)
         history += formatGameRecord(kEarlier.addSecs(-60 * i), 100 + i % 200) + "\r\n";
-    QVERIFY(writeRoster({"Solo"}).isEmpty());
+    QVERIFY(writeRoster({QStringLiteral("Solo")}).isEmpty());
     QVERIFY(putFile(QStringLiteral("Solo.DAT"), history));
     {
         QFile filler(QStringLiteral("filler"));
@@ -1102,7 +1110,7 @@ void TstFaults::partlyFullDisk()
     }
     QCOMPARE(SmallDisk::freeBytes(), 12 * 1024);
 
-    Table t({"Solo"});
+    Table t({QStringLiteral("Solo")});
     QVERIFY(t.launch());
     t.answerer.take();
     QVERIFY(t.playTurns(15));
@@ -1111,7 +1119,9 @@ void TstFaults::partlyFullDisk()
                          QString::fromLocal8Bit(std::strerror(ENOSPC)) +
                          QStringLiteral(". This game was not recorded.")});
     QCOMPARE(fileBytes(QStringLiteral("Solo.DAT")), history);
-    QCOMPARE(entries(QStringLiteral(".")), (QStringList{"PlayerNm.Dat", "Solo.DAT", "filler"}));
+    QCOMPARE(entries(QStringLiteral(".")),
+             (QStringList{QStringLiteral("PlayerNm.Dat"), QStringLiteral("Solo.DAT"),
+                          QStringLiteral("filler")}));
 }
 
 void TstFaults::enterWork()
@@ -1132,7 +1142,7 @@ void TstFaults::rosterInTheWay()
     const QStringList files = entries(QStringLiteral("."));
     const QString reason = reasonFor(shape, kRosterMaxBytes);
 
-    Table t({"Ann"});
+    Table t({QStringLiteral("Ann")});
     AddPlayersScript add(QStringLiteral("Bob"));
     t.onOther = std::ref(add);
     QVERIFY(t.launch());
@@ -1155,7 +1165,7 @@ void TstFaults::rosterInTheWay()
         // Read through the link, Ann plays; the names are not written through it.
         QCOMPARE(t.answerer.take(), QStringList());
         QVERIFY(t.playTurns(15));
-        QCOMPARE(t.answerer.take(), QStringList{"stat:Ann"});
+        QCOMPARE(t.answerer.take(), QStringList{QStringLiteral("stat:Ann")});
         t.board().AddaPlayer1Click();
         QVERIFY(add.stillOpen);
         QCOMPARE(t.answerer.take(),
@@ -1174,7 +1184,7 @@ void TstFaults::historyInTheWay()
 {
     QFETCH(QString, shape);
     enterWork();
-    QVERIFY(writeRoster({"Ann"}).isEmpty());
+    QVERIFY(writeRoster({QStringLiteral("Ann")}).isEmpty());
     putPlayer(QStringLiteral("Ann"));
     QVERIFY(QFile::remove(QStringLiteral("Ann.DAT")));
     QVERIFY(makeInTheWay(QStringLiteral("Ann.DAT"), shape, kHistoryMaxBytes, kTwoRecords));
@@ -1182,7 +1192,7 @@ void TstFaults::historyInTheWay()
     const QStringList files = entries(QStringLiteral("."));
     const QString reason = reasonFor(shape, kHistoryMaxBytes);
 
-    Table t({"Ann"});
+    Table t({QStringLiteral("Ann")});
     QVERIFY(t.launch());
     if (reason.isEmpty()) {
         QCOMPARE(t.answerer.take(), QStringList());
@@ -1219,7 +1229,7 @@ void TstFaults::pictureInTheWay()
 {
     QFETCH(QString, shape);
     enterWork();
-    QVERIFY(writeRoster({"Ann"}).isEmpty());
+    QVERIFY(writeRoster({QStringLiteral("Ann")}).isEmpty());
     putPlayer(QStringLiteral("Ann"));
     QVERIFY(QFile::remove(QStringLiteral("Ann.jpg")));
     if (shape == QLatin1String(kManyScans))
@@ -1230,7 +1240,7 @@ void TstFaults::pictureInTheWay()
     const QString before = stateOf(QStringLiteral("Ann.jpg"));
     const QString reason = reasonFor(shape, kPictureMaxBytes);
 
-    Table t({"Ann"});
+    Table t({QStringLiteral("Ann")});
     QVERIFY(t.launch());
     if (reason.isEmpty()) {
         QCOMPARE(t.answerer.take(), QStringList());
@@ -1244,7 +1254,7 @@ void TstFaults::pictureInTheWay()
         QVERIFY(!t.board().imPlayer->isVisible());
     }
     QVERIFY(t.playTurns(15));
-    QCOMPARE(t.answerer.take(), QStringList{"stat:Ann"});
+    QCOMPARE(t.answerer.take(), QStringList{QStringLiteral("stat:Ann")});
     QVERIFY(isOldPlusOne(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords, " 190"));
     QCOMPARE(stateOf(QStringLiteral("Ann.jpg")), before);
 }
@@ -1259,26 +1269,30 @@ void TstFaults::twoCopiesSaveAtOnce()
         big += formatGameRecord(kEarlier.addSecs(-60 * i), 100 + i % 200) + "\r\n";
     QVERIFY(putFile(QStringLiteral("Big.DAT"), big));
 
-    const QString problems = runTwoCopiesOnCue("--append-on-cue", {"101", "102"});
+    const QString problems =
+        runTwoCopiesOnCue("--append-on-cue", {QStringLiteral("101"), QStringLiteral("102")});
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
     const QByteArray now = fileBytes(QStringLiteral("Big.DAT"));
     QVERIFY(now == big + recordLine(101) + recordLine(102) ||
             now == big + recordLine(102) + recordLine(101));
-    QCOMPARE(entries(QStringLiteral(".")), QStringList{"Big.DAT"});
+    QCOMPARE(entries(QStringLiteral(".")), QStringList{QStringLiteral("Big.DAT")});
 }
 
 // Two copies opened Add Players on the same roster; each adds a name: both names stay.
 void TstFaults::twoCopiesAddPlayers()
 {
-    QVERIFY(writeRoster({"Ann"}).isEmpty());
+    QVERIFY(writeRoster({QStringLiteral("Ann")}).isEmpty());
     // Both have read the roster before either saves.
-    const QString problems = runTwoCopiesOnCue("--add-on-cue", {"Cal", "Dan"});
+    const QString problems =
+        runTwoCopiesOnCue("--add-on-cue", {QStringLiteral("Cal"), QStringLiteral("Dan")});
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
     const QStringList roster = readRoster().names;
-    QVERIFY2(roster == (QStringList{"Ann", "Cal", "Dan"}) ||
-                 roster == (QStringList{"Ann", "Dan", "Cal"}),
+    QVERIFY2(roster == (QStringList{QStringLiteral("Ann"), QStringLiteral("Cal"),
+                                    QStringLiteral("Dan")}) ||
+                 roster == (QStringList{QStringLiteral("Ann"), QStringLiteral("Dan"),
+                                        QStringLiteral("Cal")}),
              qPrintable(roster.join(QLatin1Char(','))));
-    QCOMPARE(entries(QStringLiteral(".")), QStringList{"PlayerNm.Dat"});
+    QCOMPARE(entries(QStringLiteral(".")), QStringList{QStringLiteral("PlayerNm.Dat")});
 }
 
 // A copy that holds the lock is waited for a few seconds, then the game says so and records
@@ -1302,7 +1316,7 @@ void TstFaults::lockHeldThenLeftByAKilledCopy()
     QVERIFY(QFile::exists(QStringLiteral("Ann.DAT.lock")));
     QCOMPARE(appendGameRecord(QStringLiteral("Ann"), 190, kEarlier), QString());
     QCOMPARE(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords + recordLine(190));
-    QCOMPARE(entries(QStringLiteral(".")), QStringList{"Ann.DAT"});
+    QCOMPARE(entries(QStringLiteral(".")), QStringList{QStringLiteral("Ann.DAT")});
 }
 
 void TstFaults::hostileNames_data()
@@ -1449,11 +1463,14 @@ void TstFaults::hostileNames()
     QVERIFY2(touched.isEmpty(), qPrintable(touched.join(QLatin1Char('\n'))));
     QVERIFY(snapshot(sandbox, work) == before);
     QCOMPARE(fileBytes(sandbox + QStringLiteral("/canary.txt")), QByteArray("canary"));
-    QCOMPARE(entries(sandbox), (QStringList{"canary.txt", "evil.DAT", "evil.jpg", "work"}));
-    QCOMPARE(entries(work + QStringLiteral("/a")), (QStringList{"b.DAT", "b.jpg"}));
+    QCOMPARE(entries(sandbox),
+             (QStringList{QStringLiteral("canary.txt"), QStringLiteral("evil.DAT"),
+                          QStringLiteral("evil.jpg"), QStringLiteral("work")}));
+    QCOMPARE(entries(work + QStringLiteral("/a")),
+             (QStringList{QStringLiteral("b.DAT"), QStringLiteral("b.jpg")}));
 
     // Inside the working folder only the expected files appear.
-    QStringList expected{"PlayerNm.Dat", "a"};
+    QStringList expected{QStringLiteral("PlayerNm.Dat"), QStringLiteral("a")};
     if (safe)
         expected << name + QStringLiteral(".DAT") << stored + QStringLiteral(".jpg");
     expected.sort();

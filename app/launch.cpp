@@ -1,14 +1,14 @@
-#include "globals.h"
+#include "launch.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
 
+#include "aboutbox.h"
+#include "addplayers.h"
+#include "boardwindow.h"
+#include "playerselection.h"
 #include "roster.h"
-#include "taboutbox.h"
-#include "tform1.h"
-#include "tform2.h"
-#include "tform3.h"
-#include "tform4.h"
+#include "statboard.h"
 #include "turn.h"
 #include "widgets.h"
 

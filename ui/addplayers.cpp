@@ -1,4 +1,4 @@
-#include "tform3.h"
+#include "addplayers.h"
 
 #include "colours.h"
 #include "filenames.h"

@@ -34,7 +34,7 @@ expectFile "$prefix/bin/yomba"
 expectFile "$prefix/bin/yomba-launcher"
 [ -x "$prefix/bin/yomba-launcher" ] || fail "launcher not executable"
 expectFile "$prefix/share/metainfo/$id.metainfo.xml"
-if [ -f "$build/app/yomba_soundout.so" ]; then
+if [ -f "$build/services/yomba_soundout.so" ]; then
     expectFile "$prefix/lib/yomba/yomba_soundout.so"
 fi
 for size in 48 128 256; do

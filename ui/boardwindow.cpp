@@ -1,4 +1,4 @@
-#include "tform1.h"
+#include "boardwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -19,18 +19,18 @@
 
 #include <algorithm>
 
+#include "aboutbox.h"
+#include "addplayers.h"
 #include "colours.h"
 #include "history.h"
 #include "jpeg.h"
-#include "playerpicture.h"
+#include "playerpictures.h"
+#include "playerselection.h"
 #include "roster.h"
 #include "rules.h"
 #include "scorecell.h"
 #include "sound.h"
-#include "taboutbox.h"
-#include "tform2.h"
-#include "tform3.h"
-#include "tform4.h"
+#include "statboard.h"
 #include "turn.h"
 #include "widgets.h"
 

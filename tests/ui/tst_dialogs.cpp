@@ -1,9 +1,9 @@
+#include "addplayers.h"
 #include "fonts.h"
 #include "gamestate.h"
+#include "playerselection.h"
 #include "sound.h"
-#include "tform2.h"
-#include "tform3.h"
-#include "tform4.h"
+#include "statboard.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -290,8 +290,9 @@ void TstDialogs::addPlayers_typedNamesReachTheFile()
     QVERIFY(driver.allDone());
     QCOMPARE(driver.unexpected(), QStringList());
     QCOMPARE(saved.count(), 1);
-    QCOMPARE(itemsOf(list), QStringList({"Christopherson", "Bob", "Bob"}));
-    QCOMPARE(readFile("PlayerNm.Dat"), QByteArray("Christophe\r\nBob\r\nBob\r\n"));
+    QCOMPARE(itemsOf(list), QStringList({QStringLiteral("Christopherson"), QStringLiteral("Bob"),
+                                         QStringLiteral("Bob")}));
+    QCOMPARE(readFile(QStringLiteral("PlayerNm.Dat")), QByteArray("Christophe\r\nBob\r\nBob\r\n"));
 }
 
 void TstDialogs::addPlayers_fileLinesRoundTrip()
@@ -300,25 +301,25 @@ void TstDialogs::addPlayers_fileLinesRoundTrip()
     QByteArray file = "ABCDEFGHIJKLMNOP\r\n\r\n";
     for (int i = 0; i < 300; ++i)
         file += "P" + QByteArray::number(i) + "\r\n";
-    writeFile("PlayerNm.Dat", file);
+    writeFile(QStringLiteral("PlayerNm.Dat"), file);
 
     TForm3 dlg;
     auto* list = child<QListWidget>(dlg, "ListBox1");
     QCOMPARE(list->count(), 302);
-    QCOMPARE(list->item(0)->text(), QString("ABCDEFGHIJ"));
+    QCOMPARE(list->item(0)->text(), QStringLiteral("ABCDEFGHIJ"));
     QCOMPARE(list->item(1)->text(), QString());
-    QCOMPARE(list->item(301)->text(), QString("P299"));
+    QCOMPARE(list->item(301)->text(), QStringLiteral("P299"));
 
     dlg.show();
     child<QPushButton>(dlg, "btnDone")->click();
     QVERIFY(!dlg.isVisible());
     file.replace("ABCDEFGHIJKLMNOP", "ABCDEFGHIJ");
-    QCOMPARE(readFile("PlayerNm.Dat"), file);
+    QCOMPARE(readFile(QStringLiteral("PlayerNm.Dat")), file);
 }
 
 void TstDialogs::addPlayers_emptyEditDoesNothing()
 {
-    writeFile("PlayerNm.Dat", "Ann\r\n");
+    writeFile(QStringLiteral("PlayerNm.Dat"), "Ann\r\n");
     TForm3 dlg;
     dlg.show();
     ModalDriver driver;
@@ -326,7 +327,7 @@ void TstDialogs::addPlayers_emptyEditDoesNothing()
     child<QPushButton>(dlg, "btnAddPlayerName")->click();
     QCoreApplication::processEvents();
     QCOMPARE(driver.unexpected(), QStringList());
-    QCOMPARE(itemsOf(child<QListWidget>(dlg, "ListBox1")), QStringList({"Ann"}));
+    QCOMPARE(itemsOf(child<QListWidget>(dlg, "ListBox1")), QStringList({QStringLiteral("Ann")}));
     QVERIFY(dlg.isVisible());
 }
 
@@ -376,11 +377,11 @@ void TstDialogs::addPlayers_nameChecks()
     if (!accepted) {
         QCOMPARE(driver.texts().size(), 1);
         QVERIFY(!driver.texts().first().isEmpty());
-        QCOMPARE(driver.captions(), QStringList({"Yomba Test"}));
+        QCOMPARE(driver.captions(), QStringList({QStringLiteral("Yomba Test")}));
         QCOMPARE(driver.icons(), QList<QMessageBox::Icon>({QMessageBox::NoIcon}));
     }
     QCOMPARE(driver.unexpected(), QStringList());
-    QCOMPARE(readFile("PlayerNm.Dat"), QByteArray("<missing>"));
+    QCOMPARE(readFile(QStringLiteral("PlayerNm.Dat")), QByteArray("<missing>"));
 }
 
 void TstDialogs::addPlayers_doneWithEmptyListWritesZeroBytes()
@@ -391,12 +392,12 @@ void TstDialogs::addPlayers_doneWithEmptyListWritesZeroBytes()
     child<QPushButton>(dlg, "btnDone")->click();
     QCOMPARE(saved.count(), 1);
     QVERIFY(!dlg.isVisible());
-    QCOMPARE(readFile("PlayerNm.Dat"), QByteArray(""));
+    QCOMPARE(readFile(QStringLiteral("PlayerNm.Dat")), QByteArray(""));
 }
 
 void TstDialogs::addPlayers_doneFailureKeepsDialogOpen()
 {
-    QVERIFY(QDir().mkdir("PlayerNm.Dat"));
+    QVERIFY(QDir().mkdir(QStringLiteral("PlayerNm.Dat")));
     TForm3 dlg;
     QSignalSpy saved(&dlg, &TForm3::rosterSaved);
     auto* edit = child<QLineEdit>(dlg, "Edit1");
@@ -409,9 +410,9 @@ void TstDialogs::addPlayers_doneFailureKeepsDialogOpen()
         child<QPushButton>(dlg, "btnDone")->click();
         QVERIFY(dlg.isVisible());
         QCOMPARE(saved.count(), 0);
-        QVERIFY(QFileInfo("PlayerNm.Dat").isDir());
+        QVERIFY(QFileInfo(QStringLiteral("PlayerNm.Dat")).isDir());
         // Once the obstacle is gone the same list is saved whole.
-        QVERIFY(QDir().rmdir("PlayerNm.Dat"));
+        QVERIFY(QDir().rmdir(QStringLiteral("PlayerNm.Dat")));
         child<QPushButton>(dlg, "btnDone")->click();
     });
     driver.expectMessage();
@@ -421,16 +422,16 @@ void TstDialogs::addPlayers_doneFailureKeepsDialogOpen()
     QVERIFY(!driver.texts().first().isEmpty());
     QCOMPARE(driver.icons(), QList<QMessageBox::Icon>({QMessageBox::NoIcon}));
     QCOMPARE(saved.count(), 1);
-    QCOMPARE(readFile("PlayerNm.Dat"), QByteArray("Ann\r\nBob\r\n"));
+    QCOMPARE(readFile(QStringLiteral("PlayerNm.Dat")), QByteArray("Ann\r\nBob\r\n"));
 }
 
 void TstDialogs::addPlayers_closeBoxWritesNothing()
 {
-    writeFile("PlayerNm.Dat", "Ann\r\n");
+    writeFile(QStringLiteral("PlayerNm.Dat"), "Ann\r\n");
     TForm3 dlg;
     QSignalSpy saved(&dlg, &TForm3::rosterSaved);
     dlg.show();
-    child<QLineEdit>(dlg, "Edit1")->setText("Bob");
+    child<QLineEdit>(dlg, "Edit1")->setText(QStringLiteral("Bob"));
     child<QPushButton>(dlg, "btnAddPlayerName")->click();
     ModalDriver driver;
     driver.expectQuestion(QMessageBox::No);
@@ -438,9 +439,10 @@ void TstDialogs::addPlayers_closeBoxWritesNothing()
     QVERIFY(driver.allDone());
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QCOMPARE(saved.count(), 0);
-    QCOMPARE(readFile("PlayerNm.Dat"), QByteArray("Ann\r\n"));
+    QCOMPARE(readFile(QStringLiteral("PlayerNm.Dat")), QByteArray("Ann\r\n"));
     dlg.show();
-    QCOMPARE(itemsOf(child<QListWidget>(dlg, "ListBox1")), QStringList({"Ann", "Bob"}));
+    QCOMPARE(itemsOf(child<QListWidget>(dlg, "ListBox1")),
+             QStringList({QStringLiteral("Ann"), QStringLiteral("Bob")}));
 }
 
 void TstDialogs::addPlayers_closingAsksToKeepNewNames_data()
@@ -458,12 +460,12 @@ void TstDialogs::addPlayers_closingAsksToKeepNewNames()
 {
     QFETCH(bool, escape);
     QFETCH(bool, keep);
-    writeFile("PlayerNm.Dat", "Ann\r\n");
+    writeFile(QStringLiteral("PlayerNm.Dat"), "Ann\r\n");
     TForm3 dlg;
     QSignalSpy saved(&dlg, &TForm3::rosterSaved);
     ModalDriver driver;
     driver.expect<TForm3>([&](TForm3*) {
-        child<QLineEdit>(dlg, "Edit1")->setText("Bob");
+        child<QLineEdit>(dlg, "Edit1")->setText(QStringLiteral("Bob"));
         child<QPushButton>(dlg, "btnAddPlayerName")->click();
         if (escape)
             QTest::keyClick(child<QLineEdit>(dlg, "Edit1"), Qt::Key_Escape);
@@ -477,7 +479,8 @@ void TstDialogs::addPlayers_closingAsksToKeepNewNames()
     QCOMPARE(driver.texts(), QStringList{QString::fromLatin1(TForm3::kKeepNamesQuestion)});
     QCOMPARE(driver.icons(), QList<QMessageBox::Icon>{QMessageBox::Question});
     QCOMPARE(saved.count(), keep ? 1 : 0);
-    QCOMPARE(readFile("PlayerNm.Dat"), keep ? QByteArray("Ann\r\nBob\r\n") : QByteArray("Ann\r\n"));
+    QCOMPARE(readFile(QStringLiteral("PlayerNm.Dat")),
+             keep ? QByteArray("Ann\r\nBob\r\n") : QByteArray("Ann\r\n"));
 
     // Once saved, or with nothing new, closing asks nothing.
     if (keep) {
@@ -508,19 +511,25 @@ void TstDialogs::selection_mergeKeepsListsSortedAndDistinct()
     GameState gs;
     TForm2 dlg;
     seatOnChoice(dlg, gs);
-    dlg.mergeRoster({"bob", "Alice", "alice", "Carl", "bob", ""});
+    dlg.mergeRoster({QStringLiteral("bob"), QStringLiteral("Alice"), QStringLiteral("alice"),
+                     QStringLiteral("Carl"), QStringLiteral("bob"), QStringLiteral("")});
     for (int k = 1; k <= kSeats; ++k) {
-        auto* combo = child<QComboBox>(dlg, qPrintable(QString("ComboBox%1").arg(k)));
+        auto* combo = child<QComboBox>(dlg, qPrintable(QStringLiteral("ComboBox%1").arg(k)));
         QVERIFY(!combo->isEditable());
         QCOMPARE(combo->currentIndex(), -1);
-        QCOMPARE(itemsOf(combo), QStringList({"", "Alice", "alice", "bob", "Carl"}));
+        QCOMPARE(itemsOf(combo),
+                 QStringList({QStringLiteral(""), QStringLiteral("Alice"), QStringLiteral("alice"),
+                              QStringLiteral("bob"), QStringLiteral("Carl")}));
     }
     auto* combo3 = child<QComboBox>(dlg, "ComboBox3");
-    combo3->setCurrentIndex(combo3->findText("Carl"));
-    dlg.mergeRoster({"Dave", "ALICE", "Bob", "carl"});
+    combo3->setCurrentIndex(combo3->findText(QStringLiteral("Carl")));
+    dlg.mergeRoster({QStringLiteral("Dave"), QStringLiteral("ALICE"), QStringLiteral("Bob"),
+                     QStringLiteral("carl")});
     QCOMPARE(itemsOf(combo3),
-             QStringList({"", "Alice", "alice", "ALICE", "bob", "Bob", "Carl", "carl", "Dave"}));
-    QCOMPARE(combo3->currentText(), QString("Carl"));
+             QStringList({QStringLiteral(""), QStringLiteral("Alice"), QStringLiteral("alice"),
+                          QStringLiteral("ALICE"), QStringLiteral("bob"), QStringLiteral("Bob"),
+                          QStringLiteral("Carl"), QStringLiteral("carl"), QStringLiteral("Dave")}));
+    QCOMPARE(combo3->currentText(), QStringLiteral("Carl"));
     QCOMPARE(child<QComboBox>(dlg, "ComboBox1")->currentIndex(), -1);
 }
 
@@ -541,7 +550,9 @@ void TstDialogs::selection_mergeMatchesInsertingOneByOne()
         return list;
     };
     std::mt19937 random(13);
-    const QStringList parts{"a", "A", "b", "B", "\u00e9", "\u00c9", " ", "z"};
+    const QStringList parts{QStringLiteral("a"), QStringLiteral("A"),      QStringLiteral("b"),
+                            QStringLiteral("B"), QStringLiteral("\u00e9"), QStringLiteral("\u00c9"),
+                            QStringLiteral(" "), QStringLiteral("z")};
     auto someNames = [&](int count) {
         QStringList names;
         for (int i = 0; i < count; ++i) {
@@ -560,7 +571,7 @@ void TstDialogs::selection_mergeMatchesInsertingOneByOne()
         const QStringList roster = someNames(60);
         dlg.mergeRoster(roster);
         for (int k = 1; k <= kSeats; ++k) {
-            auto* combo = child<QComboBox>(dlg, qPrintable(QString("ComboBox%1").arg(k)));
+            auto* combo = child<QComboBox>(dlg, qPrintable(QStringLiteral("ComboBox%1").arg(k)));
             expected[k] = insertOneByOne(expected[k], roster);
             QCOMPARE(itemsOf(combo), expected[k]);
             QCOMPARE(combo->currentIndex() >= 0 ? combo->currentText() : QString(), shown[k]);
@@ -581,22 +592,34 @@ void TstDialogs::selection_seatsAreClosedUp_data()
     QTest::addColumn<QStringList>("choices"); // seats 1..6, "" for no choice
     QTest::addColumn<QStringList>("players");
     QTest::newRow("seats 2 and 5")
-        << QStringList({"", "Bob", "", "", "Eve", ""}) << QStringList({"Bob", "Eve"});
+        << QStringList({QStringLiteral(""), QStringLiteral("Bob"), QStringLiteral(""),
+                        QStringLiteral(""), QStringLiteral("Eve"), QStringLiteral("")})
+        << QStringList({QStringLiteral("Bob"), QStringLiteral("Eve")});
     QTest::newRow("same name twice")
-        << QStringList({"Ann", "", "Ann", "", "", ""}) << QStringList({"Ann", "Ann"});
+        << QStringList({QStringLiteral("Ann"), QStringLiteral(""), QStringLiteral("Ann"),
+                        QStringLiteral(""), QStringLiteral(""), QStringLiteral("")})
+        << QStringList({QStringLiteral("Ann"), QStringLiteral("Ann")});
     QTest::newRow("last seat only")
-        << QStringList({"", "", "", "", "", "Cy"}) << QStringList({"Cy"});
-    QTest::newRow("all six") << QStringList({"Fay", "Eve", "Dee", "Cy", "Bob", "Ann"})
-                             << QStringList({"Fay", "Eve", "Dee", "Cy", "Bob", "Ann"});
+        << QStringList({QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
+                        QStringLiteral(""), QStringLiteral(""), QStringLiteral("Cy")})
+        << QStringList({QStringLiteral("Cy")});
+    QTest::newRow("all six") << QStringList({QStringLiteral("Fay"), QStringLiteral("Eve"),
+                                             QStringLiteral("Dee"), QStringLiteral("Cy"),
+                                             QStringLiteral("Bob"), QStringLiteral("Ann")})
+                             << QStringList({QStringLiteral("Fay"), QStringLiteral("Eve"),
+                                             QStringLiteral("Dee"), QStringLiteral("Cy"),
+                                             QStringLiteral("Bob"), QStringLiteral("Ann")});
 }
 
 void TstDialogs::selection_seatsAreClosedUp()
 {
     QFETCH(QStringList, choices);
     QFETCH(QStringList, players);
-    const QStringList roster = {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay"};
+    const QStringList roster = {QStringLiteral("Ann"), QStringLiteral("Bob"),
+                                QStringLiteral("Cy"),  QStringLiteral("Dee"),
+                                QStringLiteral("Eve"), QStringLiteral("Fay")};
     for (const QString& name : roster)
-        writePicture(name + ".jpg");
+        writePicture(name + QStringLiteral(".jpg"));
 
     GameState gs;
     gs.currentPlayer = 3;
@@ -610,7 +633,7 @@ void TstDialogs::selection_seatsAreClosedUp()
         atSignal = gs;
     });
     for (int k = 1; k <= kSeats; ++k) {
-        auto* combo = child<QComboBox>(dlg, qPrintable(QString("ComboBox%1").arg(k)));
+        auto* combo = child<QComboBox>(dlg, qPrintable(QStringLiteral("ComboBox%1").arg(k)));
         combo->setCurrentIndex(combo->findText(choices[k - 1]));
     }
     ModalDriver driver;
@@ -638,7 +661,7 @@ void TstDialogs::selection_noChoiceClearsPlayers()
     gs.playerNames[2] = bytes("Bob");
     TForm2 dlg;
     seatOnChoice(dlg, gs);
-    dlg.mergeRoster({"Ann", "Bob"});
+    dlg.mergeRoster({QStringLiteral("Ann"), QStringLiteral("Bob")});
     QList<SeatChoice> handed;
     connect(&dlg, &TForm2::playersChosen, this,
             [&handed](const SeatChoice& chosen) { handed << chosen; });
@@ -655,19 +678,22 @@ void TstDialogs::selection_noChoiceClearsPlayers()
 
 void TstDialogs::selection_missingPicturesMessage()
 {
-    writePicture("Ann.jpg");
-    writeFile("Cy.jpg", "not a picture");
+    writePicture(QStringLiteral("Ann.jpg"));
+    writeFile(QStringLiteral("Cy.jpg"), "not a picture");
     // A name that is a path: its picture in a sub-folder must not be found.
-    QVERIFY(QDir().mkdir("a"));
-    writePicture("a/b.jpg");
+    QVERIFY(QDir().mkdir(QStringLiteral("a")));
+    writePicture(QStringLiteral("a/b.jpg"));
 
     GameState gs;
     TForm2 dlg;
     seatOnChoice(dlg, gs);
-    dlg.mergeRoster({"Ann", "Bob", "Cy", "a/b", "Dee"});
-    const QStringList choices = {"Dee", "Ann", "", "Cy", "a/b", "Bob"};
+    dlg.mergeRoster({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy"),
+                     QStringLiteral("a/b"), QStringLiteral("Dee")});
+    const QStringList choices = {QStringLiteral("Dee"), QStringLiteral("Ann"),
+                                 QStringLiteral(""),    QStringLiteral("Cy"),
+                                 QStringLiteral("a/b"), QStringLiteral("Bob")};
     for (int k = 1; k <= kSeats; ++k) {
-        auto* combo = child<QComboBox>(dlg, qPrintable(QString("ComboBox%1").arg(k)));
+        auto* combo = child<QComboBox>(dlg, qPrintable(QStringLiteral("ComboBox%1").arg(k)));
         combo->setCurrentIndex(combo->findText(choices[k - 1]));
     }
     QSignalSpy chosen(&dlg, &TForm2::playersChosen);
@@ -680,25 +706,28 @@ void TstDialogs::selection_missingPicturesMessage()
     driver.expect<QMessageBox>([&](QMessageBox* box) {
         openDuringMessage = dlg.isVisible();
         chosenBeforeMessage = chosen.count();
-        QCOMPARE(box->windowTitle(), QString("Yomba Test"));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Yomba Test"));
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
-        QCOMPARE(box->text(),
-                 QString("The following pictures could not be located:\r\n"
-                         "Dee\r\na/b\r\nBob\r\n"
-                         "Simply copy a jpeg picture to the current directory, and name it the "
-                         "same as the player, like JANE.jpg."));
+        QCOMPARE(
+            box->text(),
+            QStringLiteral("The following pictures could not be located:\r\n"
+                           "Dee\r\na/b\r\nBob\r\n"
+                           "Simply copy a jpeg picture to the current directory, and name it the "
+                           "same as the player, like JANE.jpg."));
         box->button(QMessageBox::Ok)->click();
     });
     // Cy's picture is there: the message says why it cannot be shown.
     driver.expectMessage();
     QCOMPARE(dlg.exec(), int(QDialog::Accepted));
     QVERIFY(driver.allDone());
-    QCOMPARE(driver.texts(),
-             (QStringList{"Player \"a/b\": A name containing \"/\" or \"\\\" cannot be used as a "
-                          "file name.\r\nGames of such a player cannot be recorded, and no "
-                          "picture is shown for the player.",
-                          "These pictures are there but cannot be shown:\r\n"
-                          "Cy.jpg: Not a JPEG file: starts with 0x6e 0x6f"}));
+    QCOMPARE(
+        driver.texts(),
+        (QStringList{
+            QStringLiteral("Player \"a/b\": A name containing \"/\" or \"\\\" cannot be used as a "
+                           "file name.\r\nGames of such a player cannot be recorded, and no "
+                           "picture is shown for the player."),
+            QStringLiteral("These pictures are there but cannot be shown:\r\n"
+                           "Cy.jpg: Not a JPEG file: starts with 0x6e 0x6f")}));
     QVERIFY(openDuringMessage);
     QCOMPARE(chosenBeforeMessage, 1);
     QCOMPARE(int(gs.playerCount), 5);
@@ -710,30 +739,32 @@ void TstDialogs::selection_deleteKeyDropsShownEntry()
     GameState gs;
     TForm2 dlg;
     seatOnChoice(dlg, gs);
-    dlg.mergeRoster({"Ann", "Bob", "Cy"});
+    dlg.mergeRoster({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
     dlg.show();
     auto* combo2 = child<QComboBox>(dlg, "ComboBox2");
-    combo2->setCurrentIndex(combo2->findText("Bob"));
+    combo2->setCurrentIndex(combo2->findText(QStringLiteral("Bob")));
     QTest::keyClick(combo2, Qt::Key_Delete);
-    QCOMPARE(itemsOf(combo2), QStringList({"Ann", "Cy"}));
+    QCOMPARE(itemsOf(combo2), QStringList({QStringLiteral("Ann"), QStringLiteral("Cy")}));
     QCOMPARE(combo2->currentIndex(), -1);
-    QCOMPARE(itemsOf(child<QComboBox>(dlg, "ComboBox1")), QStringList({"Ann", "Bob", "Cy"}));
+    QCOMPARE(itemsOf(child<QComboBox>(dlg, "ComboBox1")),
+             QStringList({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}));
 
     // Nothing shown: DELETE changes nothing; other keys keep their use.
     QTest::keyClick(combo2, Qt::Key_Delete);
-    QCOMPARE(itemsOf(combo2), QStringList({"Ann", "Cy"}));
+    QCOMPARE(itemsOf(combo2), QStringList({QStringLiteral("Ann"), QStringLiteral("Cy")}));
     auto* combo1 = child<QComboBox>(dlg, "ComboBox1");
     combo1->setCurrentIndex(0);
     QTest::keyClick(combo1, Qt::Key_Down);
-    QCOMPARE(combo1->currentText(), QString("Bob"));
+    QCOMPARE(combo1->currentText(), QStringLiteral("Bob"));
 
     // The next merge brings the name back, not chosen.
-    dlg.mergeRoster({"Ann", "Bob", "Cy"});
-    QCOMPARE(itemsOf(combo2), QStringList({"Ann", "Bob", "Cy"}));
+    dlg.mergeRoster({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
+    QCOMPARE(itemsOf(combo2),
+             QStringList({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}));
     QCOMPARE(combo2->currentIndex(), -1);
 
     // The seat is empty at the next choice.
-    combo2->setCurrentIndex(combo2->findText("Cy"));
+    combo2->setCurrentIndex(combo2->findText(QStringLiteral("Cy")));
     QTest::keyClick(combo2, Qt::Key_Delete);
     dlg.hide();
     ModalDriver driver;
@@ -749,7 +780,7 @@ void TstDialogs::selection_deleteKeyInOpenPopup()
     GameState gs;
     TForm2 dlg;
     seatOnChoice(dlg, gs);
-    dlg.mergeRoster({"Ann", "Bob", "Cy"});
+    dlg.mergeRoster({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     auto* combo = child<QComboBox>(dlg, "ComboBox4");
@@ -759,7 +790,7 @@ void TstDialogs::selection_deleteKeyInOpenPopup()
     QTRY_VERIFY(view->isVisible());
     view->setCurrentIndex(combo->model()->index(2, 0)); // Cy highlighted
     QTest::keyClick(view, Qt::Key_Delete);
-    QCOMPARE(itemsOf(combo), QStringList({"Ann", "Bob"}));
+    QCOMPARE(itemsOf(combo), QStringList({QStringLiteral("Ann"), QStringLiteral("Bob")}));
     QCOMPARE(combo->currentIndex(), -1);
     QVERIFY(!view->isVisible());
 }
@@ -772,9 +803,9 @@ void TstDialogs::selection_closeBoxKeepsEarlierPlayers()
     gs.playerNames[1] = bytes("Ann");
     TForm2 dlg;
     seatOnChoice(dlg, gs);
-    dlg.mergeRoster({"Ann", "Bob"});
+    dlg.mergeRoster({QStringLiteral("Ann"), QStringLiteral("Bob")});
     auto* combo = child<QComboBox>(dlg, "ComboBox1");
-    combo->setCurrentIndex(combo->findText("Bob"));
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Bob")));
     QSignalSpy chosen(&dlg, &TForm2::playersChosen);
     QWidget* focused = nullptr;
     ModalDriver driver;
@@ -788,7 +819,7 @@ void TstDialogs::selection_closeBoxKeepsEarlierPlayers()
     QCOMPARE(int(gs.playerCount), 1);
     QCOMPARE(gs.playerNames[1], bytes("Ann"));
     QCOMPARE(gs.playerNames[2], std::string());
-    QCOMPARE(combo->currentText(), QString("Bob"));
+    QCOMPARE(combo->currentText(), QStringLiteral("Bob"));
 }
 
 // ---- Stat board ----
@@ -818,7 +849,7 @@ void TstDialogs::statBoard_afterAndDuringGame()
     QByteArray file;
     for (int i = 0; i < scores.size(); ++i)
         file += record(int(scores.size()) - i, scores[i]) + "\r\n";
-    writeFile("Jane.DAT", file);
+    writeFile(QStringLiteral("Jane.DAT"), file);
 
     GameState gs;
     gs.playerCount = 2;
@@ -833,10 +864,10 @@ void TstDialogs::statBoard_afterAndDuringGame()
     QCoreApplication::processEvents();
     QCOMPARE(driver.unexpected(), QStringList());
 
-    QCOMPARE(child<QLabel>(dlg, "lblPlayer")->text(), QString("Jane"));
+    QCOMPARE(child<QLabel>(dlg, "lblPlayer")->text(), QStringLiteral("Jane"));
     QCOMPARE(child<QLineEdit>(dlg, "edAvgBGm")->text(), avgBefore);
     QCOMPARE(child<QLineEdit>(dlg, "edGmsPld")->text(),
-             QString::number(scores.size()).rightJustified(9, ' '));
+             QString::number(scores.size()).rightJustified(9, QLatin1Char(' ')));
     for (const char* name : {"Label12", "edThisGame", "Label3", "edAvgAfGm", "Label8", "edTGRank",
                              "Label7", "Label13", "edPctile"})
         QVERIFY2(child<QWidget>(dlg, name)->isVisibleTo(&dlg) == noGameRunning, name);
@@ -844,7 +875,7 @@ void TstDialogs::statBoard_afterAndDuringGame()
         QVERIFY2(child<QWidget>(dlg, name)->isVisibleTo(&dlg), name);
     if (noGameRunning) {
         QCOMPARE(child<QLineEdit>(dlg, "edThisGame")->text(),
-                 QString::number(scores.last()).rightJustified(9, ' '));
+                 QString::number(scores.last()).rightJustified(9, QLatin1Char(' ')));
     }
     for (QLineEdit* e : dlg.findChildren<QLineEdit*>())
         QVERIFY2(e->isReadOnly(), qPrintable(e->objectName()));
@@ -863,9 +894,9 @@ void TstDialogs::statBoard_afterAndDuringGame()
 
 void TstDialogs::statBoard_pictureFollowsPlayer()
 {
-    writeFile("Jane.DAT", record(1, 245) + "\r\n");
-    writeFile("Bob.DAT", record(1, 100) + "\r\n" + record(0, 140) + "\r\n");
-    writePicture("Jane.jpg");
+    writeFile(QStringLiteral("Jane.DAT"), record(1, 245) + "\r\n");
+    writeFile(QStringLiteral("Bob.DAT"), record(1, 100) + "\r\n" + record(0, 140) + "\r\n");
+    writePicture(QStringLiteral("Jane.jpg"));
     GameState gs;
     gs.playerCount = 2;
     gs.currentPlayer = 1;
@@ -879,24 +910,24 @@ void TstDialogs::statBoard_pictureFollowsPlayer()
     // Decoded on a worker thread, shown when it is ready.
     QTRY_VERIFY(picture->isVisibleTo(&dlg));
     QVERIFY(!picture->pixmap().isNull());
-    QCOMPARE(child<QLineEdit>(dlg, "edAvgBGm")->text(), QString("   0.0000"));
-    QCOMPARE(child<QLineEdit>(dlg, "edPctile")->text(), QString(" 100"));
+    QCOMPARE(child<QLineEdit>(dlg, "edAvgBGm")->text(), QStringLiteral("   0.0000"));
+    QCOMPARE(child<QLineEdit>(dlg, "edPctile")->text(), QStringLiteral(" 100"));
     dlg.hide();
 
     gs.currentPlayer = 2;
     showFor(dlg, gs);
     dlg.show();
-    QCOMPARE(child<QLabel>(dlg, "lblPlayer")->text(), QString("Bob"));
+    QCOMPARE(child<QLabel>(dlg, "lblPlayer")->text(), QStringLiteral("Bob"));
     QVERIFY(!picture->isVisibleTo(&dlg));
-    QCOMPARE(child<QLineEdit>(dlg, "edAvgAfGm")->text(), QString(" 120.0000"));
+    QCOMPARE(child<QLineEdit>(dlg, "edAvgAfGm")->text(), QStringLiteral(" 120.0000"));
     dlg.hide();
 }
 
 void TstDialogs::statBoard_noGamesBeforeAnyPlayer()
 {
     // An earlier showing leaves figures behind; a board without games must not show them.
-    writeFile("Jane.DAT", record(1, 245) + "\r\n");
-    writePicture("Jane.jpg");
+    writeFile(QStringLiteral("Jane.DAT"), record(1, 245) + "\r\n");
+    writePicture(QStringLiteral("Jane.jpg"));
     GameState gs;
     gs.playerCount = 1;
     gs.currentPlayer = 1;
@@ -918,9 +949,10 @@ void TstDialogs::statBoard_noGamesBeforeAnyPlayer()
     driver.expect<TForm4>([](TForm4* d) { d->accept(); });
     board.exec();
     QVERIFY(driver.allDone());
-    QCOMPARE(driver.texts(), QStringList({"There are no games on file for which to provide "
-                                          "statistics. Check back after you complete a game."}));
-    QCOMPARE(driver.captions(), QStringList({"Yomba Test"}));
+    QCOMPARE(driver.texts(),
+             QStringList({QStringLiteral("There are no games on file for which to provide "
+                                         "statistics. Check back after you complete a game.")}));
+    QCOMPARE(driver.captions(), QStringList({QStringLiteral("Yomba Test")}));
     QCOMPARE(driver.icons(), QList<QMessageBox::Icon>({QMessageBox::NoIcon}));
     QCOMPARE(child<QLabel>(board, "lblPlayer")->text(), QString());
     QVERIFY(!child<QLabel>(board, "imPlayer")->isVisibleTo(&board));
@@ -941,7 +973,7 @@ void TstDialogs::statBoard_noGamesBeforeAnyPlayer()
 
 void TstDialogs::statBoard_enterCloses()
 {
-    writeFile("Jane.DAT", record(0, 245) + "\r\n");
+    writeFile(QStringLiteral("Jane.DAT"), record(0, 245) + "\r\n");
     GameState gs;
     gs.playerCount = 1;
     gs.currentPlayer = 1;

@@ -91,7 +91,8 @@ ChildResult runChild(const QString& wav, bool serverAnswers, const QProcessEnvir
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--play-child"), wav, serverAnswers ? "count" : "nocount"});
+                {QStringLiteral("--play-child"), wav,
+                 serverAnswers ? QStringLiteral("count") : QStringLiteral("nocount")});
     ChildResult r;
     QElapsedTimer clock;
     clock.start();
@@ -109,7 +110,8 @@ ChildResult runChild(const QString& wav, bool serverAnswers, const QProcessEnvir
     r.output += child.readAll();
     const QString text = QString::fromLocal8Bit(r.output);
     auto number = [&text](const char* key) {
-        const auto m = QRegularExpression(QLatin1String(key) + " (\\d+)").match(text);
+        const auto m =
+            QRegularExpression(QLatin1String(key) + QStringLiteral(" (\\d+)")).match(text);
         return m.hasMatch() ? m.captured(1).toLongLong() : -1;
     };
     r.elapsedMs = number("elapsed");
@@ -131,15 +133,17 @@ struct NullSink {
         QVERIFY(runtime.isValid());
         const QString socket = runtime.filePath(QStringLiteral("native"));
         env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", runtime.path());
-        env.insert("XDG_RUNTIME_DIR", runtime.path());
-        env.insert("PULSE_RUNTIME_PATH", runtime.path());
+        env.insert(QStringLiteral("HOME"), runtime.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), runtime.path());
         server.setProcessEnvironment(env);
         server.setProcessChannelMode(QProcess::MergedChannels);
-        server.start(daemon,
-                     {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                      "--disable-shm=yes", "--load=module-null-sink",
-                      "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+        server.start(
+            daemon, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                     QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+                     QStringLiteral("--disable-shm=yes"), QStringLiteral("--load=module-null-sink"),
+                     QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") +
+                         socket});
         if (!server.waitForStarted(10000)) {
             why = QStringLiteral("pulseaudio does not start: no sound device to play on");
             return;
@@ -150,11 +154,11 @@ struct NullSink {
                waited.elapsed() < 10000)
             QTest::qWait(50);
         if (!QFile::exists(socket)) {
-            why = "pulseaudio with a null sink did not come up: " +
+            why = QStringLiteral("pulseaudio with a null sink did not come up: ") +
                   QString::fromLocal8Bit(server.readAll()).left(500);
             return;
         }
-        env.insert("PULSE_SERVER", "unix:" + socket);
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket);
     }
     ~NullSink()
     {
@@ -211,17 +215,19 @@ private slots:
         bool on = true;
         setSoundSwitch([&] { return on; });
 
-        playSound("Rolldice.wav", SoundMode::Async);
-        playSound("BigCheer", SoundMode::Sync);
-        playSound("Odd", SoundMode(7));
+        playSound(QStringLiteral("Rolldice.wav"), SoundMode::Async);
+        playSound(QStringLiteral("BigCheer"), SoundMode::Sync);
+        playSound(QStringLiteral("Odd"), SoundMode(7));
         on = false;
-        playSound("Yes", SoundMode::Sync);
-        playSound("Rolldice.wav", SoundMode::Async);
+        playSound(QStringLiteral("Yes"), SoundMode::Sync);
+        playSound(QStringLiteral("Rolldice.wav"), SoundMode::Async);
         on = true;
-        playSound("TYFPY", SoundMode::Sync);
+        playSound(QStringLiteral("TYFPY"), SoundMode::Sync);
 
-        const QList<QPair<QString, int>> expected = {
-            {"Rolldice.wav", 1}, {"BigCheer", 2}, {"Odd", 7}, {"TYFPY", 2}};
+        const QList<QPair<QString, int>> expected = {{QStringLiteral("Rolldice.wav"), 1},
+                                                     {QStringLiteral("BigCheer"), 2},
+                                                     {QStringLiteral("Odd"), 7},
+                                                     {QStringLiteral("TYFPY"), 2}};
         QCOMPARE(calls, expected);
         QVERIFY(!soundWorkerStarted());
     }
@@ -231,22 +237,23 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("name as given") << QStringList{"Ooh.wav"} << "Ooh.wav"
-                                       << "Ooh.wav";
-        QTest::newRow(".wav added") << QStringList{"Yes.wav"} << "Yes"
-                                    << "Yes.wav";
-        QTest::newRow("bare file wins") << QStringList{"Yes", "Yes.wav"} << "Yes"
-                                        << "Yes";
-        QTest::newRow("no second .wav") << QStringList{"Ooh.wav.wav"} << "Ooh.wav"
-                                        << "";
-        QTest::newRow("no second .WAV") << QStringList{"OOH.WAV.wav"} << "OOH.WAV"
-                                        << "";
-        QTest::newRow("missing") << QStringList{"Other.wav"} << "Dummy"
-                                 << "";
-        QTest::newRow("empty name") << QStringList{".wav"} << ""
-                                    << "";
-        QTest::newRow("directory is no sound") << QStringList{"NiceG/"} << "NiceG"
-                                               << "";
+        QTest::newRow("name as given")
+            << QStringList{QStringLiteral("Ooh.wav")} << QStringLiteral("Ooh.wav") << "Ooh.wav";
+        QTest::newRow(".wav added")
+            << QStringList{QStringLiteral("Yes.wav")} << QStringLiteral("Yes") << "Yes.wav";
+        QTest::newRow("bare file wins")
+            << QStringList{QStringLiteral("Yes"), QStringLiteral("Yes.wav")}
+            << QStringLiteral("Yes") << "Yes";
+        QTest::newRow("no second .wav")
+            << QStringList{QStringLiteral("Ooh.wav.wav")} << QStringLiteral("Ooh.wav") << "";
+        QTest::newRow("no second .WAV")
+            << QStringList{QStringLiteral("OOH.WAV.wav")} << QStringLiteral("OOH.WAV") << "";
+        QTest::newRow("missing") << QStringList{QStringLiteral("Other.wav")}
+                                 << QStringLiteral("Dummy") << "";
+        QTest::newRow("empty name")
+            << QStringList{QStringLiteral(".wav")} << QStringLiteral("") << "";
+        QTest::newRow("directory is no sound")
+            << QStringList{QStringLiteral("NiceG/")} << QStringLiteral("NiceG") << "";
     }
 
     void fileResolution()
@@ -257,7 +264,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir::setCurrent(dir.path()));
         for (const QString& f : files) {
-            if (f.endsWith('/'))
+            if (f.endsWith(QLatin1Char('/')))
                 QVERIFY(QDir().mkdir(f.chopped(1)));
             else
                 writeFile(f, makeWav(10));
@@ -294,24 +301,24 @@ private slots:
     void unplayableFilesReturnAtOnce()
     {
         QFETCH(QByteArray, bytes);
-        writeFile("Broken.wav", bytes);
+        writeFile(QStringLiteral("Broken.wav"), bytes);
         const bool started = soundWorkerStarted();
         QElapsedTimer clock;
         clock.start();
-        playSound("Broken", SoundMode::Sync);
-        playSound("Broken.wav", SoundMode::Async);
-        playSound("Missing", SoundMode::Sync);
+        playSound(QStringLiteral("Broken"), SoundMode::Sync);
+        playSound(QStringLiteral("Broken.wav"), SoundMode::Async);
+        playSound(QStringLiteral("Missing"), SoundMode::Sync);
         QVERIFY2(clock.elapsed() < 10000, "a sound that cannot play must not be waited for");
         QCOMPARE(soundWorkerStarted(), started);
     }
 
     void otherModesPlayNothing()
     {
-        writeFile("Short.wav", makeWav(50));
+        writeFile(QStringLiteral("Short.wav"), makeWav(50));
         const bool started = soundWorkerStarted();
-        playSound("Short", SoundMode(0));
-        playSound("Short", SoundMode(3));
-        playSound("Short", SoundMode(-1));
+        playSound(QStringLiteral("Short"), SoundMode(0));
+        playSound(QStringLiteral("Short"), SoundMode(3));
+        playSound(QStringLiteral("Short"), SoundMode(-1));
         QCOMPARE(soundWorkerStarted(), started);
     }
 
@@ -319,28 +326,28 @@ private slots:
     // sounds return, one cutting the other, and the worker stops and starts again.
     void validSoundsReturn()
     {
-        writeFile("Clap.wav", makeWav(300));
-        writeFile("Yes.wav", makeWav(200));
-        playSound("Clap.wav", SoundMode::Async);
-        playSound("Yes", SoundMode::Sync);
+        writeFile(QStringLiteral("Clap.wav"), makeWav(300));
+        writeFile(QStringLiteral("Yes.wav"), makeWav(200));
+        playSound(QStringLiteral("Clap.wav"), SoundMode::Async);
+        playSound(QStringLiteral("Yes"), SoundMode::Sync);
         QVERIFY(soundWorkerStarted());
         for (int i = 0; i < 5; ++i)
-            playSound("Clap.wav", SoundMode::Async);
-        playSound("Yes", SoundMode::Sync);
+            playSound(QStringLiteral("Clap.wav"), SoundMode::Async);
+        playSound(QStringLiteral("Yes"), SoundMode::Sync);
         shutdownSound();
         QVERIFY(!soundWorkerStarted());
         shutdownSound();
-        playSound("Yes", SoundMode::Sync);
+        playSound(QStringLiteral("Yes"), SoundMode::Sync);
         QVERIFY(soundWorkerStarted());
     }
 
     void switchedOffPlaysNothing()
     {
         shutdownSound();
-        writeFile("Yes.wav", makeWav(200));
+        writeFile(QStringLiteral("Yes.wav"), makeWav(200));
         setSoundSwitch([] { return false; });
-        playSound("Yes", SoundMode::Sync);
-        playSound("Missing", SoundMode::Sync);
+        playSound(QStringLiteral("Yes"), SoundMode::Sync);
+        playSound(QStringLiteral("Missing"), SoundMode::Sync);
         QVERIFY(!soundWorkerStarted());
     }
 
@@ -350,7 +357,7 @@ private slots:
         if (!sink.why.isEmpty())
             QSKIP(qPrintable(sink.why));
         const int lengthMs = 1500;
-        const QString wav = sink.runtime.filePath("Ooh.wav");
+        const QString wav = sink.runtime.filePath(QStringLiteral("Ooh.wav"));
         writeFile(wav, makeWav(lengthMs));
         const ChildResult r = runChild(wav, true, sink.env);
         QVERIFY2(r.outputs > 0, r.output.constData());
@@ -365,7 +372,7 @@ private slots:
         NullSink sink;
         if (!sink.why.isEmpty())
             QSKIP(qPrintable(sink.why));
-        const QString wav = sink.runtime.filePath("TYFPY.wav");
+        const QString wav = sink.runtime.filePath(QStringLiteral("TYFPY.wav"));
         writeFile(wav, makeWav(60000));
         const ChildResult r = runChild(wav, true, sink.env);
         QVERIFY2(r.outputs > 0, r.output.constData());
@@ -392,10 +399,10 @@ private slots:
         QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
         QVERIFY(::listen(listener, 16) == 0);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", runtime.path());
-        env.insert("XDG_RUNTIME_DIR", runtime.path());
-        env.insert("PULSE_SERVER", "unix:" + socket);
-        const QString wav = runtime.filePath("Yes.wav");
+        env.insert(QStringLiteral("HOME"), runtime.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket);
+        const QString wav = runtime.filePath(QStringLiteral("Yes.wav"));
         writeFile(wav, makeWav(500));
         const ChildResult r = runChild(wav, false, env);
         QVERIFY2(r.elapsedMs >= 0 && r.elapsedMs < 20000, r.output.constData());

@@ -4,7 +4,7 @@
 #include <QFont>
 
 #include "board.h"
-#include "playerpicture.h"
+#include "playerpictures.h"
 
 class QLabel;
 class QLineEdit;
