@@ -61,6 +61,7 @@
 #include "scorecell.h"
 #include "sound.h"
 #include "statboard.h"
+#include "tempcwd.h"
 #include "turn.h"
 
 using namespace yomba;
@@ -129,12 +130,12 @@ QString saveOpenError(const QString& path)
 // Answers every modal window that comes up, logging what it saw: "msg:" plain message boxes
 // (OK), "ask:" questions (answered with `answer`), "stat:" stat boards by player (closed
 // after a few polls, once a message they post has had its chance). Other modal windows go to
-// `other`. Each poll schedules the next before it acts, so nested modal loops are answered.
-class ModalAnswerer : public QObject {
+// `other`.
+class ModalAnswerer : public yomba::testing::ModalDriver {
 public:
     ModalAnswerer()
     {
-        QTimer::singleShot(0, this, [this] { poll(); });
+        setFallback([this](QWidget* w) { answerWindow(w); });
     }
 
     QStringList log;
@@ -144,11 +145,9 @@ public:
     QStringList take() { return std::exchange(log, {}); }
 
 private:
-    void poll()
+    void answerWindow(QWidget* w)
     {
-        QTimer::singleShot(5, this, [this] { poll(); });
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible()) {
+        if (!w) {
             m_stat = nullptr;
             return;
         }
@@ -642,7 +641,7 @@ int runAddOnCue(const QString& name)
     return dialog.exec() == QDialog::Accepted ? 0 : 4;
 }
 
-// The parts of the faults that run as nobody, started by TstFaults; each works in the current
+// The parts of the faults that run as nobody, started by TestFaults; each works in the current
 // directory its parent prepared and leaves the file checks to it.
 class ChildCases : public QObject {
     Q_OBJECT
@@ -719,7 +718,7 @@ private slots:
     }
 };
 
-class TstFaults : public QObject {
+class TestFaults : public QObject {
     Q_OBJECT
 
 private slots:
@@ -756,29 +755,24 @@ private:
     // work/ under the temporary folder made current, with outside/ beside it.
     void enterWork();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TempCwd> m_cwd;
     std::unique_ptr<QTemporaryDir> m_home;
-    QString m_oldDir;
 };
 
-void TstFaults::init()
+void TestFaults::init()
 {
-    m_oldDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_cwd = std::make_unique<TempCwd>();
 }
 
-void TstFaults::cleanup()
+void TestFaults::cleanup()
 {
-    QDir::setCurrent(m_oldDir);
-    if (m_dir)
-        ::chmod(QFile::encodeName(m_dir->path()).constData(), 0700);
-    m_dir.reset();
+    if (m_cwd)
+        ::chmod(QFile::encodeName(m_cwd->path()).constData(), 0700);
+    m_cwd.reset();
     m_home.reset();
 }
 
-void TstFaults::setUpDirectoryHistory()
+void TestFaults::setUpDirectoryHistory()
 {
     QVERIFY(writeRoster({QStringLiteral("Solo"), QStringLiteral("Ann")}).isEmpty());
     QVERIFY(putFile(QStringLiteral("Ann.DAT"), kTwoRecords));
@@ -786,7 +780,7 @@ void TstFaults::setUpDirectoryHistory()
     QVERIFY(putFile(QStringLiteral("Solo.DAT/keep"), kTwoRecords));
 }
 
-void TstFaults::checkDirectoryHistoryWhole()
+void TestFaults::checkDirectoryHistoryWhole()
 {
     QVERIFY(QFileInfo(QStringLiteral("Solo.DAT")).isDir());
     QCOMPARE(entries(QStringLiteral("Solo.DAT")), QStringList{QStringLiteral("keep")});
@@ -797,7 +791,7 @@ void TstFaults::checkDirectoryHistoryWhole()
                           QStringLiteral("Solo.DAT")}));
 }
 
-void TstFaults::historyIsDirectoryAtFinish()
+void TestFaults::historyIsDirectoryAtFinish()
 {
     setUpDirectoryHistory();
     const QString why = readOpenError(QStringLiteral("Solo.DAT"));
@@ -818,7 +812,7 @@ void TstFaults::historyIsDirectoryAtFinish()
     checkDirectoryHistoryWhole();
 }
 
-void TstFaults::historyIsDirectoryAtEarlyEnd()
+void TestFaults::historyIsDirectoryAtEarlyEnd()
 {
     setUpDirectoryHistory();
     const QString why = readOpenError(QStringLiteral("Solo.DAT"));
@@ -845,7 +839,7 @@ void TstFaults::historyIsDirectoryAtEarlyEnd()
     QVERIFY(t.score(RowOnes));
 }
 
-void TstFaults::historyIsDirectoryInAverageAndStatBoard()
+void TestFaults::historyIsDirectoryInAverageAndStatBoard()
 {
     // A history that cannot be opened reads as no games: average 0 and the stat board's
     // message that there are none.
@@ -872,18 +866,18 @@ void TstFaults::historyIsDirectoryInAverageAndStatBoard()
     QCOMPARE(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords);
 }
 
-void TstFaults::runChild(const char* testCase)
+void TestFaults::runChild(const char* testCase)
 {
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
     QVERIFY(::chown(QFile::encodeName(m_home->path()).constData(), kNobody, kNobody) == 0);
     bool ok = false;
     const QString output =
-        runAsNobody(QString::fromLatin1(testCase), m_dir->path(), m_home->path(), &ok);
+        runAsNobody(QString::fromLatin1(testCase), m_cwd->path(), m_home->path(), &ok);
     QVERIFY2(ok, qPrintable(output));
 }
 
-void TstFaults::unreadableHistory()
+void TestFaults::unreadableHistory()
 {
     if (const QString why = nobodyUnavailable(); !why.isEmpty())
         QSKIP(qPrintable(why));
@@ -895,7 +889,7 @@ void TstFaults::unreadableHistory()
     // The player's own files; Solo.DAT stays root's.
     QVERIFY(::chown("Ann.DAT", kNobody, kNobody) == 0);
     QVERIFY(::chown("PlayerNm.Dat", kNobody, kNobody) == 0);
-    QVERIFY(prepareForNobody(m_dir->path(), true));
+    QVERIFY(prepareForNobody(m_cwd->path(), true));
 
     runChild("unreadableHistory");
     if (QTest::currentTestFailed())
@@ -910,13 +904,13 @@ void TstFaults::unreadableHistory()
                           QStringLiteral("Solo.DAT")}));
 }
 
-void TstFaults::unwritableFolder()
+void TestFaults::unwritableFolder()
 {
     if (const QString why = nobodyUnavailable(); !why.isEmpty())
         QSKIP(qPrintable(why));
     QVERIFY(writeRoster({QStringLiteral("Solo")}).isEmpty());
     QVERIFY(putFile(QStringLiteral("Solo.DAT"), kTwoRecords));
-    QVERIFY(prepareForNobody(m_dir->path(), false));
+    QVERIFY(prepareForNobody(m_cwd->path(), false));
 
     runChild("unwritableFolder");
     if (QTest::currentTestFailed())
@@ -928,22 +922,22 @@ void TstFaults::unwritableFolder()
              (QStringList{QStringLiteral("PlayerNm.Dat"), QStringLiteral("Solo.DAT")}));
 }
 
-void TstFaults::firstLaunchInUnwritableFolder()
+void TestFaults::firstLaunchInUnwritableFolder()
 {
     if (const QString why = nobodyUnavailable(); !why.isEmpty())
         QSKIP(qPrintable(why));
-    QVERIFY(prepareForNobody(m_dir->path(), false));
+    QVERIFY(prepareForNobody(m_cwd->path(), false));
     runChild("firstLaunchInUnwritableFolder");
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(entries(QStringLiteral(".")), QStringList());
 }
 
-void TstFaults::fullDisk()
+void TestFaults::fullDisk()
 {
     if (::geteuid() != 0)
         QSKIP("needs root to mount a tmpfs");
-    const SmallDisk disk(m_dir->path(), m_oldDir, "512k");
+    const SmallDisk disk(m_cwd->path(), m_cwd->previous(), "512k");
     if (!disk.why.isEmpty())
         QSKIP(qPrintable(disk.why));
 
@@ -999,7 +993,7 @@ void TstFaults::fullDisk()
     QVERIFY(isOldPlusOne(fileBytes(QStringLiteral("Solo.DAT")), kTwoRecords, " 190"));
 }
 
-void TstFaults::killedWrites()
+void TestFaults::killedWrites()
 {
     QByteArray big;
     big.reserve(200000 * 23);
@@ -1013,7 +1007,7 @@ void TstFaults::killedWrites()
         auto p = std::make_unique<QProcess>();
         p->setProgram(self);
         p->setArguments({QStringLiteral("--writer"), QString::number(rounds)});
-        p->setWorkingDirectory(m_dir->path());
+        p->setWorkingDirectory(m_cwd->path());
         return p;
     };
 
@@ -1087,11 +1081,11 @@ void TstFaults::killedWrites()
     QCOMPARE(fileBytes(QStringLiteral("Big.DAT")), big + formatGameRecord(kEarlier, 7) + "\r\n");
 }
 
-void TstFaults::partlyFullDisk()
+void TestFaults::partlyFullDisk()
 {
     if (::geteuid() != 0)
         QSKIP("needs root to mount a tmpfs");
-    const SmallDisk disk(m_dir->path(), m_oldDir, "256k");
+    const SmallDisk disk(m_cwd->path(), m_cwd->previous(), "256k");
     if (!disk.why.isEmpty())
         QSKIP(qPrintable(disk.why));
 
@@ -1124,7 +1118,7 @@ void TstFaults::partlyFullDisk()
                           QStringLiteral("filler")}));
 }
 
-void TstFaults::enterWork()
+void TestFaults::enterWork()
 {
     QVERIFY(QDir().mkdir(QStringLiteral("work")));
     QVERIFY(QDir::setCurrent(QStringLiteral("work")));
@@ -1132,7 +1126,7 @@ void TstFaults::enterWork()
 
 // The roster is read only when it is a regular file within its limit, and never written
 // through a link; otherwise the game goes on as without one, and the file stays as it is.
-void TstFaults::rosterInTheWay()
+void TestFaults::rosterInTheWay()
 {
     QFETCH(QString, shape);
     enterWork();
@@ -1180,7 +1174,7 @@ void TstFaults::rosterInTheWay()
 // A history that is no regular file or too large gives an average of 0 and a message at the
 // pick; the game is played, not recorded, and the file stays as it is. A link is read, but
 // never written through.
-void TstFaults::historyInTheWay()
+void TestFaults::historyInTheWay()
 {
     QFETCH(QString, shape);
     enterWork();
@@ -1216,7 +1210,7 @@ void TstFaults::historyInTheWay()
     QCOMPARE(entries(QStringLiteral(".")), files);
 }
 
-void TstFaults::pictureInTheWay_data()
+void TestFaults::pictureInTheWay_data()
 {
     inTheWayRows();
     QTest::newRow(kManyScans) << QString::fromLatin1(kManyScans);
@@ -1225,7 +1219,7 @@ void TstFaults::pictureInTheWay_data()
 // A picture that is no regular file, too large or too costly to decode is named at the pick
 // with its reason and not shown; one reached through a link is shown. The game goes on and is
 // recorded.
-void TstFaults::pictureInTheWay()
+void TestFaults::pictureInTheWay()
 {
     QFETCH(QString, shape);
     enterWork();
@@ -1261,7 +1255,7 @@ void TstFaults::pictureInTheWay()
 
 // Two copies of the game record a game at the same moment into a large history: the lock
 // makes them take turns, and both records are there.
-void TstFaults::twoCopiesSaveAtOnce()
+void TestFaults::twoCopiesSaveAtOnce()
 {
     QByteArray big;
     big.reserve(1000000 * 23);
@@ -1279,7 +1273,7 @@ void TstFaults::twoCopiesSaveAtOnce()
 }
 
 // Two copies opened Add Players on the same roster; each adds a name: both names stay.
-void TstFaults::twoCopiesAddPlayers()
+void TestFaults::twoCopiesAddPlayers()
 {
     QVERIFY(writeRoster({QStringLiteral("Ann")}).isEmpty());
     // Both have read the roster before either saves.
@@ -1297,7 +1291,7 @@ void TstFaults::twoCopiesAddPlayers()
 
 // A copy that holds the lock is waited for a few seconds, then the game says so and records
 // nothing; once that copy is killed, the lock it left is taken over.
-void TstFaults::lockHeldThenLeftByAKilledCopy()
+void TestFaults::lockHeldThenLeftByAKilledCopy()
 {
     QVERIFY(putFile(QStringLiteral("Ann.DAT"), kTwoRecords));
     QProcess copy;
@@ -1319,34 +1313,34 @@ void TstFaults::lockHeldThenLeftByAKilledCopy()
     QCOMPARE(entries(QStringLiteral(".")), QStringList{QStringLiteral("Ann.DAT")});
 }
 
-void TstFaults::hostileNames_data()
+void TestFaults::hostileNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("safe");
-    QTest::newRow("../evil") << QStringLiteral("../evil") << false;
-    QTest::newRow("a/b") << QStringLiteral("a/b") << false;
-    QTest::newRow("..") << QStringLiteral("..") << false;
-    QTest::newRow(".") << QStringLiteral(".") << false;
-    QTest::newRow("a\\b") << QStringLiteral("a\\b") << false;
-    QTest::newRow("tab") << QStringLiteral("x\ty") << false;
-    QTest::newRow("control character") << QStringLiteral("\x01") << false;
-    QTest::newRow("outside Latin-1") << QStringLiteral("Zo\u0107") << false;
-    QTest::newRow("10 bytes") << QStringLiteral("ABCDEFGHIJ") << true;
-    QTest::newRow("11 bytes") << QStringLiteral("ABCDEFGHIJK") << true;
-    QTest::newRow("CON") << QStringLiteral("CON") << true;
-    QTest::newRow("blanks") << QStringLiteral("   ") << true;
+    QTest::newRow("../evil") << "../evil" << false;
+    QTest::newRow("a/b") << "a/b" << false;
+    QTest::newRow("..") << ".." << false;
+    QTest::newRow(".") << "." << false;
+    QTest::newRow("a\\b") << "a\\b" << false;
+    QTest::newRow("tab") << "x\ty" << false;
+    QTest::newRow("control character") << "\x01" << false;
+    QTest::newRow("outside Latin-1") << "Zo\u0107" << false;
+    QTest::newRow("10 bytes") << "ABCDEFGHIJ" << true;
+    QTest::newRow("11 bytes") << "ABCDEFGHIJK" << true;
+    QTest::newRow("CON") << "CON" << true;
+    QTest::newRow("blanks") << "   " << true;
 }
 
 // Every operation that turns a name into a file name, with the name in its way: nothing
 // outside the working folder is created, read or replaced; safe names work as any other.
-void TstFaults::hostileNames()
+void TestFaults::hostileNames()
 {
     QFETCH(QString, name);
     QFETCH(bool, safe);
 
     // sandbox/canary.txt, sandbox/evil.DAT, sandbox/evil.jpg, sandbox/work (current), and
     // work/a holding b.DAT and b.jpg: the files a name could reach by escaping.
-    const QString sandbox = m_dir->path();
+    const QString sandbox = m_cwd->path();
     const QString work = sandbox + QStringLiteral("/work");
     const QByteArray jpeg = fileBytes(QStringLiteral(":/pictures/die1g.jpg"));
     QVERIFY(jpeg.startsWith("\xFF\xD8"));
@@ -1497,7 +1491,7 @@ int main(int argc, char* argv[])
         return QTest::qExec(
             &child, QStringList{QString::fromLocal8Bit(argv[0]), QString::fromLocal8Bit(argv[2])});
     }
-    TstFaults test;
+    TestFaults test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

@@ -24,10 +24,14 @@
 #include "roster.h"
 #include "scorecell.h"
 #include "sound.h"
+#include "soundlog.h"
 #include "statboard.h"
+#include "tempcwd.h"
 #include "turn.h"
 
 using namespace yomba;
+using yomba::testing::Heard;
+using yomba::testing::SoundLog;
 using namespace yomba::testing;
 
 namespace {
@@ -64,7 +68,7 @@ bool isHistoryOf(const QByteArray& bytes, const QList<QByteArray>& scores)
 
 } // namespace
 
-class TstGame : public QObject {
+class TestGame : public QObject {
     Q_OBJECT
 
 private slots:
@@ -93,24 +97,23 @@ private:
     // Plays whole rounds until every seat has made `turns` scores; stat boards are answered.
     void playTurns(int turns);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldDir;
+    std::unique_ptr<TempCwd> m_cwd;
     std::unique_ptr<GameState> m_gs;
     std::unique_ptr<Windows> m_windows;
     VersionInfo m_info;
-    QList<QPair<QString, int>> m_sounds;
+    std::unique_ptr<SoundLog> m_log;
     QStringList m_statBoards; // the player named on each stat board shown
     int m_randomCalls = 0;
 };
 
-void TstGame::initTestCase()
+void TestGame::initTestCase()
 {
     setApplicationIdentity();
     installFontSubstitutes();
 }
 
 // Task bars find the game's menu entry, and its icon, from the desktop file name.
-void TstGame::applicationIdentity()
+void TestGame::applicationIdentity()
 {
     QCOMPARE(QGuiApplication::applicationName(), QString::fromLatin1(kApplicationTitle));
     const QString entry = QGuiApplication::desktopFileName();
@@ -122,18 +125,12 @@ void TstGame::applicationIdentity()
     QVERIFY(desktop.readAll().contains("\nStartupWMClass=yomba\n"));
 }
 
-void TstGame::init()
+void TestGame::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-    m_sounds.clear();
+    m_cwd = std::make_unique<TempCwd>();
+    m_log = std::make_unique<SoundLog>();
     m_statBoards.clear();
     m_randomCalls = 0;
-    setSoundRecorder([this](const QString& name, SoundMode mode) {
-        m_sounds.append({name, int(mode)});
-    });
     m_gs = std::make_unique<GameState>();
     m_info = VersionInfo();
     m_windows = std::make_unique<Windows>(*m_gs);
@@ -144,16 +141,15 @@ void TstGame::init()
     });
 }
 
-void TstGame::cleanup()
+void TestGame::cleanup()
 {
     m_windows.reset();
     m_gs.reset();
-    setSoundRecorder(nullptr);
-    QDir::setCurrent(m_oldDir);
-    m_dir.reset();
+    m_log.reset();
+    m_cwd.reset();
 }
 
-void TstGame::launchWith(const QStringList& roster, const QStringList& seats)
+void TestGame::launchWith(const QStringList& roster, const QStringList& seats)
 {
     QVERIFY(writeRoster(roster).isEmpty());
     bool chosen = false;
@@ -173,14 +169,14 @@ void TstGame::launchWith(const QStringList& roster, const QStringList& seats)
     QVERIFY(chosen);
 }
 
-void TstGame::score(int row)
+void TestGame::score(int row)
 {
     ScoreCell* cell = m_windows->board().cell(m_gs->currentPlayer, row);
     QVERIFY(cell->isEnabled());
     QTest::mouseClick(cell, Qt::LeftButton);
 }
 
-void TstGame::playTurns(int turns)
+void TestGame::playTurns(int turns)
 {
     for (int turn = 0; turn < turns; ++turn) {
         for (int seat = 1; seat <= m_gs->playerCount; ++seat) {
@@ -197,7 +193,7 @@ void TstGame::playTurns(int turns)
     }
 }
 
-void TstGame::firstLaunchInEmptyFolder()
+void TestGame::firstLaunchInEmptyFolder()
 {
     TForm1& board = m_windows->board();
     bool added = false;
@@ -253,10 +249,10 @@ void TstGame::firstLaunchInEmptyFolder()
     QCOMPARE(board.lblCurrPl->text(), QStringLiteral("Christophe"));
     QVERIFY(!board.PickforPlay1->isEnabled());
     QVERIFY(board.New1->isEnabled());
-    QCOMPARE(m_sounds.count({QStringLiteral("Rolldice.wav"), 1}), 5);
+    QCOMPARE(m_log->heard.count({QStringLiteral("Rolldice.wav"), 1}), 5);
 }
 
-void TstGame::withoutVersionInformation()
+void TestGame::withoutVersionInformation()
 {
     QVERIFY(writeRoster({QStringLiteral("Ann")}).isEmpty());
     QVERIFY(startUp(m_windows->board(), *m_gs, m_info, QStringLiteral("no-such-program")));
@@ -266,7 +262,7 @@ void TstGame::withoutVersionInformation()
     QVERIFY(!m_windows->board().btnRollDice->isEnabled());
 }
 
-void TstGame::wholeTurnOfRolls()
+void TestGame::wholeTurnOfRolls()
 {
     // Faces as the dice are thrown, value then colour per die.
     QList<int> script = {6, 1, 5, 2, 4, 1, 3, 2, 2, 1, // first roll: all five
@@ -312,7 +308,7 @@ void TstGame::wholeTurnOfRolls()
     QTest::keyClick(board.Edit1, Qt::Key_Return);
     QVERIFY(die(2)->isVisible());
     QCOMPARE(board.btnRollDice->text(), QStringLiteral("<-- Board"));
-    QCOMPARE(m_sounds.count({QStringLiteral("Rolldice.wav"), 1}), 8);
+    QCOMPARE(m_log->heard.count({QStringLiteral("Rolldice.wav"), 1}), 8);
 
     // Scoring brings the next turn's first roll of all five dice.
     m_windows->board().setRandomSource([](int) { return 1; });
@@ -322,19 +318,19 @@ void TstGame::wholeTurnOfRolls()
     QVERIFY(shows(3, "die1g"));
 }
 
-void TstGame::closingWithSoundsOff()
+void TestGame::closingWithSoundsOff()
 {
     launchWith({QStringLiteral("Ann")}, {QStringLiteral("Ann")});
     TForm1& board = m_windows->board();
     board.SoundOff->trigger();
     QVERIFY(!board.SoundOn->isChecked());
-    m_sounds.clear();
+    m_log->heard.clear();
     answerMessageBox(this, QMessageBox::Yes);
     QVERIFY(board.close());
-    QVERIFY(m_sounds.isEmpty());
+    QVERIFY(m_log->heard.isEmpty());
 }
 
-void TstGame::onePlayerToGameOver()
+void TestGame::onePlayerToGameOver()
 {
     launchWith({QStringLiteral("Solo")}, {QStringLiteral("Solo")});
     TForm1& board = m_windows->board();
@@ -352,17 +348,17 @@ void TstGame::onePlayerToGameOver()
             board.PickforPlay1->isEnabled());
 
     // The end of the game: the player never doubled, then the stat board applauds.
-    const int finish = m_sounds.indexOf({QStringLiteral("YFTUYY.wav"), 2});
+    const int finish = m_log->heard.indexOf({QStringLiteral("YFTUYY.wav"), 2});
     QVERIFY(finish >= 0);
-    QCOMPARE(m_sounds.mid(finish), (QList<QPair<QString, int>>{{QStringLiteral("YFTUYY.wav"), 2},
-                                                               {QStringLiteral("Clap.wav"), 1}}));
+    QCOMPARE(m_log->heard.mid(finish),
+             (QList<Heard>{{QStringLiteral("YFTUYY.wav"), 2}, {QStringLiteral("Clap.wav"), 1}}));
 
     // Clicks after the game change nothing.
     QTest::mouseClick(board.cell(1, RowOnes), Qt::LeftButton);
     QCOMPARE(board.cell(1, RowOnes)->text(), QStringLiteral("1"));
 }
 
-void TstGame::threePlayersFinishInSeatOrder()
+void TestGame::threePlayersFinishInSeatOrder()
 {
     launchWith({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")},
                {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
@@ -377,7 +373,7 @@ void TstGame::threePlayersFinishInSeatOrder()
     QCOMPARE(int(m_gs->currentPlayer), 3);
 }
 
-void TstGame::newAnsweredNo()
+void TestGame::newAnsweredNo()
 {
     launchWith({QStringLiteral("Ann"), QStringLiteral("Bob")},
                {QStringLiteral("Ann"), QStringLiteral("Bob")});
@@ -414,7 +410,7 @@ void TstGame::newAnsweredNo()
     QVERIFY(!QFile::exists(QStringLiteral("Bob.DAT")));
 }
 
-void TstGame::newAnsweredYes()
+void TestGame::newAnsweredYes()
 {
     launchWith({QStringLiteral("Ann"), QStringLiteral("Bob")},
                {QStringLiteral("Ann"), QStringLiteral("Bob")});
@@ -432,7 +428,7 @@ void TstGame::newAnsweredYes()
     QCOMPARE(board.findChild<QLineEdit*>(QStringLiteral("P1Avg"))->text(), QStringLiteral("   5"));
 }
 
-void TstGame::closeBoxAnsweredNoThenYes()
+void TestGame::closeBoxAnsweredNoThenYes()
 {
     launchWith({QStringLiteral("Ann")}, {QStringLiteral("Ann")});
     TForm1& board = m_windows->board();
@@ -443,15 +439,15 @@ void TstGame::closeBoxAnsweredNoThenYes()
     QVERIFY(board.isVisible());
     QVERIFY(!m_gs->noGameRunning);
     QVERIFY(!QFile::exists(QStringLiteral("Ann.DAT")));
-    QVERIFY(!m_sounds.contains({QStringLiteral("TYFPY"), 2}));
+    QVERIFY(!m_log->heard.contains({QStringLiteral("TYFPY"), 2}));
 
     answerMessageBox(this, QMessageBox::Yes);
     QVERIFY(board.close());
     QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Ann.DAT")), {"   0"}));
-    QCOMPARE(m_sounds.last(), (QPair<QString, int>{QStringLiteral("TYFPY"), 2}));
+    QCOMPARE(m_log->heard.last(), (Heard{QStringLiteral("TYFPY"), 2}));
 }
 
-void TstGame::afterGameOverNothingIsAsked()
+void TestGame::afterGameOverNothingIsAsked()
 {
     launchWith({QStringLiteral("Solo")}, {QStringLiteral("Solo")});
     TForm1& board = m_windows->board();
@@ -460,7 +456,8 @@ void TstGame::afterGameOverNothingIsAsked()
 
     // A question now would be a fault: answer it with No so the test ends, and fail.
     bool asked = false;
-    whenModal<QMessageBox>(this, [&asked](QMessageBox* box) {
+    QObject scope; // the watch ends with this test
+    whenModal<QMessageBox>(&scope, [&asked](QMessageBox* box) {
         asked = true;
         box->button(QMessageBox::No)->click();
     });
@@ -471,11 +468,11 @@ void TstGame::afterGameOverNothingIsAsked()
     m_gs->noGameRunning = true; // as after the next game's end
     QVERIFY(board.close());
     QVERIFY(!asked);
-    QCOMPARE(m_sounds.last(), (QPair<QString, int>{QStringLiteral("TYFPY"), 2}));
+    QCOMPARE(m_log->heard.last(), (Heard{QStringLiteral("TYFPY"), 2}));
     QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Solo.DAT")), {kGrand190}));
 }
 
-void TstGame::yesAfterSeatOneFinishedRecordsItOnce()
+void TestGame::yesAfterSeatOneFinishedRecordsItOnce()
 {
     launchWith({QStringLiteral("Ann"), QStringLiteral("Bob")},
                {QStringLiteral("Ann"), QStringLiteral("Bob")});
@@ -495,5 +492,5 @@ void TstGame::yesAfterSeatOneFinishedRecordsItOnce()
     QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Bob.DAT")), {" 175"}));
 }
 
-QTEST_MAIN(TstGame)
+QTEST_MAIN(TestGame)
 #include "tst_game.moc"

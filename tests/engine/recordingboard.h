@@ -66,6 +66,19 @@ public:
         return out;
     }
 
+    // The end of a score as the player meets it: the records appended, the stat boards shown
+    // and the synchronous sounds, in order.
+    QStringList recordsBoardsAndSyncSounds() const
+    {
+        QStringList out;
+        for (const QString& line : log) {
+            if (line.startsWith(QLatin1String("append")) || line == QLatin1String("stat") ||
+                (line.startsWith(QLatin1String("sound")) && line.endsWith(QLatin1String(" 2"))))
+                out << line;
+        }
+        return out;
+    }
+
     // Names of the synchronous sounds in order; the roll sounds are asynchronous.
     QStringList syncSounds() const
     {

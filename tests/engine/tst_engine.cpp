@@ -796,37 +796,32 @@ void TestEngine::scoreSounds_data()
     QTest::addColumn<QStringList>("sounds");
     const QStringList none;
 
-    QTest::newRow("five 6s in Sixes, Yomba 50")
-        << QStringLiteral("66666") << int(RowSixes) << QStringLiteral("50") << false << 30 << 150
-        << QStringList{QStringLiteral("Yes")};
+    QTest::newRow("five 6s in Sixes, Yomba 50") << "66666" << int(RowSixes) << "50" << false << 30
+                                                << 150 << QStringList{QStringLiteral("Yes")};
     QTest::newRow("five 6s in Sixes, Yomba 50, doubled")
         << "66666" << int(RowSixes) << "50" << true << 60 << 250
         << QStringList{QStringLiteral("Yes"), QStringLiteral("Doubled.wav")};
-    QTest::newRow("five 6s in Ones, Yomba 50")
-        << QStringLiteral("66666") << int(RowOnes) << QStringLiteral("50") << false << 0 << 50
-        << QStringList{QStringLiteral("Bummer.wav")};
+    QTest::newRow("five 6s in Ones, Yomba 50") << "66666" << int(RowOnes) << "50" << false << 0
+                                               << 50 << QStringList{QStringLiteral("Bummer.wav")};
     QTest::newRow("five 3s in Straight, Yomba open")
-        << QStringLiteral("33333") << int(RowStr) << QStringLiteral("") << false << 0 << 0
-        << QStringList{QStringLiteral("Dummy")};
+        << "33333" << int(RowStr) << "" << false << 0 << 0 << QStringList{QStringLiteral("Dummy")};
     QTest::newRow("five 6s in Sixes, Yomba 0")
         << "66666" << int(RowSixes) << "0" << false << 30 << 0 << none;
-    QTest::newRow("five 6s in Ones, Yomba 0")
-        << QStringLiteral("66666") << int(RowOnes) << QStringLiteral("0") << false << 0 << 0
-        << QStringList{QStringLiteral("Bummer.wav")};
-    QTest::newRow("five 6s in Yomba")
-        << QStringLiteral("66666") << int(RowYomba) << QStringLiteral("") << false << 50 << 50
-        << QStringList{QStringLiteral("Yes")};
+    QTest::newRow("five 6s in Ones, Yomba 0") << "66666" << int(RowOnes) << "0" << false << 0 << 0
+                                              << QStringList{QStringLiteral("Bummer.wav")};
+    QTest::newRow("five 6s in Yomba") << "66666" << int(RowYomba) << "" << false << 50 << 50
+                                      << QStringList{QStringLiteral("Yes")};
     QTest::newRow("five 4s in Yomba, doubled")
         << "44444" << int(RowYomba) << "" << true << 100 << 100
         << QStringList{QStringLiteral("Yes"), QStringLiteral("Doubled.wav")};
     QTest::newRow("five 2s after a doubled Yomba")
-        << QStringLiteral("22222") << int(RowTwos) << QStringLiteral("100") << false << 10 << 200
+        << "22222" << int(RowTwos) << "100" << false << 10 << 200
         << QStringList{QStringLiteral("Yes")};
     QTest::newRow("five 1s in four of a kind, doubled bonus")
-        << QStringLiteral("11111") << int(Row4K) << QStringLiteral("50") << true << 10 << 250
+        << "11111" << int(Row4K) << "50" << true << 10 << 250
         << QStringList{QStringLiteral("Yes"), QStringLiteral("Doubled.wav")};
     QTest::newRow("five 5s in Dumper, Yomba open")
-        << QStringLiteral("55555") << int(RowDumper) << QStringLiteral("") << false << 25 << 0
+        << "55555" << int(RowDumper) << "" << false << 25 << 0
         << QStringList{QStringLiteral("Ooh.wav"), QStringLiteral("Dummy")};
     QTest::newRow("doubled zero uses the doubler")
         << "66554" << int(RowOnes) << "" << true << 0 << 0
@@ -919,12 +914,7 @@ void TestEngine::soundsInChainOrder()
         toggleDoubler(gs, board);
 
     score(1, row, dice);
-    QStringList got;
-    for (const QString& line : board.log) {
-        if (line.startsWith(QStringLiteral("append")) || line == QStringLiteral("stat") ||
-            (line.startsWith(QStringLiteral("sound")) && line.endsWith(QStringLiteral(" 2"))))
-            got << line;
-    }
+    const QStringList got = board.recordsBoardsAndSyncSounds();
     QCOMPARE(got, heard);
 }
 
@@ -1139,12 +1129,7 @@ void TestEngine::endTurnFinished()
     scriptRoll(QStringLiteral("12345"), QStringLiteral("11111"));
 
     endTurn(gs, board);
-    QStringList got;
-    for (const QString& line : board.log) {
-        if (line.startsWith(QStringLiteral("append")) || line == QStringLiteral("stat") ||
-            (line.startsWith(QStringLiteral("sound")) && line.endsWith(QStringLiteral(" 2"))))
-            got << line;
-    }
+    const QStringList got = board.recordsBoardsAndSyncSounds();
     QCOMPARE(got, finish);
     if (!finish.isEmpty()) {
         QCOMPARE(board.records.size(), size_t(1));

@@ -150,32 +150,27 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("average");
-        QTest::newRow("one record of 245")
-            << QByteArray("2026/12/21|10:43| 245\r\n") << QStringLiteral(" 245");
+        QTest::newRow("one record of 245") << QByteArray("2026/12/21|10:43| 245\r\n") << " 245";
         QTest::newRow("245, 198, 210")
             << QByteArray("2026/12/21|10:43| 245\r\n2026/12/21|11:43| 198\r\n"
                           "2026/12/21|12:43| 210\r\n")
-            << QStringLiteral(" 217");
+            << " 217";
         QTest::newRow("245, 244") << QByteArray(
                                          "2026/12/21|10:43| 245\r\n2026/12/21|11:43| 244\r\n")
-                                  << QStringLiteral(" 244");
+                                  << " 244";
         QTest::newRow("short line is a game worth 0")
-            << QByteArray("2026/12/21|10:43| 245\r\n2026/12/21|10:43\r\n")
-            << QStringLiteral(" 122");
+            << QByteArray("2026/12/21|10:43| 245\r\n2026/12/21|10:43\r\n") << " 122";
         QTest::newRow("not a number is a game worth 0")
-            << QByteArray("2026/12/21|10:43| 245\r\n2026/12/21|10:43| 24x\r\n")
-            << QStringLiteral(" 122");
+            << QByteArray("2026/12/21|10:43| 245\r\n2026/12/21|10:43| 24x\r\n") << " 122";
         QTest::newRow("empty lines are no games")
-            << QByteArray("\r\n2026/12/21|10:43| 245\r\n\r\n\r\n") << QStringLiteral(" 245");
-        QTest::newRow("old layout")
-            << QByteArray("12/21/2026|10:43|  87\r\n") << QStringLiteral("  87");
+            << QByteArray("\r\n2026/12/21|10:43| 245\r\n\r\n\r\n") << " 245";
+        QTest::newRow("old layout") << QByteArray("12/21/2026|10:43|  87\r\n") << "  87";
         QTest::newRow("lone LF, no final line end")
-            << QByteArray("2026/12/21|10:43| 100\n2026/12/21|10:43| 200") << QStringLiteral(" 150");
+            << QByteArray("2026/12/21|10:43| 100\n2026/12/21|10:43| 200") << " 150";
         QTest::newRow("negative truncated toward zero")
-            << QByteArray("2026/12/21|10:43|  -5\r\n2026/12/21|10:43|   2\r\n")
-            << QStringLiteral("  -1");
-        QTest::newRow("file without lines") << QByteArray() << QStringLiteral("   0");
-        QTest::newRow("only empty lines") << QByteArray("\r\n\r\n") << QStringLiteral("   0");
+            << QByteArray("2026/12/21|10:43|  -5\r\n2026/12/21|10:43|   2\r\n") << "  -1";
+        QTest::newRow("file without lines") << QByteArray() << "   0";
+        QTest::newRow("only empty lines") << QByteArray("\r\n\r\n") << "   0";
     }
     void playerAverage()
     {
@@ -303,24 +298,24 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("safe");
-        QTest::newRow("plain") << QStringLiteral("JANE") << true;
-        QTest::newRow("blanks and punctuation") << QStringLiteral(" a.b c-d ") << true;
-        QTest::newRow("e acute") << QStringLiteral("Ren\u00e9") << true;
-        QTest::newRow("y diaeresis, last of Latin-1") << QStringLiteral("\u00ff") << true;
-        QTest::newRow("three dots") << QStringLiteral("...") << true;
+        QTest::newRow("plain") << "JANE" << true;
+        QTest::newRow("blanks and punctuation") << " a.b c-d " << true;
+        QTest::newRow("e acute") << "Ren\u00e9" << true;
+        QTest::newRow("y diaeresis, last of Latin-1") << "\u00ff" << true;
+        QTest::newRow("three dots") << "..." << true;
         QTest::newRow("empty") << QString() << false;
-        QTest::newRow(".") << QStringLiteral(".") << false;
-        QTest::newRow("..") << QStringLiteral("..") << false;
-        QTest::newRow("../x") << QStringLiteral("../x") << false;
-        QTest::newRow("a/b") << QStringLiteral("a/b") << false;
-        QTest::newRow("a\\b") << QStringLiteral("a\\b") << false;
-        QTest::newRow("tab") << QStringLiteral("a\tb") << false;
+        QTest::newRow(".") << "." << false;
+        QTest::newRow("..") << ".." << false;
+        QTest::newRow("../x") << "../x" << false;
+        QTest::newRow("a/b") << "a/b" << false;
+        QTest::newRow("a\\b") << "a\\b" << false;
+        QTest::newRow("tab") << "a\tb" << false;
         QTest::newRow("NUL") << QString::fromLatin1("a\0b", 3) << false;
-        QTest::newRow("DEL") << QStringLiteral("a\x7f") << false;
-        QTest::newRow("C1 control 0x85") << QStringLiteral("a\u0085") << false;
-        QTest::newRow("C1 control 0x9f") << QStringLiteral("\u009f") << false;
-        QTest::newRow("outside Latin-1") << QStringLiteral("\u03a9mega") << false;
-        QTest::newRow("outside the BMP") << QStringLiteral("a\U0001F3B2") << false;
+        QTest::newRow("DEL") << "a\x7f" << false;
+        QTest::newRow("C1 control 0x85") << "a\u0085" << false;
+        QTest::newRow("C1 control 0x9f") << "\u009f" << false;
+        QTest::newRow("outside Latin-1") << "\u03a9mega" << false;
+        QTest::newRow("outside the BMP") << "a\U0001F3B2" << false;
     }
     void playerNames()
     {
@@ -336,14 +331,14 @@ private slots:
     void hostileNamesTouchNoFile_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("../x") << QStringLiteral("../x");
-        QTest::newRow("a/b") << QStringLiteral("a/b");
-        QTest::newRow("a\\b") << QStringLiteral("a\\b");
-        QTest::newRow("..") << QStringLiteral("..");
-        QTest::newRow(".") << QStringLiteral(".");
+        QTest::newRow("../x") << "../x";
+        QTest::newRow("a/b") << "a/b";
+        QTest::newRow("a\\b") << "a\\b";
+        QTest::newRow("..") << "..";
+        QTest::newRow(".") << ".";
         QTest::newRow("empty") << QString();
-        QTest::newRow("newline") << QStringLiteral("x\n");
-        QTest::newRow("outside Latin-1") << QStringLiteral("x\u0100");
+        QTest::newRow("newline") << "x\n";
+        QTest::newRow("outside Latin-1") << "x\u0100";
     }
     void hostileNamesTouchNoFile()
     {

@@ -133,7 +133,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("makeDirectory");
         QTest::newRow("path is a directory") << QString::fromLatin1(kRosterFileName) << true;
-        QTest::newRow("missing folder") << QStringLiteral("nosuch/PlayerNm.Dat") << false;
+        QTest::newRow("missing folder") << "nosuch/PlayerNm.Dat" << false;
         // The target can exist, but the temporary file beside it has a name too long.
         QTest::newRow("no room for the temporary file") << QString(250, QLatin1Char('r')) << false;
     }

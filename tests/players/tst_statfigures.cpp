@@ -370,8 +370,7 @@ private slots:
         QTest::newRow("unscored entries take no part")
             << QList<QByteArray>{"2026/01/01|10:43|9x99", record(d3, 5)} << s3 << s3;
         QTest::newRow("not a calendar date shows as it stands")
-            << QList<QByteArray>{"2026/13/45|10:43| 900", record(d1, 100)}
-            << QStringLiteral("2026/13/45") << s1;
+            << QList<QByteArray>{"2026/13/45|10:43| 900", record(d1, 100)} << "2026/13/45" << s1;
     }
     void highAndLowDates()
     {

@@ -113,9 +113,9 @@ void TestJpeg::storedPicturesLoadByAnyCase_data()
             QTest::addRow("%s upper", qPrintable(lower)) << lower.toUpper() << die;
         }
     }
-    QTest::newRow("Die3G mixed") << QStringLiteral("Die3G") << die;
-    QTest::newRow("about") << QStringLiteral("about") << QSize(121, 137);
-    QTest::newRow("ABOUT") << QStringLiteral("ABOUT") << QSize(121, 137);
+    QTest::newRow("Die3G mixed") << "Die3G" << die;
+    QTest::newRow("about") << "about" << QSize(121, 137);
+    QTest::newRow("ABOUT") << "ABOUT" << QSize(121, 137);
 }
 
 void TestJpeg::storedPicturesLoadByAnyCase()
@@ -139,10 +139,10 @@ void TestJpeg::unknownNameLeavesPictureAlone_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("empty") << QString();
-    QTest::newRow("face 7") << QStringLiteral("die7g");
-    QTest::newRow("colour missing") << QStringLiteral("die1");
-    QTest::newRow("other colour") << QStringLiteral("die1r");
-    QTest::newRow("path") << QStringLiteral(":/pictures/die1g.jpg");
+    QTest::newRow("face 7") << "die7g";
+    QTest::newRow("colour missing") << "die1";
+    QTest::newRow("other colour") << "die1r";
+    QTest::newRow("path") << ":/pictures/die1g.jpg";
 }
 
 void TestJpeg::unknownNameLeavesPictureAlone()
@@ -380,13 +380,12 @@ void TestJpeg::loadJpegFileCases_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content"); // written to `file` unless null
     QTest::addColumn<bool>("loads");
-    QTest::newRow("missing") << QStringLiteral("JANE.jpg") << QByteArray() << false;
-    QTest::newRow("directory") << QStringLiteral("folder") << QByteArray() << false;
-    QTest::newRow("not a JPEG") << QStringLiteral("BOB.jpg") << QByteArray("GIF89a...") << false;
-    QTest::newRow("truncated") << QStringLiteral("ANN.jpg")
-                               << storedBytes(QStringLiteral("about")).left(1000) << false;
-    QTest::newRow("good") << QStringLiteral("TOM.jpg") << storedBytes(QStringLiteral("die2p"))
-                          << true;
+    QTest::newRow("missing") << "JANE.jpg" << QByteArray() << false;
+    QTest::newRow("directory") << "folder" << QByteArray() << false;
+    QTest::newRow("not a JPEG") << "BOB.jpg" << QByteArray("GIF89a...") << false;
+    QTest::newRow("truncated") << "ANN.jpg" << storedBytes(QStringLiteral("about")).left(1000)
+                               << false;
+    QTest::newRow("good") << "TOM.jpg" << storedBytes(QStringLiteral("die2p")) << true;
 }
 
 void TestJpeg::loadJpegFileCases()

@@ -1,4 +1,5 @@
 #include "sound.h"
+#include "tempcwd.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -179,25 +180,22 @@ struct NullSink {
 
 } // namespace
 
-class TstSound : public QObject {
+class TestSound : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QString m_oldCwd;
+    std::unique_ptr<TempCwd> m_cwd;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        m_oldCwd = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
+        m_cwd = std::make_unique<TempCwd>();
         QVERIFY2(!soundWorkerStarted(), "nothing of the audio layer may start before a sound");
     }
 
     void cleanupTestCase()
     {
         shutdownSound();
-        QDir::setCurrent(m_oldCwd);
+        m_cwd.reset();
     }
 
     void init()
@@ -237,23 +235,23 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("name as given")
-            << QStringList{QStringLiteral("Ooh.wav")} << QStringLiteral("Ooh.wav") << "Ooh.wav";
-        QTest::newRow(".wav added")
-            << QStringList{QStringLiteral("Yes.wav")} << QStringLiteral("Yes") << "Yes.wav";
+        QTest::newRow("name as given") << QStringList{QStringLiteral("Ooh.wav")} << "Ooh.wav"
+                                       << "Ooh.wav";
+        QTest::newRow(".wav added") << QStringList{QStringLiteral("Yes.wav")} << "Yes"
+                                    << "Yes.wav";
         QTest::newRow("bare file wins")
-            << QStringList{QStringLiteral("Yes"), QStringLiteral("Yes.wav")}
-            << QStringLiteral("Yes") << "Yes";
-        QTest::newRow("no second .wav")
-            << QStringList{QStringLiteral("Ooh.wav.wav")} << QStringLiteral("Ooh.wav") << "";
-        QTest::newRow("no second .WAV")
-            << QStringList{QStringLiteral("OOH.WAV.wav")} << QStringLiteral("OOH.WAV") << "";
-        QTest::newRow("missing") << QStringList{QStringLiteral("Other.wav")}
-                                 << QStringLiteral("Dummy") << "";
-        QTest::newRow("empty name")
-            << QStringList{QStringLiteral(".wav")} << QStringLiteral("") << "";
-        QTest::newRow("directory is no sound")
-            << QStringList{QStringLiteral("NiceG/")} << QStringLiteral("NiceG") << "";
+            << QStringList{QStringLiteral("Yes"), QStringLiteral("Yes.wav")} << "Yes"
+            << "Yes";
+        QTest::newRow("no second .wav") << QStringList{QStringLiteral("Ooh.wav.wav")} << "Ooh.wav"
+                                        << "";
+        QTest::newRow("no second .WAV") << QStringList{QStringLiteral("OOH.WAV.wav")} << "OOH.WAV"
+                                        << "";
+        QTest::newRow("missing") << QStringList{QStringLiteral("Other.wav")} << "Dummy"
+                                 << "";
+        QTest::newRow("empty name") << QStringList{QStringLiteral(".wav")} << ""
+                                    << "";
+        QTest::newRow("directory is no sound") << QStringList{QStringLiteral("NiceG/")} << "NiceG"
+                                               << "";
     }
 
     void fileResolution()
@@ -270,7 +268,7 @@ private slots:
                 writeFile(f, makeWav(10));
         }
         const QString found = soundFilePath(name);
-        QVERIFY(QDir::setCurrent(m_dir.path()));
+        QVERIFY(QDir::setCurrent(m_cwd->path()));
         QCOMPARE(found, expected);
     }
 
@@ -415,7 +413,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], "--play-child") == 0)
         return playInChild(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "count") == 0);
-    TstSound test;
+    TestSound test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -31,7 +31,7 @@ template <typename T> T peek(const QByteArray& bytes, qsizetype at)
 
 } // namespace
 
-class TstVinfof : public QObject {
+class TestVinfof : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -207,5 +207,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstVinfof)
+QTEST_GUILESS_MAIN(TestVinfof)
 #include "tst_vinfof.moc"

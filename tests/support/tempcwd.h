@@ -19,6 +19,8 @@ public:
     }
     ~TempCwd() { QDir::setCurrent(m_old); }
     QString path() const { return m_dir.path(); }
+    // The directory that was current before.
+    QString previous() const { return m_old; }
 
 private:
     QString m_old;

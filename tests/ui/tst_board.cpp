@@ -31,21 +31,18 @@
 #include "playerselection.h"
 #include "scorecell.h"
 #include "sound.h"
+#include "soundlog.h"
 #include "statboard.h"
+#include "tempcwd.h"
 #include "turn.h"
 #include "widgets.h"
 
 using namespace yomba;
+using yomba::testing::Heard;
+using yomba::testing::SoundLog;
 using yomba::testing::whenModal;
 
 namespace {
-
-// A sound as the service was asked for it.
-struct Heard {
-    QString name;
-    int mode;
-    bool operator==(const Heard& o) const { return name == o.name && mode == o.mode; }
-};
 
 QImage resourceImage(const char* name)
 {
@@ -127,15 +124,14 @@ private slots:
     void coloursKeepTextReadable();
 
 private:
-    QTemporaryDir* m_dir = nullptr;
-    QString m_oldDir;
+    std::unique_ptr<TempCwd> m_cwd;
     GameState m_gs;
     TForm1* m_board = nullptr;
     TForm2* m_form2 = nullptr;
     TAboutBox* m_about = nullptr;
     TForm3* m_form3 = nullptr;
     TForm4* m_form4 = nullptr;
-    QList<Heard> m_sounds;
+    std::unique_ptr<SoundLog> m_log;
 
     template <class T> T* child(const char* name) const
     {
@@ -153,19 +149,13 @@ void TestBoard::initTestCase()
 {
     installFontSubstitutes();
     QApplication::setApplicationName(QStringLiteral("Yomba, A Dice Game of Skill and Luck"));
-    m_oldDir = QDir::currentPath();
 }
 
 void TestBoard::init()
 {
-    m_dir = new QTemporaryDir;
-    QVERIFY(m_dir->isValid());
-    QDir::setCurrent(m_dir->path());
+    m_cwd = std::make_unique<TempCwd>();
     m_gs = GameState{};
-    m_sounds.clear();
-    setSoundRecorder([this](const QString& name, SoundMode mode) {
-        m_sounds.append({name, int(mode)});
-    });
+    m_log = std::make_unique<SoundLog>();
     m_board = new TForm1(m_gs);
     m_form2 = new TForm2(m_board);
     m_about = new TAboutBox(m_board);
@@ -181,10 +171,8 @@ void TestBoard::cleanup()
 {
     delete m_board; // and the dialogs it parents
     m_board = nullptr;
-    setSoundRecorder({});
-    QDir::setCurrent(m_oldDir);
-    delete m_dir;
-    m_dir = nullptr;
+    m_log.reset();
+    m_cwd.reset();
 }
 
 // A game of `players` seats in its first turn, as newGame leaves it.
@@ -400,7 +388,7 @@ void TestBoard::soundSwitch()
     QVERIFY(!m_board->SoundOn->isChecked());
     QVERIFY(m_board->SoundOff->isChecked());
     m_board->play(Sound::Yes);
-    QVERIFY(m_sounds.isEmpty());
+    QVERIFY(m_log->heard.isEmpty());
 
     // Choosing the checked item again keeps it checked.
     m_board->SoundOff->trigger();
@@ -412,7 +400,7 @@ void TestBoard::soundSwitch()
     m_board->SoundOn->trigger();
     QVERIFY(m_board->SoundOn->isChecked());
     m_board->play(Sound::RollDice);
-    QCOMPARE(m_sounds, (QList<Heard>{{QStringLiteral("Rolldice.wav"), 1}}));
+    QCOMPARE(m_log->heard, (QList<Heard>{{QStringLiteral("Rolldice.wav"), 1}}));
 }
 
 void TestBoard::scoreCellClicks()
@@ -648,20 +636,20 @@ void TestBoard::closeWithoutGame()
     m_gs.noGameRunning = true;
     QVERIFY(m_board->close());
     QVERIFY(!m_board->isVisible());
-    QCOMPARE(m_sounds, (QList<Heard>{{QStringLiteral("TYFPY"), 2}}));
+    QCOMPARE(m_log->heard, (QList<Heard>{{QStringLiteral("TYFPY"), 2}}));
 
     m_board->show();
-    m_sounds.clear();
+    m_log->heard.clear();
     m_board->SoundOffClick();
     m_board->Exit1->trigger();
     QVERIFY(!m_board->isVisible());
-    QVERIFY(m_sounds.isEmpty());
+    QVERIFY(m_log->heard.isEmpty());
 }
 
 void TestBoard::closeDuringGame()
 {
     startRunningGame(2);
-    m_sounds.clear();
+    m_log->heard.clear();
     QString question;
     bool answered = false;
     whenModal<QMessageBox>(
@@ -678,7 +666,7 @@ void TestBoard::closeDuringGame()
     QVERIFY(answered);
     QCOMPARE(question, QStringLiteral("Confirm|") + QString::fromLatin1(kQuitQuestion));
     QVERIFY(m_board->isVisible());
-    QVERIFY(m_sounds.isEmpty());
+    QVERIFY(m_log->heard.isEmpty());
     QVERIFY(!QFile::exists(QStringLiteral("ANN.DAT")));
 
     // Yes records both players' current totals and closes.
@@ -686,7 +674,7 @@ void TestBoard::closeDuringGame()
     whenModal<QMessageBox>(m_board,
                            [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
     QVERIFY(m_board->close());
-    QCOMPARE(m_sounds, (QList<Heard>{{QStringLiteral("TYFPY"), 2}}));
+    QCOMPARE(m_log->heard, (QList<Heard>{{QStringLiteral("TYFPY"), 2}}));
     QFile ann(QStringLiteral("ANN.DAT"));
     QVERIFY(ann.open(QIODevice::ReadOnly));
     QVERIFY(ann.readAll().endsWith("|  57\r\n"));
@@ -736,7 +724,8 @@ void TestBoard::doubleClickScoresOnce()
         filled += isCategory(r) && !m_gs.cellText[1][r].empty();
     QCOMPARE(filled, 1);
     QCOMPARE(m_gs.dumpersLeft[1], row == RowDumper ? 2 : 3);
-    QVERIFY(!m_sounds.contains(Heard{QStringLiteral("doh.wav"), 2})); // nor a refused second click
+    QVERIFY(
+        !m_log->heard.contains(Heard{QStringLiteral("doh.wav"), 2})); // nor a refused second click
     if (row == RowDumper) {
         QCOMPARE(m_gs.cellText[1][RowDumper], first);
         QCOMPARE(m_board->txtDumpersLeft->text(), QStringLiteral("2 dumpers left"));

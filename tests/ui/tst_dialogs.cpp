@@ -1,9 +1,12 @@
 #include "addplayers.h"
 #include "fonts.h"
 #include "gamestate.h"
+#include "modal.h"
 #include "playerselection.h"
 #include "sound.h"
+#include "soundlog.h"
 #include "statboard.h"
+#include "tempcwd.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -31,98 +34,11 @@
 #include <random>
 
 using namespace yomba;
+using yomba::testing::Heard;
+using yomba::testing::ModalDriver;
+using yomba::testing::SoundLog;
 
 namespace {
-
-// Answers the modal windows that open while a test runs. Each expected step waits until the
-// active modal widget is of its class and visible, then acts on it. A modal widget that no step
-// expects is recorded and closed, so a wrong message box fails the test instead of hanging it.
-class ModalDriver : public QObject {
-public:
-    using Step = std::function<void(QWidget*)>;
-
-    ModalDriver()
-    {
-        connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
-        m_timer.start(5);
-    }
-
-    template <class W> void expect(std::function<void(W*)> act)
-    {
-        m_steps.push_back({[](QWidget* w) { return qobject_cast<W*>(w) != nullptr; },
-                           [act](QWidget* w) { act(qobject_cast<W*>(w)); }});
-    }
-    // Presses OK on the next message box and keeps its caption, text and icon.
-    void expectMessage()
-    {
-        expect<QMessageBox>([this](QMessageBox* box) {
-            m_captions << box->windowTitle();
-            m_texts << box->text();
-            m_icons << box->icon();
-            box->button(QMessageBox::Ok)->click();
-        });
-    }
-
-    // Answers the next question box with `button` and keeps its text.
-    void expectQuestion(QMessageBox::StandardButton button)
-    {
-        expect<QMessageBox>([this, button](QMessageBox* box) {
-            m_texts << box->text();
-            m_icons << box->icon();
-            box->button(button)->click();
-        });
-    }
-
-    bool allDone() const { return m_steps.empty(); }
-    QStringList texts() const { return m_texts; }
-    QStringList captions() const { return m_captions; }
-    QList<QMessageBox::Icon> icons() const { return m_icons; }
-    QStringList unexpected() const { return m_unexpected; }
-
-private:
-    struct Pending {
-        std::function<bool(QWidget*)> matches;
-        Step act;
-    };
-
-    void poll()
-    {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || m_busy.contains(w))
-            return;
-        if (!m_steps.empty() && m_steps.front().matches(w)) {
-            Pending step = m_steps.front();
-            m_steps.erase(m_steps.begin());
-            m_busy.append(w);
-            // Acting from a timer of its own lets this one go on polling in the nested event
-            // loops that the step opens (a timer never fires inside its own slot).
-            QTimer::singleShot(0, this, [this, step, w = QPointer<QWidget>(w)] {
-                if (w)
-                    step.act(w);
-                // A failed check inside a step must not leave its window waiting for ever.
-                if (w && QTest::currentTestFailed() && w->isVisible()) {
-                    if (auto* dialog = qobject_cast<QDialog*>(w.data()))
-                        dialog->reject();
-                }
-                m_busy.removeAll(w.data());
-            });
-            return;
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            m_unexpected << box->text();
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                ok->click();
-            else
-                box->reject();
-        }
-    }
-
-    QTimer m_timer;
-    std::vector<Pending> m_steps;
-    QList<QWidget*> m_busy;
-    QStringList m_texts, m_captions, m_unexpected;
-    QList<QMessageBox::Icon> m_icons;
-};
 
 template <class T> T* child(QWidget& parent, const char* name)
 {
@@ -175,6 +91,17 @@ std::string bytes(const char* s)
     return std::string(s);
 }
 
+// A game state with these players seated, seat 1 first.
+GameState seated(std::initializer_list<const char*> names, int current, bool noGameRunning = false)
+{
+    GameState gs;
+    for (const char* name : names)
+        gs.playerNames[++gs.playerCount] = name;
+    gs.currentPlayer = std::uint8_t(current);
+    gs.noGameRunning = noGameRunning;
+    return gs;
+}
+
 // What the board does with the player selection's choice: it seats the players.
 void seatOnChoice(TForm2& dlg, GameState& gs)
 {
@@ -202,7 +129,7 @@ QByteArray record(int daysAgo, int score)
 
 } // namespace
 
-class TstDialogs : public QObject {
+class TestDialogs : public QObject {
     Q_OBJECT
 
 private slots:
@@ -239,39 +166,31 @@ private slots:
     void statBoard_enterCloses();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldCwd;
-    QList<QPair<QString, int>> m_sounds;
+    std::unique_ptr<TempCwd> m_cwd;
+    std::unique_ptr<SoundLog> m_log;
 };
 
-void TstDialogs::initTestCase()
+void TestDialogs::initTestCase()
 {
     installFontSubstitutes();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Yomba Test"));
 }
 
-void TstDialogs::init()
+void TestDialogs::init()
 {
-    m_oldCwd = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    m_sounds.clear();
-    setSoundRecorder([this](const QString& name, SoundMode mode) {
-        m_sounds.append({name, int(mode)});
-    });
+    m_cwd = std::make_unique<TempCwd>();
+    m_log = std::make_unique<SoundLog>();
 }
 
-void TstDialogs::cleanup()
+void TestDialogs::cleanup()
 {
-    setSoundRecorder({});
-    QDir::setCurrent(m_oldCwd);
-    m_dir.reset();
+    m_log.reset();
+    m_cwd.reset();
 }
 
 // ---- Add Players ----
 
-void TstDialogs::addPlayers_typedNamesReachTheFile()
+void TestDialogs::addPlayers_typedNamesReachTheFile()
 {
     TForm3 dlg;
     QSignalSpy saved(&dlg, &TForm3::rosterSaved);
@@ -295,7 +214,7 @@ void TstDialogs::addPlayers_typedNamesReachTheFile()
     QCOMPARE(readFile(QStringLiteral("PlayerNm.Dat")), QByteArray("Christophe\r\nBob\r\nBob\r\n"));
 }
 
-void TstDialogs::addPlayers_fileLinesRoundTrip()
+void TestDialogs::addPlayers_fileLinesRoundTrip()
 {
     // A hand-edited long line, an empty line, and more names than the roster is meant to hold.
     QByteArray file = "ABCDEFGHIJKLMNOP\r\n\r\n";
@@ -317,7 +236,7 @@ void TstDialogs::addPlayers_fileLinesRoundTrip()
     QCOMPARE(readFile(QStringLiteral("PlayerNm.Dat")), file);
 }
 
-void TstDialogs::addPlayers_emptyEditDoesNothing()
+void TestDialogs::addPlayers_emptyEditDoesNothing()
 {
     writeFile(QStringLiteral("PlayerNm.Dat"), "Ann\r\n");
     TForm3 dlg;
@@ -331,7 +250,7 @@ void TstDialogs::addPlayers_emptyEditDoesNothing()
     QVERIFY(dlg.isVisible());
 }
 
-void TstDialogs::addPlayers_nameChecks_data()
+void TestDialogs::addPlayers_nameChecks_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("accepted");
@@ -347,7 +266,7 @@ void TstDialogs::addPlayers_nameChecks_data()
     QTest::newRow("dot dot") << ".." << false;
 }
 
-void TstDialogs::addPlayers_nameChecks()
+void TestDialogs::addPlayers_nameChecks()
 {
     QFETCH(QString, name);
     QFETCH(bool, accepted);
@@ -384,7 +303,7 @@ void TstDialogs::addPlayers_nameChecks()
     QCOMPARE(readFile(QStringLiteral("PlayerNm.Dat")), QByteArray("<missing>"));
 }
 
-void TstDialogs::addPlayers_doneWithEmptyListWritesZeroBytes()
+void TestDialogs::addPlayers_doneWithEmptyListWritesZeroBytes()
 {
     TForm3 dlg;
     QSignalSpy saved(&dlg, &TForm3::rosterSaved);
@@ -395,7 +314,7 @@ void TstDialogs::addPlayers_doneWithEmptyListWritesZeroBytes()
     QCOMPARE(readFile(QStringLiteral("PlayerNm.Dat")), QByteArray(""));
 }
 
-void TstDialogs::addPlayers_doneFailureKeepsDialogOpen()
+void TestDialogs::addPlayers_doneFailureKeepsDialogOpen()
 {
     QVERIFY(QDir().mkdir(QStringLiteral("PlayerNm.Dat")));
     TForm3 dlg;
@@ -425,7 +344,7 @@ void TstDialogs::addPlayers_doneFailureKeepsDialogOpen()
     QCOMPARE(readFile(QStringLiteral("PlayerNm.Dat")), QByteArray("Ann\r\nBob\r\n"));
 }
 
-void TstDialogs::addPlayers_closeBoxWritesNothing()
+void TestDialogs::addPlayers_closeBoxWritesNothing()
 {
     writeFile(QStringLiteral("PlayerNm.Dat"), "Ann\r\n");
     TForm3 dlg;
@@ -445,7 +364,7 @@ void TstDialogs::addPlayers_closeBoxWritesNothing()
              QStringList({QStringLiteral("Ann"), QStringLiteral("Bob")}));
 }
 
-void TstDialogs::addPlayers_closingAsksToKeepNewNames_data()
+void TestDialogs::addPlayers_closingAsksToKeepNewNames_data()
 {
     QTest::addColumn<bool>("escape"); // else the close box
     QTest::addColumn<bool>("keep");
@@ -456,7 +375,7 @@ void TstDialogs::addPlayers_closingAsksToKeepNewNames_data()
 }
 
 // Names typed on a first launch are not lost to Escape or the close box unasked.
-void TstDialogs::addPlayers_closingAsksToKeepNewNames()
+void TestDialogs::addPlayers_closingAsksToKeepNewNames()
 {
     QFETCH(bool, escape);
     QFETCH(bool, keep);
@@ -490,7 +409,7 @@ void TstDialogs::addPlayers_closingAsksToKeepNewNames()
     }
 }
 
-void TstDialogs::addPlayers_opensWithFocusOnEdit()
+void TestDialogs::addPlayers_opensWithFocusOnEdit()
 {
     TForm3 dlg;
     QWidget* focused = nullptr;
@@ -506,7 +425,7 @@ void TstDialogs::addPlayers_opensWithFocusOnEdit()
 
 // ---- Player selection ----
 
-void TstDialogs::selection_mergeKeepsListsSortedAndDistinct()
+void TestDialogs::selection_mergeKeepsListsSortedAndDistinct()
 {
     GameState gs;
     TForm2 dlg;
@@ -535,7 +454,7 @@ void TstDialogs::selection_mergeKeepsListsSortedAndDistinct()
 
 // The lists are filled in one sorted pass; the result is the same, entry for entry, as adding
 // each roster name in turn at the upper bound ignoring letter case, skipping exact repeats.
-void TstDialogs::selection_mergeMatchesInsertingOneByOne()
+void TestDialogs::selection_mergeMatchesInsertingOneByOne()
 {
     auto insertOneByOne = [](QStringList list, const QStringList& names) {
         for (const QString& name : names) {
@@ -587,7 +506,7 @@ void TstDialogs::selection_mergeMatchesInsertingOneByOne()
     }
 }
 
-void TstDialogs::selection_seatsAreClosedUp_data()
+void TestDialogs::selection_seatsAreClosedUp_data()
 {
     QTest::addColumn<QStringList>("choices"); // seats 1..6, "" for no choice
     QTest::addColumn<QStringList>("players");
@@ -611,7 +530,7 @@ void TstDialogs::selection_seatsAreClosedUp_data()
                                              QStringLiteral("Bob"), QStringLiteral("Ann")});
 }
 
-void TstDialogs::selection_seatsAreClosedUp()
+void TestDialogs::selection_seatsAreClosedUp()
 {
     QFETCH(QStringList, choices);
     QFETCH(QStringList, players);
@@ -652,13 +571,9 @@ void TstDialogs::selection_seatsAreClosedUp()
     }
 }
 
-void TstDialogs::selection_noChoiceClearsPlayers()
+void TestDialogs::selection_noChoiceClearsPlayers()
 {
-    GameState gs;
-    gs.playerCount = 2;
-    gs.currentPlayer = 2;
-    gs.playerNames[1] = bytes("Ann");
-    gs.playerNames[2] = bytes("Bob");
+    GameState gs = seated({"Ann", "Bob"}, 2);
     TForm2 dlg;
     seatOnChoice(dlg, gs);
     dlg.mergeRoster({QStringLiteral("Ann"), QStringLiteral("Bob")});
@@ -676,7 +591,7 @@ void TstDialogs::selection_noChoiceClearsPlayers()
         QCOMPARE(gs.playerNames[k], std::string());
 }
 
-void TstDialogs::selection_missingPicturesMessage()
+void TestDialogs::selection_missingPicturesMessage()
 {
     writePicture(QStringLiteral("Ann.jpg"));
     writeFile(QStringLiteral("Cy.jpg"), "not a picture");
@@ -734,7 +649,7 @@ void TstDialogs::selection_missingPicturesMessage()
     QCOMPARE(int(gs.currentPlayer), 1);
 }
 
-void TstDialogs::selection_deleteKeyDropsShownEntry()
+void TestDialogs::selection_deleteKeyDropsShownEntry()
 {
     GameState gs;
     TForm2 dlg;
@@ -775,7 +690,7 @@ void TstDialogs::selection_deleteKeyDropsShownEntry()
     QCOMPARE(gs.playerNames[1], bytes("Bob"));
 }
 
-void TstDialogs::selection_deleteKeyInOpenPopup()
+void TestDialogs::selection_deleteKeyInOpenPopup()
 {
     GameState gs;
     TForm2 dlg;
@@ -795,12 +710,9 @@ void TstDialogs::selection_deleteKeyInOpenPopup()
     QVERIFY(!view->isVisible());
 }
 
-void TstDialogs::selection_closeBoxKeepsEarlierPlayers()
+void TestDialogs::selection_closeBoxKeepsEarlierPlayers()
 {
-    GameState gs;
-    gs.playerCount = 1;
-    gs.currentPlayer = 1;
-    gs.playerNames[1] = bytes("Ann");
+    GameState gs = seated({"Ann"}, 1);
     TForm2 dlg;
     seatOnChoice(dlg, gs);
     dlg.mergeRoster({QStringLiteral("Ann"), QStringLiteral("Bob")});
@@ -824,7 +736,7 @@ void TstDialogs::selection_closeBoxKeepsEarlierPlayers()
 
 // ---- Stat board ----
 
-void TstDialogs::statBoard_afterAndDuringGame_data()
+void TestDialogs::statBoard_afterAndDuringGame_data()
 {
     QTest::addColumn<QList<int>>("scores");
     QTest::addColumn<bool>("noGameRunning");
@@ -840,7 +752,7 @@ void TstDialogs::statBoard_afterAndDuringGame_data()
                                    << "";
 }
 
-void TstDialogs::statBoard_afterAndDuringGame()
+void TestDialogs::statBoard_afterAndDuringGame()
 {
     QFETCH(QList<int>, scores);
     QFETCH(bool, noGameRunning);
@@ -851,12 +763,7 @@ void TstDialogs::statBoard_afterAndDuringGame()
         file += record(int(scores.size()) - i, scores[i]) + "\r\n";
     writeFile(QStringLiteral("Jane.DAT"), file);
 
-    GameState gs;
-    gs.playerCount = 2;
-    gs.currentPlayer = 2;
-    gs.playerNames[1] = bytes("Other");
-    gs.playerNames[2] = bytes("Jane");
-    gs.noGameRunning = noGameRunning;
+    GameState gs = seated({"Other", "Jane"}, 2, noGameRunning);
     TForm4 dlg;
     showFor(dlg, gs);
     ModalDriver driver;
@@ -880,29 +787,24 @@ void TstDialogs::statBoard_afterAndDuringGame()
     for (QLineEdit* e : dlg.findChildren<QLineEdit*>())
         QVERIFY2(e->isReadOnly(), qPrintable(e->objectName()));
 
-    QList<QPair<QString, int>> expectedSounds;
+    QList<Heard> expectedSounds;
     if (!sound.isEmpty())
         expectedSounds.append({sound, 1});
-    QCOMPARE(m_sounds, expectedSounds);
+    QCOMPARE(m_log->heard, expectedSounds);
     dlg.hide();
 
     // Each showing fills the board anew and judges again.
-    m_sounds.clear();
+    m_log->heard.clear();
     dlg.show();
-    QCOMPARE(m_sounds, expectedSounds);
+    QCOMPARE(m_log->heard, expectedSounds);
 }
 
-void TstDialogs::statBoard_pictureFollowsPlayer()
+void TestDialogs::statBoard_pictureFollowsPlayer()
 {
     writeFile(QStringLiteral("Jane.DAT"), record(1, 245) + "\r\n");
     writeFile(QStringLiteral("Bob.DAT"), record(1, 100) + "\r\n" + record(0, 140) + "\r\n");
     writePicture(QStringLiteral("Jane.jpg"));
-    GameState gs;
-    gs.playerCount = 2;
-    gs.currentPlayer = 1;
-    gs.playerNames[1] = bytes("Jane");
-    gs.playerNames[2] = bytes("Bob");
-    gs.noGameRunning = true;
+    GameState gs = seated({"Jane", "Bob"}, 1, true);
     TForm4 dlg;
     showFor(dlg, gs);
     auto* picture = child<QLabel>(dlg, "imPlayer");
@@ -923,16 +825,12 @@ void TstDialogs::statBoard_pictureFollowsPlayer()
     dlg.hide();
 }
 
-void TstDialogs::statBoard_noGamesBeforeAnyPlayer()
+void TestDialogs::statBoard_noGamesBeforeAnyPlayer()
 {
     // An earlier showing leaves figures behind; a board without games must not show them.
     writeFile(QStringLiteral("Jane.DAT"), record(1, 245) + "\r\n");
     writePicture(QStringLiteral("Jane.jpg"));
-    GameState gs;
-    gs.playerCount = 1;
-    gs.currentPlayer = 1;
-    gs.playerNames[1] = bytes("Jane");
-    gs.noGameRunning = true;
+    GameState gs = seated({"Jane"}, 1, true);
     TForm4 dlg;
     showFor(dlg, gs);
     dlg.show();
@@ -943,7 +841,7 @@ void TstDialogs::statBoard_noGamesBeforeAnyPlayer()
     fresh.noGameRunning = true;
     TForm4 board;
     showFor(board, fresh);
-    m_sounds.clear();
+    m_log->heard.clear();
     ModalDriver driver;
     driver.expectMessage();
     driver.expect<TForm4>([](TForm4* d) { d->accept(); });
@@ -956,7 +854,7 @@ void TstDialogs::statBoard_noGamesBeforeAnyPlayer()
     QCOMPARE(driver.icons(), QList<QMessageBox::Icon>({QMessageBox::NoIcon}));
     QCOMPARE(child<QLabel>(board, "lblPlayer")->text(), QString());
     QVERIFY(!child<QLabel>(board, "imPlayer")->isVisibleTo(&board));
-    QVERIFY(m_sounds.isEmpty());
+    QVERIFY(m_log->heard.isEmpty());
 
     // The same board, now for a player without a history file: emptied, not stale.
     gs.playerNames[1] = bytes("Nobody");
@@ -971,13 +869,10 @@ void TstDialogs::statBoard_noGamesBeforeAnyPlayer()
     QVERIFY(!child<QLabel>(dlg, "imPlayer")->isVisibleTo(&dlg));
 }
 
-void TstDialogs::statBoard_enterCloses()
+void TestDialogs::statBoard_enterCloses()
 {
     writeFile(QStringLiteral("Jane.DAT"), record(0, 245) + "\r\n");
-    GameState gs;
-    gs.playerCount = 1;
-    gs.currentPlayer = 1;
-    gs.playerNames[1] = bytes("Jane");
+    GameState gs = seated({"Jane"}, 1);
     TForm4 dlg;
     showFor(dlg, gs);
     QWidget* focused = nullptr;
@@ -990,5 +885,5 @@ void TstDialogs::statBoard_enterCloses()
     QCOMPARE(focused, child<QPushButton>(dlg, "Button1"));
 }
 
-QTEST_MAIN(TstDialogs)
+QTEST_MAIN(TestDialogs)
 #include "tst_dialogs.moc"
