@@ -153,7 +153,7 @@ void StatFigures::add(QByteArrayView line)
 // - no entry within the 30 days: the 30-day field is empty;
 // - a date that is not a calendar date: the entry is left out of the 30-day figure.
 // This game, rank and percentile are filled during a game too; the board hides them then.
-StatTexts StatFigures::texts(bool noGameRunning, const QLocale& locale) const
+StatTexts StatFigures::texts(bool afterGame, const QLocale& locale) const
 {
     StatTexts out;
     if (!m_anyEntry)
@@ -179,7 +179,7 @@ StatTexts StatFigures::texts(bool noGameRunning, const QLocale& locale) const
     const Avg avgBefore = gamesBefore > 0 ? average(sumBefore, gamesBefore) : 0;
 
     out.avgNow = fourDecimals(avgNow);
-    out.avgBefore = noGameRunning ? fourDecimals(avgBefore) : out.avgNow;
+    out.avgBefore = afterGame ? fourDecimals(avgBefore) : out.avgNow;
     out.scoreNeeded = integerField((avgNow / 10000 + 1) * (games + 1) - sum, 9);
     out.lastTen = oneDecimal(games >= 10 ? average(tenSum, 10) : avgNow);
     if (m_monthCount > 0)
@@ -197,21 +197,21 @@ StatTexts StatFigures::texts(bool noGameRunning, const QLocale& locale) const
         out.lowGame = integerField(m_low, 9);
         out.lowDate = dateText(m_lowDate, locale);
     }
-    if (noGameRunning)
+    if (afterGame)
         out.verdict = avgNow < avgBefore ? -1 : (avgNow > avgBefore ? 1 : 0);
     return out;
 }
 
-StatTexts computeStatFigures(const QList<QByteArray>& lines, const QDateTime& now,
-                             bool noGameRunning, const QLocale& locale)
+StatTexts computeStatFigures(const QList<QByteArray>& lines, const QDateTime& now, bool afterGame,
+                             const QLocale& locale)
 {
     StatFigures figures(now);
     for (const QByteArray& line : lines)
         figures.add(line);
-    return figures.texts(noGameRunning, locale);
+    return figures.texts(afterGame, locale);
 }
 
-StatRead readStatFigures(const QString& player, const QDateTime& now, bool noGameRunning,
+StatRead readStatFigures(const QString& player, const QDateTime& now, bool afterGame,
                          const QLocale& locale)
 {
     StatFigures figures(now);
@@ -221,7 +221,7 @@ StatRead readStatFigures(const QString& player, const QDateTime& now, bool noGam
     result.error = scan.error;
     // A file that failed half-way shows no figures at all.
     if (scan.error.isEmpty())
-        result.texts = figures.texts(noGameRunning, locale);
+        result.texts = figures.texts(afterGame, locale);
     return result;
 }
 

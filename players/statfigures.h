@@ -29,7 +29,8 @@ public:
     // The next line of the history, in the current layout; its first 21 characters are all
     // that counts.
     void add(QByteArrayView line);
-    StatTexts texts(bool noGameRunning, const QLocale& locale = QLocale()) const;
+    // afterGame: shown right after the player's game, which is the last entry.
+    StatTexts texts(bool afterGame, const QLocale& locale = QLocale()) const;
 
 private:
     int m_limitKey;    // the day 30 days before now, as yyyymmdd
@@ -47,8 +48,8 @@ private:
     std::vector<quint32> m_scoreCounts; // scored games by score, from the lowest a field holds
 };
 
-StatTexts computeStatFigures(const QList<QByteArray>& lines, const QDateTime& now,
-                             bool noGameRunning, const QLocale& locale = QLocale());
+StatTexts computeStatFigures(const QList<QByteArray>& lines, const QDateTime& now, bool afterGame,
+                             const QLocale& locale = QLocale());
 
 struct StatRead {
     StatTexts texts;
@@ -56,7 +57,7 @@ struct StatRead {
 };
 // The figures of a player's history file, read in bounded memory. A file that cannot be
 // opened, or is no regular file or too large, gives no entries.
-StatRead readStatFigures(const QString& player, const QDateTime& now, bool noGameRunning,
+StatRead readStatFigures(const QString& player, const QDateTime& now, bool afterGame,
                          const QLocale& locale = QLocale());
 
 } // namespace yomba
