@@ -23,6 +23,19 @@ Dice diceOf(const GameState& gs)
     return dice;
 }
 
+YombaRow yombaRowOf(const GameState& gs, int seat)
+{
+    const std::string text = gs.cellText[seat][RowYomba].substr(0, 4);
+    if (text.empty())
+        return YombaRow::Open;
+    return text > "0" ? YombaRow::Scored : YombaRow::ScoredZero;
+}
+
+bool dieShown(const GameState& gs, int die)
+{
+    return !(gs.rollFlags[die] && gs.rollsUsed > 0);
+}
+
 int seatPlayers(GameState& gs, const SeatChoice& chosen)
 {
     int count = 0;

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "rules.h"
 
@@ -50,10 +53,28 @@ struct GameState {
     // The Roll Dice button, kept here because rolling and marking depend on its state.
     bool rollEnabled = true;
     std::string rollCaption = "Roll Dice";
+
+    // The row of each seat that holds its doubled score in this game; 0 for none.
+    std::array<int, kSeats + 1> doubledRow{};
+
+    // Undo of the last score: the state just before it, while it is still offered, and the
+    // dice drawn since (the next turn's first roll). An undo gives those draws back, to be
+    // used before any new one, so the next turn begins with the same roll.
+    std::shared_ptr<const GameState> undoPoint;
+    std::vector<int> drawsSinceUndoPoint;
+    std::deque<int> replayDraws;
 };
 
 // The dice as the rule book reads them.
 Dice diceOf(const GameState& gs);
+
+// The seat's Yomba row as the Yomba bonus reads its cell: filled with more than 0 when its
+// text comes after "0" in character order.
+YombaRow yombaRowOf(const GameState& gs, int seat);
+
+// Whether die n (1..5) is shown: a die marked for the next roll is hidden until it is thrown,
+// except after the third roll, when all are marked for the next turn but still show their faces.
+bool dieShown(const GameState& gs, int die);
 
 // The player selection's choice: the name each seat list shows, seat 1 first (empty: none).
 using SeatChoice = std::array<std::string, kSeats>;

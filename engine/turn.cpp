@@ -24,13 +24,31 @@ void showNumber(GameState& gs, Board& board, int seat, int row, std::int32_t val
     board.setCellText(seat, row, gs.numberText);
 }
 
-// The Yomba row as the bonus rule reads its cell: filled with more than 0 when its text comes
-// after "0" in character order.
-YombaRow yombaRowOf(const std::string& text)
+std::string dumpersText(int left)
 {
-    if (text.empty())
-        return YombaRow::Open;
-    return text > "0" ? YombaRow::Scored : YombaRow::ScoredZero;
+    return std::to_string(left) + " dumpers left";
+}
+
+// A die's face or colour, from the replay an undo left or else from the generator; noted while
+// an undo is offered, so that it can be given back.
+int drawDie(GameState& gs, Board& board, int high)
+{
+    int value;
+    if (!gs.replayDraws.empty()) {
+        value = gs.replayDraws.front();
+        gs.replayDraws.pop_front();
+    } else {
+        value = board.randomInt(high);
+    }
+    if (gs.undoPoint)
+        gs.drawsSinceUndoPoint.push_back(value);
+    return value;
+}
+
+void endUndoOffer(GameState& gs)
+{
+    gs.undoPoint.reset();
+    gs.drawsSinceUndoPoint.clear();
 }
 
 } // namespace
@@ -61,7 +79,10 @@ void newGame(GameState& gs, Board& board)
         gs.doublerUsed[seat] = false;
         gs.dumpersLeft[seat] = 3;
         gs.recordedThisGame[seat] = false;
+        gs.doubledRow[seat] = 0;
     }
+    endUndoOffer(gs);
+    gs.replayDraws.clear();
     board.setDoublerCaption("Double");
     prepareBoard(gs, board);
     for (int n = 1; n <= kDice; ++n)
@@ -101,7 +122,7 @@ void activatePlayer(GameState& gs, Board& board, int seat)
     board.setDoublerCaption("Double");
     gs.doublerPending = false;
     if (isSeat(seat) && gs.dumpersLeft[seat] > 0)
-        board.setDumpersLeft(true, std::to_string(gs.dumpersLeft[seat]) + " dumpers left");
+        board.setDumpersLeft(true, dumpersText(gs.dumpersLeft[seat]));
     if (isSeat(seat)) {
         board.setSeatChecked(seat, true);
         board.setCategoryCellsEnabled(seat, true);
@@ -122,6 +143,10 @@ void askNewGame(GameState& gs, Board& board)
 
 void rollDice(GameState& gs, Board& board)
 {
+    // A press of Roll Dice in a turn (the turn's own first roll comes with no roll counted)
+    // is the next player acting: the last score can no longer be taken back.
+    if (gs.rollsUsed > 0)
+        endUndoOffer(gs);
     gs.noGameRunning = false;
     bool anyMarked = false;
     for (int n = 1; n <= kDice; ++n)
@@ -151,8 +176,8 @@ void rollOneDie(GameState& gs, Board& board, int die)
     board.setMenuEnabled(MenuCommand::PickForPlay, false);
     board.play(Sound::RollDice);
     // Value before colour, from the one generator behind the board.
-    gs.dice[die] = static_cast<std::uint8_t>(board.randomInt(6));
-    gs.dieColours[die] = static_cast<std::uint8_t>(board.randomInt(2));
+    gs.dice[die] = static_cast<std::uint8_t>(drawDie(gs, board, 6));
+    gs.dieColours[die] = static_cast<std::uint8_t>(drawDie(gs, board, 2));
     for (int n = 1; n <= kDice; ++n)
         board.setDieVisible(n, true);
     board.showDie(die, gs.dice[die], gs.dieColours[die]);
@@ -162,6 +187,7 @@ void markDieForRoll(GameState& gs, Board& board, int die)
 {
     if (!gs.rollEnabled || die < 1 || die > kDice)
         return;
+    endUndoOffer(gs);
     gs.rollFlags[die] = true;
     board.setDieVisible(die, false);
 }
@@ -184,12 +210,86 @@ void scoreCellClicked(GameState& gs, Board& board, int seat, int row)
         board.play(Sound::Doh);
         return;
     }
+    // The state just before the score, for its undo; it holds no undo of its own.
+    auto before = std::make_shared<GameState>(gs);
+    before->undoPoint.reset();
+    before->drawsSinceUndoPoint.clear();
+    before->replayDraws.clear();
+    gs.undoPoint = std::move(before);
+    gs.drawsSinceUndoPoint.clear();
+
     sortDiceDescending(gs);
     recordScore(gs, board, seat, row);
     gs.doublerPending = false;
     updateTotals(gs, board);
     checkBonusReach(gs, board);
     endTurn(gs, board);
+
+    // A score that finished the player's game is on file and his stat board has been seen.
+    if (gs.recordedThisGame[seat] || gs.noGameRunning)
+        endUndoOffer(gs);
+}
+
+bool canUndoScore(const GameState& gs)
+{
+    return gs.undoPoint != nullptr;
+}
+
+bool undoScore(GameState& gs, Board& board)
+{
+    if (!gs.undoPoint)
+        return false;
+    std::deque<int> replay(gs.drawsSinceUndoPoint.begin(), gs.drawsSinceUndoPoint.end());
+    replay.insert(replay.end(), gs.replayDraws.begin(), gs.replayDraws.end());
+    GameState restored = *gs.undoPoint;
+    restored.replayDraws = std::move(replay);
+    gs = std::move(restored);
+    showWholeState(gs, board);
+    return true;
+}
+
+void showWholeState(const GameState& gs, Board& board)
+{
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        for (int row = 1; row <= kRows; ++row)
+            board.setCellText(seat, row, gs.cellText[seat][row]);
+    }
+    const int p = gs.currentPlayer;
+    for (int s = 1; s <= kSeats; ++s) {
+        board.setSeatChecked(s, s == p);
+        board.setCategoryCellsEnabled(s, s == p);
+    }
+    const bool seat = isSeat(p);
+    board.setCurrentPlayerName(seat ? gs.playerNames[p] : std::string());
+    board.setDoublerVisible(seat && !gs.doublerUsed[p]);
+    board.setDoublerCaption(gs.doublerPending ? "Pending" : "Double");
+    board.setDumpersLeft(seat && gs.dumpersLeft[p] > 0, seat ? dumpersText(gs.dumpersLeft[p]) : "");
+    for (int n = 1; n <= kDice; ++n) {
+        board.showDie(n, gs.dice[n], gs.dieColours[n]);
+        board.setDieVisible(n, dieShown(gs, n));
+    }
+    board.showRollButton(gs.rollEnabled, gs.rollCaption);
+    board.showPlayerPicture(seat ? gs.playerNames[p] : std::string());
+    board.focusForKeys();
+}
+
+std::array<RowPreview, kRows + 1> scorePreview(const GameState& gs)
+{
+    std::array<RowPreview, kRows + 1> preview{};
+    const int p = gs.currentPlayer;
+    if (gs.noGameRunning || !isSeat(p))
+        return preview;
+    const Dice dice = diceOf(gs);
+    const YombaRow yomba = yombaRowOf(gs, p);
+    for (int row = 1; row <= kRows; ++row) {
+        if (!isCategory(row))
+            continue;
+        const bool open =
+            readCellText(gs, p, row).empty() || (row == RowDumper && gs.dumpersLeft[p] != 0);
+        if (open)
+            preview[row] = {true, scoreFor(row, dice, yomba, gs.doublerPending)};
+    }
+    return preview;
 }
 
 std::string readCellText(const GameState& gs, int seat, int row)
@@ -213,7 +313,7 @@ void recordScore(GameState& gs, Board& board, int seat, int row)
 {
     if (row == RowDumper && gs.dumpersLeft[seat] > 0)
         --gs.dumpersLeft[seat];
-    const YombaRow yomba = yombaRowOf(readCellText(gs, seat, RowYomba));
+    const YombaRow yomba = yombaRowOf(gs, seat);
     evaluateCategory(gs, board, row);
     const RowScore score = scoreFor(row, diceOf(gs), yomba, gs.doublerPending);
 
@@ -229,6 +329,7 @@ void recordScore(GameState& gs, Board& board, int seat, int row)
     if (gs.doublerPending) {
         board.play(Sound::Doubled);
         gs.doublerUsed[seat] = true;
+        gs.doubledRow[seat] = row;
     }
     std::int32_t points = score.points;
     if (row == RowDumper)
@@ -246,6 +347,7 @@ void writeCellText(GameState& gs, Board& board, int seat, int row)
 
 void toggleDoubler(GameState& gs, Board& board)
 {
+    endUndoOffer(gs);
     gs.doublerPending = !gs.doublerPending;
     board.setDoublerCaption(gs.doublerPending ? "Pending" : "Double");
 }

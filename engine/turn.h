@@ -41,6 +41,25 @@ void updateTotals(GameState& gs, Board& board);
 void checkBonusReach(GameState& gs, Board& board);
 void endTurn(GameState& gs, Board& board);
 
+// Undo of the last score, offered from the score until the next player does anything (marks a
+// die, rolls, arms the doubler, scores), and never for a score that finished a player's game or
+// after a new game. It puts back the whole state as it was just before the click and shows it;
+// nothing is heard or written. False when there is nothing to undo.
+bool canUndoScore(const GameState& gs);
+bool undoScore(GameState& gs, Board& board);
+// Mirrors the whole state into the board's view: cells, seat marks, the current player with his
+// doubler and dumpers label, the dice, the roll button and the picture.
+void showWholeState(const GameState& gs, Board& board);
+
+// What a click on each of the current player's open rows would store now, from the dice shown
+// and the doubler as armed (the Dumper while dumpers are left: what it would add). Nothing while
+// no game runs.
+struct RowPreview {
+    bool shown = false;
+    RowScore score;
+};
+std::array<RowPreview, kRows + 1> scorePreview(const GameState& gs);
+
 // Quitting a running game early: true on Yes, after recording every seat's Grand total.
 bool confirmQuit(GameState& gs, Board& board);
 // The main window's close request: whether it may close.

@@ -212,6 +212,15 @@ private slots:
     void confirmQuitSkipsRecordedSeats();
     void mayClose_data();
     void mayClose();
+
+    void undoRestoresTheStateBeforeTheScore_data();
+    void undoRestoresTheStateBeforeTheScore();
+    void undoOffer_data();
+    void undoOffer();
+    void undoNotAfterAFinishedGame();
+    void previewIsWhatTheClickStores_data();
+    void previewIsWhatTheClickStores();
+    void previewOnlyForTheCurrentTurn();
 };
 
 void TestEngine::sortMovesValuesOnly_data()
@@ -1367,6 +1376,230 @@ void TestEngine::mayClose()
     QCOMPARE(board.only(QStringLiteral("ask")),
              gameRunning ? QStringList{QStringLiteral("ask ") + kQuit} : QStringList());
     QCOMPARE(board.records.size(), size_t(gameRunning && yes ? 2 : 0));
+}
+
+void TestEngine::undoRestoresTheStateBeforeTheScore_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("yomba");
+    QTest::addColumn<bool>("doublerUsed");
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<bool>("dumperFilled");
+    QTest::addColumn<QString>("dice");
+    QTest::addColumn<int>("row");
+    QTest::newRow("Yomba bonus") << 2 << "- - - - - -"
+                                 << "50" << false << false << false << "66666" << int(RowSixes);
+    QTest::newRow("second bonus tier") << 2 << "3 6 9 12 15 -"
+                                       << "" << false << false << false << "66612" << int(RowSixes);
+    QTest::newRow("YouMiss announced") << 2 << "1 2 3 4 - -"
+                                       << "" << true << false << false << "11223" << int(RowFives);
+    QTest::newRow("doubled Dumper") << 2 << "- - - - - -"
+                                    << "" << false << true << true << "66543" << int(RowDumper);
+    QTest::newRow("one player") << 1 << "- - - - - -"
+                                << "" << false << false << false << "65432" << int(RowStr);
+}
+
+// The state and every cell as they were just before the click; nothing heard or written; and
+// the same click again brings the same next roll.
+void TestEngine::undoRestoresTheStateBeforeTheScore()
+{
+    QFETCH(int, players);
+    QFETCH(QString, upper);
+    QFETCH(QString, yomba);
+    QFETCH(bool, doublerUsed);
+    QFETCH(bool, armed);
+    QFETCH(bool, dumperFilled);
+    QFETCH(QString, dice);
+    QFETCH(int, row);
+    startGame(players);
+    fillUpper(1, upper);
+    if (!yomba.isEmpty())
+        fill(1, RowYomba, yomba.toInt());
+    if (dumperFilled) {
+        fill(1, RowDumper, 20);
+        gs.dumpersLeft[1] = 2;
+    }
+    gs.doublerUsed[1] = doublerUsed;
+    if (armed)
+        toggleDoubler(gs, board);
+    setDice(dice, QStringLiteral("21212"));
+    gs.rollFlags[2] = true; // die 2 marked, as a player may leave it before scoring
+    const GameState before = gs;
+
+    scriptRoll(QStringLiteral("31425"), QStringLiteral("12122"));
+    scoreCellClicked(gs, board, 1, row);
+    QVERIFY(canUndoScore(gs));
+    QVERIFY(!sameState(gs, before));
+    const GameState scored = gs;
+
+    board.log.clear();
+    board.records.clear();
+    QVERIFY(undoScore(gs, board));
+    QVERIFY(sameState(gs, before));
+    QCOMPARE(board.only("sound"), QStringList());
+    QVERIFY(board.records.empty() && board.statShown.empty());
+    QVERIFY(!canUndoScore(gs));
+    for (int n = 1; n <= kDice; ++n)
+        QCOMPARE(board.dieVisible[n], n != 2);
+    QCOMPARE(lastOf("roll"), QStringLiteral("roll 1 ") + RecordingBoard::q(gs.rollCaption));
+    QCOMPARE(lastOf("doublercaption"), armed ? QStringLiteral("doublercaption Pending")
+                                             : QStringLiteral("doublercaption Double"));
+    QVERIFY(board.checked[gs.currentPlayer] && board.enabled[gs.currentPlayer]);
+
+    // No fishing for dice: scoring again draws nothing new and rolls the same next turn.
+    scoreCellClicked(gs, board, 1, row);
+    QVERIFY(sameState(gs, scored));
+}
+
+void TestEngine::undoOffer_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("nothing yet") << "" << true;
+    QTest::newRow("a die marked") << "mark" << false;
+    QTest::newRow("a roll") << "roll" << false;
+    QTest::newRow("the doubler armed") << "double" << false;
+    QTest::newRow("a new game") << "new" << false;
+    QTest::newRow("a refused click") << "refused" << true;
+}
+
+void TestEngine::undoOffer()
+{
+    QFETCH(QString, then);
+    QFETCH(bool, offered);
+    startGame(2);
+    score(1, RowOnes, QStringLiteral("11123"));
+    QVERIFY(canUndoScore(gs));
+    if (then == QLatin1String("mark")) {
+        markDieForRoll(gs, board, 3);
+    } else if (then == QLatin1String("roll")) {
+        markDieForRoll(gs, board, 3);
+        scriptRoll(QStringLiteral("4"), QStringLiteral("1"));
+        rollDice(gs, board);
+    } else if (then == QLatin1String("double")) {
+        toggleDoubler(gs, board);
+    } else if (then == QLatin1String("new")) {
+        scriptRoll(QStringLiteral("65432"), QStringLiteral("12121"));
+        gs.noGameRunning = true;
+        newGame(gs, board);
+    } else if (then == QLatin1String("refused")) {
+        fill(2, RowTwos, 4);
+        scoreCellClicked(gs, board, 2, RowTwos); // "doh": nothing is done
+    }
+    QCOMPARE(canUndoScore(gs), offered);
+
+    // A second score is undone on its own: back to the state between the two.
+    if (offered) {
+        setDice(QStringLiteral("66612"));
+        const GameState between = gs;
+        scriptRoll(QStringLiteral("12345"), QStringLiteral("21212"));
+        scoreCellClicked(gs, board, 2, RowSixes);
+        QVERIFY(undoScore(gs, board));
+        QVERIFY(sameState(gs, between));
+    }
+}
+
+// A score that finished a player's game is on file and his stat board was shown.
+void TestEngine::undoNotAfterAFinishedGame()
+{
+    for (int players : {1, 2}) {
+        init();
+        startGame(players);
+        for (int row : kCategories)
+            fill(1, row, 1);
+        gs.cellText[1][RowFours].clear();
+        board.cells[1][RowFours].clear();
+        gs.dumpersLeft[1] = 0;
+        score(1, RowFours, QStringLiteral("44412"));
+        QCOMPARE(board.records.size(), size_t(1));
+        QVERIFY(!canUndoScore(gs));
+        QVERIFY(!undoScore(gs, board));
+        board.script.clear(); // seat 2's first roll was scripted
+        cleanup();
+    }
+}
+
+void TestEngine::previewIsWhatTheClickStores_data()
+{
+    QTest::addColumn<QString>("dice");
+    QTest::addColumn<QString>("colours");
+    QTest::addColumn<QString>("yomba");
+    QTest::addColumn<bool>("armed");
+    QTest::newRow("straight in one colour") << "54321"
+                                            << "22222"
+                                            << "" << false;
+    QTest::newRow("five 6s, Yomba open") << "66666"
+                                         << "12121"
+                                         << "" << false;
+    QTest::newRow("five 6s, Yomba 50") << "66666"
+                                       << "12121"
+                                       << "50" << false;
+    QTest::newRow("five 4s, Yomba 50, armed") << "44444"
+                                              << "11111"
+                                              << "50" << true;
+    QTest::newRow("five 3s, Yomba 0") << "33333"
+                                      << "12121"
+                                      << "0" << false;
+    QTest::newRow("full house, armed") << "22333"
+                                       << "12121"
+                                       << "" << true;
+}
+
+// The preview of every open row, the Dumper with its running sum included, is exactly what a
+// click there adds to that row and to the Yomba row.
+void TestEngine::previewIsWhatTheClickStores()
+{
+    QFETCH(QString, dice);
+    QFETCH(QString, colours);
+    QFETCH(QString, yomba);
+    QFETCH(bool, armed);
+    startGame(2);
+    fill(1, RowTwos, 4);
+    fill(1, RowDumper, 17);
+    gs.dumpersLeft[1] = 2;
+    if (!yomba.isEmpty())
+        fill(1, RowYomba, yomba.toInt());
+    if (armed)
+        toggleDoubler(gs, board);
+    setDice(dice, colours);
+    const auto preview = scorePreview(gs);
+    for (int row = 1; row <= kRows; ++row) {
+        const bool open = isCategory(row) && (gs.cellText[1][row].empty() || row == RowDumper);
+        QCOMPARE(preview[row].shown, open);
+        if (!open)
+            continue;
+        GameState clicked = gs;
+        RecordingBoard other(clicked);
+        other.script.assign(10, 1);
+        scoreCellClicked(clicked, other, 1, row);
+        const int yombaGain = clicked.scores[1][RowYomba] - gs.scores[1][RowYomba];
+        const int rowGain = clicked.scores[1][row] - gs.scores[1][row];
+        const QString where = QString::fromLatin1(rowSuffix(row));
+        QVERIFY2(preview[row].score.points == (row == RowYomba ? yombaGain : rowGain),
+                 qPrintable(where));
+        QVERIFY2(preview[row].score.yombaBonus == (row == RowYomba ? 0 : yombaGain),
+                 qPrintable(where));
+    }
+}
+
+void TestEngine::previewOnlyForTheCurrentTurn()
+{
+    auto shownRows = [this] {
+        int shown = 0;
+        for (const RowPreview& p : scorePreview(gs))
+            shown += p.shown;
+        return shown;
+    };
+    QCOMPARE(shownRows(), 0); // before any game
+    startGame(2);
+    QCOMPARE(shownRows(), 13);
+    score(1, RowOnes, QStringLiteral("11123"));
+    QCOMPARE(shownRows(), 13); // seat 2's turn: all of his rows are open
+    score(2, RowTwos, QStringLiteral("22213"));
+    QCOMPARE(shownRows(), 12);
+    gs.noGameRunning = true; // game over
+    QCOMPARE(shownRows(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)
