@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@
 #include "addplayers.h"
 #include "colours.h"
 #include "history.h"
+#include "howtoplay.h"
 #include "jpeg.h"
 #include "playerpictures.h"
 #include "playerselection.h"
@@ -177,6 +179,9 @@ void TForm1::buildMenu()
 
     Game1 = addMenu("Game1", "&Game");
     New1 = addItem(Game1, "New1", "&New", &TForm1::New1Click);
+    UndoScore = addItem(Game1, "UndoScore", "&Undo Score", &TForm1::UndoScoreClick);
+    UndoScore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    UndoScore->setEnabled(false);
     Exit1 = addItem(Game1, "Exit1", "E&xit", &TForm1::Exit1Click);
     // The desktop's usual keys; spelt out, as not every platform theme defines Quit.
     New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -198,10 +203,23 @@ void TForm1::buildMenu()
     RColor = addItem(Options, "RColor", "&Restore Colors", &TForm1::RColorClick);
     DisplayStatBoard =
         addItem(Options, "DisplayStatBoard", "&Display Stat Board", &TForm1::DisplayStatBoardClick);
+    ShowPreview = addItem(Options, "ShowPreview", "Show Score &Preview", &TForm1::ShowPreviewClick);
+    ShowPreview->setCheckable(true);
+    ShowPreview->setChecked(true);
 
     About = bar->addAction(QStringLiteral("&About"));
     About->setObjectName(QStringLiteral("About"));
     connect(About, &QAction::triggered, this, &TForm1::AboutClick);
+    // The rules stand at the far end of the menu bar, beside About, as a button: the menus and
+    // their keys stay as they are.
+    HowToPlay = new QAction(QStringLiteral("How to &Play"), this);
+    HowToPlay->setObjectName(QStringLiteral("HowToPlay"));
+    connect(HowToPlay, &QAction::triggered, this, &TForm1::HowToPlayClick);
+    auto* rules = new QToolButton(bar);
+    rules->setObjectName(QStringLiteral("HowToPlayButton"));
+    rules->setDefaultAction(HowToPlay);
+    rules->setAutoRaise(true);
+    bar->setCornerWidget(rules, Qt::TopRightCorner);
 }
 
 void TForm1::buildBoard(QWidget* client)
@@ -224,6 +242,11 @@ void TForm1::buildBoard(QWidget* client)
         if (rowLayout.rightAligned)
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+
+    // Made before the cells, so that it lies beneath them.
+    m_seatMark = new SeatMark(client);
+    m_seatMark->setObjectName(QStringLiteral("SeatMark"));
+    m_seatMark->hide();
 
     const QFont nameFont = pixelFont("Arial", 12);
     const QFont avgFont = pixelFont("MS Sans Serif", 12, true);
@@ -265,12 +288,10 @@ void TForm1::buildBoard(QWidget* client)
             auto* cell = new ScoreCell(client);
             cell->setObjectName(prefix + latin1(rowSuffix(row)));
             cell->setGeometry(111 + dx, rowLayout.cellY, 32, 17);
-            cell->setToolTip(latin1(rowLayout.tooltip));
+            cell->setDesignTooltip(latin1(rowLayout.tooltip));
             if (isCategory(row)) {
-                connect(cell, &ScoreCell::clicked, this, [this, seat, row] {
-                    scoreCellClicked(m_gs, *this, seat, row);
-                    dropPendingInput();
-                });
+                connect(cell, &ScoreCell::clicked, this,
+                        [this, seat, row] { scoreFromBoard(seat, row); });
             } else {
                 cell->setFocusPolicy(Qt::NoFocus); // Tab passes over the totals
             }
@@ -575,6 +596,152 @@ void TForm1::btnRollDiceClick()
 {
     rollDice(m_gs, *this);
     dropPendingInput();
+    refreshAnnotations();
+}
+
+void TForm1::scoreFromBoard(int seat, int row)
+{
+    // The preview of the turn being scored goes at once, not after the score's sounds.
+    for (int r = 1; r <= kRows; ++r)
+        m_cells[seat][r]->setPreview(QString());
+    scoreCellClicked(m_gs, *this, seat, row);
+    dropPendingInput();
+    refreshAnnotations();
+}
+
+void TForm1::UndoScoreClick()
+{
+    if (undoScore(m_gs, *this))
+        refreshAnnotations();
+}
+
+void TForm1::ShowPreviewClick()
+{
+    refreshAnnotations();
+}
+
+void TForm1::HowToPlayClick()
+{
+    if (!m_howToPlay)
+        m_howToPlay = new HowToPlayWindow(this);
+    m_howToPlay->show();
+    m_howToPlay->raise();
+    m_howToPlay->activateWindow();
+}
+
+void TForm1::moveHighlight(int step)
+{
+    const int seat = m_gs.currentPlayer;
+    const auto preview = scorePreview(m_gs);
+    // The open rows in board order; from none, Down starts at the top and Up at the bottom.
+    std::vector<int> open;
+    for (int row = 1; row <= kRows; ++row) {
+        if (preview[row].shown)
+            open.push_back(row);
+    }
+    if (open.empty() || seat < 1)
+        return;
+    const auto at = std::find(open.begin(), open.end(), m_highlightRow);
+    int index = 0;
+    if (at == open.end())
+        index = step > 0 ? 0 : int(open.size()) - 1;
+    else
+        index = (int(at - open.begin()) + step + int(open.size())) % int(open.size());
+    m_highlightRow = open[std::size_t(index)];
+    refreshAnnotations();
+}
+
+void TForm1::refreshAnnotations()
+{
+    const int current = m_gs.currentPlayer;
+    const bool running = !m_gs.noGameRunning && isSeat(current);
+    const auto preview = scorePreview(m_gs);
+    if (!running || !preview[m_highlightRow].shown)
+        m_highlightRow = 0;
+
+    int yombaBonus = 0;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        for (int row = 1; row <= kRows; ++row) {
+            ScoreCell* c = m_cells[seat][row];
+            QString shown;
+            if (seat == current && ShowPreview->isChecked() && preview[row].shown) {
+                const int points = preview[row].score.points;
+                shown = c->text().isEmpty() ? QString::number(points)
+                                            : QStringLiteral("+%1").arg(points);
+                yombaBonus = std::max(yombaBonus, preview[row].score.yombaBonus);
+            }
+            c->setPreview(shown);
+            c->setDoubled(seat <= m_gs.playerCount && m_gs.doubledRow[seat] == row);
+            c->setHighlighted(seat == current && row == m_highlightRow);
+        }
+    }
+    // A click in a row that pays for five of a kind would also bring the Yomba bonus.
+    if (yombaBonus > 0)
+        m_cells[current][RowYomba]->setPreview(QStringLiteral("+%1").arg(yombaBonus));
+
+    m_seatMark->setVisible(running);
+    if (running) {
+        m_seatMark->setGeometry(111 + kColumnStep * (current - 1) - 5, 21, 42, 389);
+        m_seatMark->lower();
+    }
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        QFont f = m_nameCell[seat]->font();
+        f.setBold(running && seat == current);
+        m_nameCell[seat]->setFont(f);
+    }
+    UndoScore->setEnabled(canUndoScore(m_gs));
+    updateAccessibleNames();
+}
+
+void TForm1::updateAccessibleNames()
+{
+    static const char* const faceWords[7] = {"", "one", "two", "three", "four", "five", "six"};
+    const int current = m_gs.currentPlayer;
+    const auto preview = scorePreview(m_gs);
+    const bool previewShown = ShowPreview->isChecked();
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        QString player = QString::fromLatin1(m_gs.playerNames[seat]);
+        if (player.isEmpty())
+            player = QStringLiteral("Seat %1").arg(seat);
+        for (int row = 1; row <= kRows; ++row) {
+            ScoreCell* c = m_cells[seat][row];
+            QString name = player + QStringLiteral(", ") + latin1(kRowLayouts[row].caption) +
+                           QStringLiteral(": ");
+            name += c->text().isEmpty() ? QStringLiteral("open") : c->text();
+            if (seat == current && previewShown && preview[row].shown) {
+                const RowScore& s = preview[row].score;
+                name += c->text().isEmpty()
+                            ? QStringLiteral(", %1 if scored now").arg(s.points)
+                            : QStringLiteral(", %1 more if scored now").arg(s.points);
+                if (s.yombaBonus > 0)
+                    name += QStringLiteral(", with a Yomba bonus of %1").arg(s.yombaBonus);
+            }
+            if (c->isDoubled())
+                name += QStringLiteral(", doubled");
+            c->setAccessibleName(name);
+        }
+    }
+    for (int die = 1; die <= kDice; ++die) {
+        const int face = m_gs.dice[die];
+        if (face < 1 || face > 6)
+            continue;
+        QString name =
+            QStringLiteral("Die %1: %2, %3")
+                .arg(die)
+                .arg(latin1(faceWords[face]),
+                     m_gs.dieColours[die] == 1 ? QStringLiteral("green") : QStringLiteral("pink"));
+        if (!dieShown(m_gs, die))
+            name += QStringLiteral(", to be rolled");
+        m_dieImage[die]->setAccessibleName(name);
+    }
+    const int rollsLeft = m_gs.rollEnabled ? 3 - m_gs.rollsUsed : 0;
+    btnRollDice->setAccessibleDescription(
+        rollsLeft > 0 ? QStringLiteral("%1 rolls left").arg(rollsLeft)
+                      : QStringLiteral("No rolls left: score a row on the board"));
+    btnDoubler->setAccessibleDescription(m_gs.doublerPending
+                                             ? QStringLiteral("Armed: the next score is doubled")
+                                             : QStringLiteral("Doubles the next score, once"));
+    lblCurrPl->setAccessibleName(QStringLiteral("Current player: ") + lblCurrPl->text());
 }
 
 void TForm1::btnDoublerClick()
@@ -582,6 +749,7 @@ void TForm1::btnDoublerClick()
     toggleDoubler(m_gs, *this);
     // The keys go on marking dice and rolling, as after a roll, when the mouse armed it.
     focusForKeys();
+    refreshAnnotations();
 }
 
 void TForm1::dropPendingInput()
@@ -594,6 +762,7 @@ void TForm1::dropPendingInput()
 void TForm1::imageClick(int die)
 {
     markDieForRoll(m_gs, *this, die);
+    refreshAnnotations();
 }
 
 void TForm1::imPlayerClick()
@@ -646,6 +815,7 @@ void TForm1::New1Click()
     if (!shownPicture.isEmpty() && pictures.picture(shownPicture).status != PlayerPicture::Decoding)
         shownPicture.clear();
     askNewGame(m_gs, *this);
+    refreshAnnotations();
 }
 
 void TForm1::Exit1Click()
@@ -678,6 +848,7 @@ void TForm1::PickforPlay1Click()
         showMessage(kPickPlayersMessage);
     else
         newGame(m_gs, *this);
+    refreshAnnotations();
 }
 
 void TForm1::seatChosenPlayers(const SeatChoice& chosen)
@@ -838,8 +1009,26 @@ bool TForm1::FormKeyPress(QObject* receiver, QKeyEvent* event)
     }
     const QString text = event->text();
     if (m_keyPreview && text.size() == 1 && text[0] >= QLatin1Char('1') &&
-        text[0] <= QLatin1Char('5'))
+        text[0] <= QLatin1Char('5')) {
         keyPressed(m_gs, *this, text[0].toLatin1());
+        refreshAnnotations();
+    }
+    // The rest of a turn from the keyboard: Up and Down choose a row, Space scores it, D arms
+    // or disarms the doubler.
+    if (!m_keyPreview || m_gs.noGameRunning || event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        moveHighlight(key == Qt::Key_Down ? 1 : -1);
+        return true;
+    }
+    if (key == Qt::Key_Space && m_highlightRow != 0) {
+        scoreFromBoard(m_gs.currentPlayer, m_highlightRow);
+        return true;
+    }
+    if (key == Qt::Key_D && btnDoubler->isVisible()) {
+        btnDoubler->click();
+        return true;
+    }
     return false;
 }
 

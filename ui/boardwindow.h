@@ -26,6 +26,7 @@ namespace yomba {
 
 class PictureBox;
 class ScoreCell;
+class SeatMark;
 class TAboutBox;
 class TForm2;
 class TForm3;
@@ -100,6 +101,9 @@ public:
     void RColorClick();
     void DisplayStatBoardClick();
     void AboutClick();
+    void UndoScoreClick();
+    void ShowPreviewClick();
+    void HowToPlayClick();
     // The player selection's "&Okay, I'm done. ": its six seat lists' choices (empty: none)
     // become the players, and the board shows them.
     void seatChosenPlayers(const SeatChoice& chosen);
@@ -129,6 +133,16 @@ public:
     QAction* RColor = nullptr;
     QAction* DisplayStatBoard = nullptr;
     QAction* About = nullptr;
+    QAction* UndoScore = nullptr;
+    QAction* ShowPreview = nullptr;
+    QAction* HowToPlay = nullptr;
+
+    // The row of the current player that Space would score, 0 for none.
+    int highlightedRow() const { return m_highlightRow; }
+    // Brings everything the engine does not draw itself up to date with the game: the score
+    // preview, the current seat's column, the doubled cells, the keyboard's row, the names
+    // read by screen readers, and whether Undo is offered.
+    void refreshAnnotations();
     QColorDialog* ColorDialog1 = nullptr;
 
 protected:
@@ -144,6 +158,10 @@ private:
     void showName(QLineEdit* cell, const QString& name);
     void showSeatedPlayers();
     void showPictureOf(const QString& name);
+    // A score as a click on the cell gives it; from the mouse and from Space alike.
+    void scoreFromBoard(int seat, int row);
+    void moveHighlight(int step);
+    void updateAccessibleNames();
     // Input that reached the board while a score or a roll ran (held back by synchronous
     // sounds and modal windows) is meant for what the player saw then, not for the new turn:
     // it is thrown away. Called after every score and roll.
@@ -171,6 +189,9 @@ private:
     std::array<QLineEdit*, kSeats + 1> m_nameCell{};
     std::array<QLineEdit*, kSeats + 1> m_avgCell{};
     std::array<PictureBox*, kDice + 1> m_dieImage{};
+    SeatMark* m_seatMark = nullptr;
+    QWidget* m_howToPlay = nullptr;
+    int m_highlightRow = 0;
 };
 
 } // namespace yomba

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "colours.h"
+
 #include <utility>
 
 namespace yomba {
@@ -33,6 +35,79 @@ ScoreCell::ScoreCell(QWidget* parent) : QLineEdit(parent)
     p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(72, 72, 72));
     setPalette(p);
+}
+
+void ScoreCell::setPreview(const QString& preview)
+{
+    if (preview == m_preview)
+        return;
+    m_preview = preview;
+    // Beside a text, the preview takes the right part of the cell and the text centres in the
+    // rest.
+    int room = 0;
+    if (!preview.isEmpty() && !text().isEmpty()) {
+        QFont small = font();
+        small.setPixelSize(9);
+        room = QFontMetrics(small).horizontalAdvance(preview) + 2;
+    }
+    setTextMargins(0, 0, room, 0);
+    update();
+}
+
+void ScoreCell::setDoubled(bool doubled)
+{
+    if (doubled == m_doubled)
+        return;
+    m_doubled = doubled;
+    setToolTip(doubled ? m_designTooltip + QStringLiteral("\nDoubled score") : m_designTooltip);
+    update();
+}
+
+void ScoreCell::setHighlighted(bool highlighted)
+{
+    if (highlighted == m_highlighted)
+        return;
+    m_highlighted = highlighted;
+    update();
+}
+
+void ScoreCell::setDesignTooltip(const QString& tooltip)
+{
+    m_designTooltip = tooltip;
+    setToolTip(m_doubled ? tooltip + QStringLiteral("\nDoubled score") : tooltip);
+}
+
+void ScoreCell::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (m_preview.isEmpty() && !m_doubled && !m_highlighted)
+        return;
+    QPainter p(this);
+    if (!m_preview.isEmpty()) {
+        QFont italic = font();
+        italic.setItalic(true);
+        QRect area = rect().adjusted(1, 0, -1, 0);
+        int flags = Qt::AlignCenter;
+        if (!text().isEmpty()) {
+            italic.setPixelSize(9);
+            flags = Qt::AlignRight | Qt::AlignVCenter;
+        }
+        p.setFont(italic);
+        // Grey on the cell's white: 4.9 : 1, and clearly not a score.
+        p.setPen(QColor(0x6e, 0x6e, 0x6e));
+        p.drawText(area, flags, m_preview);
+    }
+    p.setBrush(Qt::NoBrush);
+    if (m_doubled) {
+        p.setPen(QPen(QColor(0xc0, 0x4a, 0x00), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+    if (m_highlighted) {
+        QPen pen(QColor(0x15, 0x4f, 0xc8), 2, Qt::DashLine);
+        p.setPen(pen);
+        p.drawRect(QRectF(rect()).adjusted(m_doubled ? 3 : 1, m_doubled ? 3 : 1,
+                                           m_doubled ? -3 : -1, m_doubled ? -3 : -1));
+    }
 }
 
 // Qt sends the second press of a double click as a press followed by a double-click event;
@@ -92,6 +167,19 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target, picture);
+}
+
+void SeatMark::paintEvent(QPaintEvent*)
+{
+    const QColor background = palette().color(QPalette::Window);
+    QColor edge = readableTextColour(QColor(0, 0, 128), background);
+    QColor fill = edge == QColor(0, 0, 0) || edge.lightness() < 128 ? QColor(255, 255, 255, 110)
+                                                                    : QColor(0, 0, 0, 90);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(edge, 2));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 5, 5);
 }
 
 void ClickButton::mouseDoubleClickEvent(QMouseEvent* event)

@@ -17,15 +17,33 @@ class ScoreCell : public QLineEdit {
 public:
     explicit ScoreCell(QWidget* parent = nullptr);
 
+    // What a click would score, drawn in light italics: in place of the text of an open row,
+    // or beside the text of a filled one ("+23"). Not the cell's text; empty for none.
+    void setPreview(const QString& preview);
+    QString preview() const { return m_preview; }
+    // The cell holds a doubled score: a border of its own and a line in its tooltip.
+    void setDoubled(bool doubled);
+    bool isDoubled() const { return m_doubled; }
+    // The row the keyboard would score (Up, Down, Space).
+    void setHighlighted(bool highlighted);
+    bool isHighlighted() const { return m_highlighted; }
+    // The designed tooltip, kept apart from the doubled line.
+    void setDesignTooltip(const QString& tooltip);
+
 signals:
     void clicked();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_secondPress = false;
+    QString m_preview;
+    QString m_designTooltip;
+    bool m_doubled = false;
+    bool m_highlighted = false;
 };
 
 // A picture that emits clicked() like a ScoreCell. It stretches its image to its size, or,
@@ -49,6 +67,17 @@ protected:
 private:
     bool m_keepAspect;
     bool m_secondPress = false;
+};
+
+// The frame behind the column of the seat whose turn it is; drawn in a colour that stands out
+// from the window's own.
+class SeatMark : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A push button whose double click is one click.

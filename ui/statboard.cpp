@@ -92,9 +92,11 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, kDialogFrame)
         fitFontToBox(l);
         return l;
     };
-    auto field = [&](const char* name, const QRect& rect) {
+    // A field with what a screen reader calls it: its label, spelt out where it is cut up.
+    auto field = [&](const char* name, const QRect& rect, const char* spoken) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
+        e->setAccessibleName(QString::fromLatin1(spoken));
         e->setFont(fieldFont);
         e->setGeometry(rect);
         e->setReadOnly(true);
@@ -121,21 +123,22 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, kDialogFrame)
     m_imPlayer->hide();
 
     m_label12 = fieldLabel("Label12", "This game score", QRect(82, 78, 101, 16));
-    m_edThisGame = field("edThisGame", QRect(189, 72, 67, 24));
+    m_edThisGame = field("edThisGame", QRect(189, 72, 67, 24), "This game score");
     fieldLabel("Label2", "Average before this game", QRect(28, 104, 155, 16));
-    m_edAvgBGm = field("edAvgBGm", QRect(189, 98, 67, 24));
+    m_edAvgBGm = field("edAvgBGm", QRect(189, 98, 67, 24), "Average before this game");
     m_label3 = fieldLabel("Label3", "Average NOW", QRect(95, 130, 88, 16));
-    m_edAvgAfGm = field("edAvgAfGm", QRect(189, 124, 67, 24));
+    m_edAvgAfGm = field("edAvgAfGm", QRect(189, 124, 67, 24), "Average NOW");
     fieldLabel("Label5", "Average over last ten games", QRect(11, 156, 172, 16));
-    m_edAvgOverLastTen = field("edAvgOverLastTen", QRect(189, 150, 67, 24));
+    m_edAvgOverLastTen =
+        field("edAvgOverLastTen", QRect(189, 150, 67, 24), "Average over last ten games");
     fieldLabel("Label6", "Average over last 30 days", QRect(27, 182, 156, 16));
-    m_edAvgThisMo = field("edAvgThisMo", QRect(189, 176, 67, 24));
+    m_edAvgThisMo = field("edAvgThisMo", QRect(189, 176, 67, 24), "Average over last 30 days");
     fieldLabel("Label4", "Score needed in next game", QRect(19, 208, 164, 16));
-    m_edScoreNeeded = field("edScoreNeeded", QRect(189, 202, 67, 24));
+    m_edScoreNeeded = field("edScoreNeeded", QRect(189, 202, 67, 24), "Score needed in next game");
     m_label8 = fieldLabel("Label8", "This game ranks #", QRect(15, 236, 110, 16));
-    m_edTGRank = field("edTGRank", QRect(131, 232, 59, 24));
+    m_edTGRank = field("edTGRank", QRect(131, 232, 59, 24), "This game ranks #");
     m_label7 = fieldLabel("Label7", "of", QRect(198, 236, 11, 16));
-    m_edGmsPld = field("edGmsPld", QRect(215, 232, 59, 24));
+    m_edGmsPld = field("edGmsPld", QRect(215, 232, 59, 24), "Games played");
     QLabel* label9 = label("Label9", QStringLiteral("games played"), QRect(282, 226, 47, 39));
     label9->setWordWrap(true);
     fitFontToBox(label9);
@@ -143,14 +146,14 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, kDialogFrame)
     m_label13->setWordWrap(true);
     m_label13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     fitFontToBox(m_label13);
-    m_edPctile = field("edPctile", QRect(387, 232, 46, 28));
+    m_edPctile = field("edPctile", QRect(387, 232, 46, 28), "Percentile");
     m_edPctile->setFont(pixelFont("MS Sans Serif", 16, true));
     fieldLabel("Label10", "High game", QRect(123, 267, 66, 16));
-    m_edHighGm = field("edHighGm", QRect(195, 267, 59, 24));
-    m_edHighDt = field("edHighDt", QRect(260, 267, 85, 24));
+    m_edHighGm = field("edHighGm", QRect(195, 267, 59, 24), "High game");
+    m_edHighDt = field("edHighDt", QRect(260, 267, 85, 24), "Date of the high game");
     fieldLabel("Label11", "Low game", QRect(127, 293, 62, 16));
-    m_edLowGm = field("edLowGm", QRect(195, 293, 59, 24));
-    m_edLowDt = field("edLowDt", QRect(260, 293, 85, 24));
+    m_edLowGm = field("edLowGm", QRect(195, 293, 59, 24), "Low game");
+    m_edLowDt = field("edLowDt", QRect(260, 293, 85, 24), "Date of the low game");
 
     m_button1 = new QPushButton(QStringLiteral("&OK"), this);
     m_button1->setObjectName(QStringLiteral("Button1"));

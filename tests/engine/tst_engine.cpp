@@ -1437,14 +1437,16 @@ void TestEngine::undoRestoresTheStateBeforeTheScore()
     board.records.clear();
     QVERIFY(undoScore(gs, board));
     QVERIFY(sameState(gs, before));
-    QCOMPARE(board.only("sound"), QStringList());
+    QCOMPARE(board.only(QStringLiteral("sound")), QStringList());
     QVERIFY(board.records.empty() && board.statShown.empty());
     QVERIFY(!canUndoScore(gs));
     for (int n = 1; n <= kDice; ++n)
         QCOMPARE(board.dieVisible[n], n != 2);
-    QCOMPARE(lastOf("roll"), QStringLiteral("roll 1 ") + RecordingBoard::q(gs.rollCaption));
-    QCOMPARE(lastOf("doublercaption"), armed ? QStringLiteral("doublercaption Pending")
-                                             : QStringLiteral("doublercaption Double"));
+    QCOMPARE(lastOf(QStringLiteral("roll")),
+             QStringLiteral("roll 1 ") + RecordingBoard::q(gs.rollCaption));
+    QCOMPARE(lastOf(QStringLiteral("doublercaption")),
+             armed ? QStringLiteral("doublercaption Pending")
+                   : QStringLiteral("doublercaption Double"));
     QVERIFY(board.checked[gs.currentPlayer] && board.enabled[gs.currentPlayer]);
 
     // No fishing for dice: scoring again draws nothing new and rolls the same next turn.

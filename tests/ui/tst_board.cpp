@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <functional>
@@ -25,6 +27,7 @@
 #include "colours.h"
 #include "fonts.h"
 #include "history.h"
+#include "howtoplay.h"
 #include "jpeg.h"
 #include "modal.h"
 #include "playerpictures.h"
@@ -123,6 +126,14 @@ private slots:
     void coloursKeepTextReadable_data();
     void coloursKeepTextReadable();
 
+    void previewShowsWhatEachRowWouldScore();
+    void previewOfTheDumperAndTheYombaBonus();
+    void currentColumnAndDoubledCell();
+    void undoThroughTheMenu();
+    void wholeTurnFromTheKeyboard();
+    void howToPlayWindow();
+    void accessibleNames();
+
 private:
     std::unique_ptr<TempCwd> m_cwd;
     GameState m_gs;
@@ -141,6 +152,7 @@ private:
         return w;
     }
     void startRunningGame(int players);
+    void startWithDice(int players, const QString& faces, const QString& colours);
     // A real click or double click through the window, as the window system delivers it.
     void clickThroughWindow(QWidget* w, bool twice = false);
 };
@@ -1294,6 +1306,197 @@ void TestBoard::coloursKeepTextReadable()
     for (auto it = designed.cbegin(); it != designed.cend(); ++it)
         QVERIFY2(it.key()->palette().color(QPalette::WindowText) == it.value(),
                  qPrintable(it.key()->objectName()));
+}
+
+// A game of `players` seats whose first roll shows these dice.
+void TestBoard::startWithDice(int players, const QString& faces, const QString& colours)
+{
+    auto draws = std::make_shared<QList<int>>();
+    for (int i = 0; i < faces.size(); ++i)
+        *draws << faces[i].digitValue() << colours[i].digitValue();
+    m_board->setRandomSource([draws](int) { return draws->isEmpty() ? 1 : draws->takeFirst(); });
+    startRunningGame(players);
+    m_board->refreshAnnotations();
+}
+
+void TestBoard::previewShowsWhatEachRowWouldScore()
+{
+    startWithDice(2, QStringLiteral("66543"), QStringLiteral("12121"));
+    const struct {
+        int row;
+        const char* preview;
+    } rows[] = {{RowOnes, "0"}, {RowFives, "5"}, {RowSixes, "12"}, {Row3K, "0"},
+                {RowStr, "0"},  {RowFl, "0"},    {RowDumper, "24"}};
+    for (const auto& r : rows) {
+        ScoreCell* c = m_board->cell(1, r.row);
+        QCOMPARE(c->preview(), QLatin1String(r.preview));
+        QVERIFY(c->text().isEmpty());
+        QCOMPARE(readCellText(m_gs, 1, r.row), std::string());
+        QCOMPARE(m_board->cell(2, r.row)->preview(), QString());
+    }
+    QCOMPARE(m_board->cell(1, RowOnes)->toolTip(), QStringLiteral("ONES"));
+    QCOMPARE(m_board->cell(1, RowUpper)->preview(), QString());
+
+    // Doubled while the doubler is armed, and back when it is not.
+    m_board->btnDoubler->click();
+    QCOMPARE(m_board->cell(1, RowSixes)->preview(), QStringLiteral("24"));
+    QCOMPARE(m_board->cell(1, RowDumper)->preview(), QStringLiteral("48"));
+    m_board->btnDoubler->click();
+    QCOMPARE(m_board->cell(1, RowSixes)->preview(), QStringLiteral("12"));
+
+    // Scored: the row holds its score; the next player's rows show his dice.
+    QTest::mouseClick(m_board->cell(1, RowSixes), Qt::LeftButton);
+    QCOMPARE(m_board->cell(1, RowSixes)->text(), QStringLiteral("12"));
+    for (int row = 1; row <= kRows; ++row) {
+        QCOMPARE(m_board->cell(1, row)->preview(), QString());
+        QCOMPARE(m_board->cell(2, row)->preview().isEmpty(), !isCategory(row));
+    }
+
+    // Switched off and on again.
+    m_board->ShowPreview->trigger();
+    QVERIFY(!m_board->ShowPreview->isChecked());
+    QCOMPARE(m_board->cell(2, RowOnes)->preview(), QString());
+    m_board->ShowPreview->trigger();
+    QVERIFY(!m_board->cell(2, RowOnes)->preview().isEmpty());
+}
+
+void TestBoard::previewOfTheDumperAndTheYombaBonus()
+{
+    startWithDice(1, QStringLiteral("66666"), QStringLiteral("12121"));
+    for (auto [row, value] : {std::pair{RowYomba, 50}, std::pair{RowDumper, 20}}) {
+        m_gs.scores[1][row] = value;
+        m_gs.cellText[1][row] = std::to_string(value);
+    }
+    m_gs.dumpersLeft[1] = 2;
+    showWholeState(m_gs, *m_board);
+    m_board->refreshAnnotations();
+    QCOMPARE(m_board->cell(1, RowSixes)->preview(), QStringLiteral("30"));
+    QCOMPARE(m_board->cell(1, RowDumper)->text(), QStringLiteral("20"));
+    QCOMPARE(m_board->cell(1, RowDumper)->preview(), QStringLiteral("+30"));
+    QCOMPARE(m_board->cell(1, RowYomba)->preview(), QStringLiteral("+100"));
+    m_board->btnDoubler->click();
+    QCOMPARE(m_board->cell(1, RowYomba)->preview(), QStringLiteral("+200"));
+}
+
+void TestBoard::currentColumnAndDoubledCell()
+{
+    startWithDice(2, QStringLiteral("11123"), QStringLiteral("12121"));
+    auto* mark = child<QWidget>("SeatMark");
+    QVERIFY(mark->isVisible());
+    QVERIFY(mark->geometry().contains(m_board->cell(1, RowOnes)->geometry()));
+    QVERIFY(mark->geometry().contains(m_board->cell(1, RowGrand)->geometry()));
+    QVERIFY(!mark->geometry().intersects(m_board->cell(2, RowOnes)->geometry()));
+    QVERIFY(child<QLineEdit>("P1Name")->font().bold());
+    QVERIFY(!child<QLineEdit>("P2Name")->font().bold());
+
+    m_board->btnDoubler->click();
+    QTest::mouseClick(m_board->cell(1, RowOnes), Qt::LeftButton);
+    ScoreCell* ones = m_board->cell(1, RowOnes);
+    QCOMPARE(ones->text(), QStringLiteral("6"));
+    QVERIFY(ones->isDoubled());
+    QCOMPARE(ones->toolTip(), QStringLiteral("ONES\nDoubled score"));
+    QVERIFY(!m_board->cell(1, RowTwos)->isDoubled());
+    QVERIFY(mark->geometry().contains(m_board->cell(2, RowOnes)->geometry()));
+    QVERIFY(child<QLineEdit>("P2Name")->font().bold());
+}
+
+void TestBoard::undoThroughTheMenu()
+{
+    startWithDice(2, QStringLiteral("11123"), QStringLiteral("12121"));
+    QCOMPARE(m_board->UndoScore->text(), QStringLiteral("&Undo Score"));
+    QCOMPARE(m_board->UndoScore->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY(!m_board->UndoScore->isEnabled());
+    const GameState before = m_gs;
+    QTest::mouseClick(m_board->cell(1, RowOnes), Qt::LeftButton);
+    QVERIFY(m_board->UndoScore->isEnabled());
+    m_log->heard.clear();
+    m_board->UndoScore->trigger();
+    QVERIFY(!m_board->UndoScore->isEnabled());
+    QVERIFY(m_log->heard.isEmpty());
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList());
+    QCOMPARE(m_gs.cellText, before.cellText);
+    QCOMPARE(int(m_gs.currentPlayer), 1);
+    QVERIFY(m_board->cell(1, RowOnes)->text().isEmpty());
+    QCOMPARE(m_board->cell(1, RowOnes)->preview(), QStringLiteral("3"));
+    QVERIFY(m_board->cell(1, RowOnes)->isEnabled() && !m_board->cell(2, RowOnes)->isEnabled());
+    QCOMPARE(m_board->lblCurrPl->text(), QStringLiteral("ANN"));
+
+    // The next player marking a die ends the offer.
+    QTest::mouseClick(m_board->cell(1, RowOnes), Qt::LeftButton);
+    m_board->imageClick(1);
+    QVERIFY(!m_board->UndoScore->isEnabled());
+}
+
+void TestBoard::wholeTurnFromTheKeyboard()
+{
+    startWithDice(1, QStringLiteral("66543"), QStringLiteral("12121"));
+    m_board->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_board));
+    QWindow* window = m_board->windowHandle();
+    QCOMPARE(m_board->highlightedRow(), 0);
+    QTest::keyClick(window, Qt::Key_Down);
+    QCOMPARE(m_board->highlightedRow(), int(RowOnes));
+    QVERIFY(m_board->cell(1, RowOnes)->isHighlighted());
+    QTest::keyClick(window, Qt::Key_Down);
+    QCOMPARE(m_board->highlightedRow(), int(RowTwos));
+    QTest::keyClick(window, Qt::Key_Up);
+    QTest::keyClick(window, Qt::Key_Up); // from the top to the bottom: the Dumper
+    QCOMPARE(m_board->highlightedRow(), int(RowDumper));
+    QVERIFY(!m_board->cell(1, RowOnes)->isHighlighted());
+
+    QTest::keyClick(window, Qt::Key_D);
+    QCOMPARE(m_board->btnDoubler->text(), QStringLiteral("Pending"));
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(m_board->cell(1, RowDumper)->text(), QStringLiteral("48"));
+    QVERIFY(m_gs.doublerUsed[1]);
+    QCOMPARE(int(m_gs.dumpersLeft[1]), 2);
+    // The Dumper is still open: the keyboard's row stays on it.
+    QCOMPARE(m_board->highlightedRow(), int(RowDumper));
+}
+
+void TestBoard::howToPlayWindow()
+{
+    QCOMPARE(m_board->HowToPlay->text(), QStringLiteral("How to &Play"));
+    QCOMPARE(m_board->menuBar()->cornerWidget(Qt::TopRightCorner)->objectName(),
+             QStringLiteral("HowToPlayButton"));
+    m_board->HowToPlay->trigger();
+    auto* window = m_board->findChild<HowToPlayWindow*>();
+    QVERIFY(window && window->isVisible());
+    QVERIFY(!window->isModal());
+    const QString rules = window->findChild<QTextBrowser*>()->toPlainText();
+    for (const char* part : {"Full House", "Dumper", "Upper bonus", "Yomba bonus", "doubler",
+                             "last 30 days", "Space", "Ctrl+Z"})
+        QVERIFY2(rules.contains(QLatin1String(part)), part);
+}
+
+// The names a screen reader reads, through Qt's accessibility interface.
+void TestBoard::accessibleNames()
+{
+    startWithDice(2, QStringLiteral("22333"), QStringLiteral("12121"));
+    auto nameOf = [](QObject* o) {
+        return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+    };
+    QCOMPARE(nameOf(m_board->cell(1, RowFH)),
+             QStringLiteral("ANN, Full House: open, 19 if scored now"));
+    QCOMPARE(nameOf(m_board->cell(2, RowFH)), QStringLiteral("BOB, Full House: open"));
+    QCOMPARE(nameOf(child<QWidget>("Image3")), QStringLiteral("Die 3: three, green"));
+    m_board->imageClick(3);
+    QCOMPARE(nameOf(child<QWidget>("Image3")), QStringLiteral("Die 3: three, green, to be rolled"));
+    QCOMPARE(nameOf(m_board->lblCurrPl), QStringLiteral("Current player: ANN"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(m_board->btnRollDice)->text(QAccessible::Description),
+        QStringLiteral("2 rolls left"));
+
+    QTest::mouseClick(m_board->cell(1, RowFH), Qt::LeftButton);
+    QCOMPARE(nameOf(m_board->cell(1, RowFH)), QStringLiteral("ANN, Full House: 19"));
+    QCOMPARE(nameOf(m_board->cell(1, RowGrand)), QStringLiteral("ANN, Grand Total: 19"));
+    QCOMPARE(nameOf(m_board->lblCurrPl), QStringLiteral("Current player: BOB"));
+
+    // The stat board's fields carry their labels.
+    auto* average = m_form4->findChild<QLineEdit*>(QStringLiteral("edAvgBGm"));
+    QCOMPARE(nameOf(average), QStringLiteral("Average before this game"));
+    QCOMPARE(nameOf(m_form4->findChild<QLineEdit*>(QStringLiteral("edPctile"))),
+             QStringLiteral("Percentile"));
 }
 
 QTEST_MAIN(TestBoard)

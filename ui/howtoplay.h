@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+
+namespace yomba {
+
+// "How to Play Yomba": the rules, the bonuses, the stat board's figures and the keys, in a
+// window of its own that stays open beside the board.
+class HowToPlayWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit HowToPlayWindow(QWidget* parent = nullptr);
+
+    // The rules as the window shows them (HTML).
+    static QString rulesText();
+};
+
+} // namespace yomba
