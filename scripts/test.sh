@@ -4,7 +4,9 @@
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-bash "$top/scripts/setup.sh" pulseaudio
+# pulseaudio: a null output device for the sound tests; the rest: the game under an X server
+# of its own, read through the accessibility bus.
+bash "$top/scripts/setup.sh" pulseaudio xvfb xauth xdotool dbus at-spi2-core python3-pyatspi
 
 build="$top/build-test"
 sanitize=OFF

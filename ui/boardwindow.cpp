@@ -148,6 +148,7 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     qApp->installEventFilter(this);
     keepOnScreen(this);
     connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this, &TForm1::pictureDecoded);
+    refreshAnnotations();
 }
 
 TForm1::~TForm1()

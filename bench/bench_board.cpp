@@ -1,0 +1,55 @@
+// The board's own work after a roll: the score preview, the marks and the names screen readers
+// get. Runs offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "boardwindow.h"
+#include "gamestate.h"
+#include "turn.h"
+
+using namespace yomba;
+
+namespace {
+
+// A roll of every die of a six-player game in its first turn, and the board brought up to date.
+void BM_rollAndPreview(benchmark::State& state)
+{
+    GameState gs;
+    TForm1 board(gs);
+    board.seedRandom(7);
+    SeatChoice chosen{"Ann", "Bob", "Cy", "Dee", "Ed", "Fay"};
+    board.seatChosenPlayers(chosen);
+    newGame(gs, board);
+    for (auto _ : state) {
+        resetRolls(gs);
+        rollDice(gs, board);
+        board.refreshAnnotations();
+    }
+}
+BENCHMARK(BM_rollAndPreview)->Unit(benchmark::kMicrosecond);
+
+// The update alone, as a roll, the doubler or a mark asks for it.
+void BM_refreshAnnotations(benchmark::State& state)
+{
+    GameState gs;
+    TForm1 board(gs);
+    board.seatChosenPlayers(SeatChoice{"Ann", "Bob", "Cy", "Dee", "Ed", "Fay"});
+    newGame(gs, board);
+    for (auto _ : state)
+        board.refreshAnnotations();
+}
+BENCHMARK(BM_refreshAnnotations)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
