@@ -32,6 +32,9 @@ enum ScoreRow : int {
     RowGrand,
 };
 
+// The Dumper is scored this many times in a game, every other row once.
+constexpr int kDumperScores = 3;
+
 // A row a player can score in by clicking it: 1..6 and 8..14.
 using Category = ScoreRow;
 bool isCategory(int row);

@@ -77,7 +77,7 @@ void newGame(GameState& gs, Board& board)
         gs.bonusMissAnnounced[seat] = false;
         gs.extraBonusAnnounced[seat] = false;
         gs.doublerUsed[seat] = false;
-        gs.dumpersLeft[seat] = 3;
+        gs.dumpersLeft[seat] = kDumperScores;
         gs.recordedThisGame[seat] = false;
         gs.doubledRow[seat] = 0;
     }

@@ -1,0 +1,527 @@
+#include "strategy.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "keepspace.h"
+#include "ruletables.h"
+#include "states.h"
+#include "turnsolver.h"
+#include "workerpool.h"
+
+namespace yomba::strategy {
+
+namespace {
+
+unsigned resolveThreads(unsigned requested)
+{
+    return requested > 0 ? requested : std::max(1u, std::thread::hardware_concurrency());
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The table's bytes are little-endian whatever the machine.
+void put(std::vector<std::byte>& out, std::uint64_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<std::byte>((v >> (8 * i)) & 0xff));
+}
+
+std::uint64_t get(std::span<const std::byte> in, std::size_t at, int bytes)
+{
+    std::uint64_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v |= static_cast<std::uint64_t>(in[at + i]) << (8 * i);
+    return v;
+}
+
+constexpr std::uint32_t kMagic = 0x56544359; // "YCTV"
+constexpr std::uint32_t kFormat = 1;
+constexpr std::size_t kHeaderBytes = 4 + 4 + 8 + 8 + 8;
+
+std::uint64_t splitmix64(std::uint64_t x)
+{
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+TurnKey keyOf(const RuleTables& t, const TurnStart& c)
+{
+    TurnKey k;
+    for (int r = 0; r < t.rows(); ++r)
+        k.uses[r] = static_cast<std::uint8_t>(c.usesLeft[r]);
+    k.upper = std::min(c.upperTotal, t.upperCap());
+    k.tier = c.upperTierPossible;
+    k.fiveKindPositive = c.fiveKindRowPositive;
+    k.doubler = c.doublerAvailable;
+    return canonical(t, k);
+}
+
+// The upper bonus once every upper row is filled, else 0: the table stops counting it at the
+// turn that fills the last upper row.
+int knownUpperBonus(const RuleTables& t, const TurnStart& c)
+{
+    if (!t.hasUpper())
+        return 0;
+    for (int r = 0; r < t.rows(); ++r) {
+        if (t.row(r).upper && c.usesLeft[r] > 0)
+            return 0;
+    }
+    return t.upperBonus(std::min(c.upperTotal, t.upperCap()), c.upperTierPossible || !t.hasTiers());
+}
+
+// A turn solver worked for a card, reading the states after it from the table.
+TurnSolver solvedTurn(const Strategy& s, const TurnStart& card)
+{
+    const TurnKey k = keyOf(s.tables(), card);
+    TurnSolver solver(s.tables(), s.index());
+    solver.setState(s.index().groupOf(k), k.upper, k.tier,
+                    [&](std::int64_t i) { return s.storedValue(i); });
+    solver.solve();
+    return solver;
+}
+
+} // namespace
+
+Rules::Rules(RuleSet rules) : m_tables(std::make_shared<const RuleTables>(std::move(rules))) {}
+
+const RuleSet& Rules::ruleSet() const
+{
+    return m_tables->rules();
+}
+
+std::uint64_t Rules::fingerprint() const
+{
+    return m_tables->fingerprint();
+}
+
+Strategy::Strategy(std::shared_ptr<const RuleTables> tables,
+                   std::shared_ptr<const StateIndex> index)
+    : m_tables(std::move(tables)), m_index(std::move(index))
+{
+    m_stats.states = m_index->states();
+    for (int t = 0; t <= m_index->turns(); ++t)
+        m_stats.layerStates.push_back(m_index->layerSize(t));
+    m_stats.indexBytes = m_index->bytes();
+    m_stats.tableBytes = static_cast<std::size_t>(m_stats.states) * sizeof(float);
+}
+
+const RuleSet& Strategy::rules() const
+{
+    return m_tables->rules();
+}
+
+std::optional<Strategy> Strategy::build(const Rules& rules, const BuildOptions& options)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::shared_ptr<const RuleTables> tables = rules.m_tables;
+    auto index = std::make_shared<const StateIndex>(*tables);
+    Strategy s(tables, index);
+    const std::int64_t n = index->states();
+    s.m_values.assign(n, 0.0f);
+
+    const unsigned threads = resolveThreads(options.threads);
+    WorkerPool pool(threads);
+    std::vector<std::unique_ptr<TurnSolver>> solvers;
+    for (unsigned w = 0; w < threads; ++w)
+        solvers.push_back(std::make_unique<TurnSolver>(*tables, *index, options.reductions));
+
+    // Layer t (turns left) needs only layer t - 1. Both are held in double, and the float table
+    // is only written, so its rounding never feeds back into the values.
+    std::vector<double> prev(index->layerSize(0), 0.0), cur;
+    std::atomic<std::int64_t> done{index->layerSize(0)};
+    bool stopped = options.stop.stop_requested();
+    for (int t = 1; t <= index->turns() && !stopped; ++t) {
+        const std::vector<int>& groups = index->layerGroups(t);
+        const std::int64_t prevBegin = index->layerBegin(t - 1);
+        const std::int64_t curBegin = index->layerBegin(t);
+        cur.assign(index->layerSize(t), 0.0);
+        const WorkerPool::Job job = [&](unsigned w, std::size_t item) {
+            TurnSolver& solver = *solvers[w];
+            const int g = groups[item];
+            const std::int64_t at = index->offset(g) - curBegin;
+            const int size = index->groupSize(g);
+            for (int local = 0; local < size; ++local) {
+                const auto [upper, tier] = index->combo(g, local);
+                solver.setState(g, upper, tier,
+                                [&](std::int64_t i) { return prev[i - prevBegin]; });
+                cur[at + local] = solver.solve();
+            }
+            done.fetch_add(size, std::memory_order_relaxed);
+        };
+        pool.run(groups.size(), job, [&] {
+            if (options.progress)
+                options.progress(static_cast<double>(done.load()) / static_cast<double>(n));
+            stopped = options.stop.stop_requested();
+            return !stopped;
+        });
+        stopped = stopped || options.stop.stop_requested();
+        for (std::size_t i = 0; i < cur.size(); ++i)
+            s.m_values[curBegin + i] = static_cast<float>(cur[i]);
+        prev.swap(cur);
+    }
+    if (stopped)
+        return std::nullopt;
+    s.m_startValue = prev[index->start() - index->layerBegin(index->turns())];
+    if (options.progress)
+        options.progress(1.0);
+    s.m_stats.threads = threads;
+    s.m_stats.seconds = secondsSince(start);
+    return s;
+}
+
+std::vector<std::byte> Strategy::toBytes() const
+{
+    std::vector<std::byte> out;
+    const std::int64_t n = m_index->states();
+    out.reserve(kHeaderBytes + static_cast<std::size_t>(n) * 4);
+    put(out, kMagic, 4);
+    put(out, kFormat, 4);
+    put(out, m_tables->fingerprint(), 8);
+    put(out, static_cast<std::uint64_t>(n), 8);
+    put(out, std::bit_cast<std::uint64_t>(m_startValue), 8);
+    for (float v : m_values)
+        put(out, std::bit_cast<std::uint32_t>(v), 4);
+    return out;
+}
+
+std::optional<Strategy> Strategy::fromBytes(const Rules& rules, std::span<const std::byte> bytes,
+                                            std::string* problem)
+{
+    auto refuse = [&](const char* why) {
+        if (problem)
+            *problem = why;
+        return std::nullopt;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    if (bytes.size() < kHeaderBytes)
+        return refuse("too short for a strategy table");
+    if (get(bytes, 0, 4) != kMagic)
+        return refuse("not a strategy table");
+    if (get(bytes, 4, 4) != kFormat)
+        return refuse("a strategy table of another format version");
+    if (get(bytes, 8, 8) != rules.fingerprint())
+        return refuse("a strategy table of other rules");
+    auto index = std::make_shared<const StateIndex>(*rules.m_tables);
+    const std::uint64_t n = get(bytes, 16, 8);
+    if (n != static_cast<std::uint64_t>(index->states()))
+        return refuse("a strategy table of another number of states");
+    if (bytes.size() - kHeaderBytes != n * 4)
+        return refuse("a strategy table of the wrong length");
+    Strategy s(rules.m_tables, index);
+    s.m_startValue = std::bit_cast<double>(get(bytes, 24, 8));
+    s.m_values.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const float v =
+            std::bit_cast<float>(static_cast<std::uint32_t>(get(bytes, kHeaderBytes + 4 * i, 4)));
+        // Points never fall, so no value still to come is below 0.
+        if (!std::isfinite(v) || v < 0)
+            return refuse("a strategy table with a value that cannot be");
+        s.m_values[i] = v;
+    }
+    if (!std::isfinite(s.m_startValue) ||
+        std::abs(s.m_startValue - s.m_values[index->start()]) > 1e-3)
+        return refuse("a strategy table whose start value does not match its table");
+    s.m_stats.seconds = secondsSince(start);
+    return s;
+}
+
+TurnStart Strategy::newGame() const
+{
+    TurnStart c;
+    for (const RowRule& r : rules().rows)
+        c.usesLeft.push_back(r.uses);
+    c.doublerAvailable = rules().doubler;
+    return c;
+}
+
+std::string Strategy::whyImpossible(const TurnStart& c) const
+{
+    const RuleTables& t = *m_tables;
+    const RuleSet& rs = t.rules();
+    if (static_cast<int>(c.usesLeft.size()) != t.rows())
+        return "the card has " + std::to_string(c.usesLeft.size()) + " rows, the rules " +
+               std::to_string(t.rows());
+    int turns = 0;
+    for (int r = 0; r < t.rows(); ++r) {
+        if (c.usesLeft[r] < 0 || c.usesLeft[r] > rs.rows[r].uses)
+            return rs.rows[r].name + " can have 0.." + std::to_string(rs.rows[r].uses) +
+                   " uses left";
+        turns += c.usesLeft[r];
+    }
+    if (turns == 0)
+        return "every row is filled: the game is over";
+    if (!std::isfinite(c.points) || c.points < 0)
+        return "the points on the card cannot be negative";
+    if (c.doublerAvailable && !rs.doubler)
+        return "these rules have no doubler";
+    if (rs.doubler && !c.doublerAvailable && turns == t.turns())
+        return "the doubler cannot have been used before the first turn";
+    if (c.fiveKindRowPositive) {
+        if (rs.fiveKindRow < 0)
+            return "these rules have no five-of-a-kind row";
+        if (c.usesLeft[rs.fiveKindRow] > 0)
+            return rs.rows[rs.fiveKindRow].name + " is still open, so it cannot hold more than 0";
+    }
+
+    // Which (total, every row met its threshold) the filled upper rows can make, at most one of
+    // them doubled, and none while the doubler is still there.
+    if (t.hasUpper()) {
+        struct Reach {
+            int sum;
+            bool met;
+            bool doubled;
+            auto operator<=>(const Reach&) const = default;
+        };
+        std::vector<Reach> reach{{0, true, false}};
+        bool anyFilled = false;
+        for (int r = 0; r < t.rows(); ++r) {
+            if (!t.row(r).upper || c.usesLeft[r] > 0)
+                continue;
+            anyFilled = true;
+            std::vector<Reach> next;
+            for (const Reach& a : reach) {
+                for (int v : t.row(r).points[0])
+                    next.push_back({a.sum + v, a.met && t.meets(r, v), a.doubled});
+                if (!c.doublerAvailable && !a.doubled && rs.doubler) {
+                    for (int v : t.row(r).points[1])
+                        next.push_back({a.sum + v, a.met && t.meets(r, v), true});
+                }
+            }
+            std::sort(next.begin(), next.end());
+            next.erase(std::unique(next.begin(), next.end()), next.end());
+            reach = std::move(next);
+        }
+        bool sumOk = false, bothOk = false;
+        for (const Reach& a : reach) {
+            if (a.sum == c.upperTotal) {
+                sumOk = true;
+                bothOk = bothOk || !t.hasTiers() || a.met == c.upperTierPossible;
+            }
+        }
+        if (!sumOk)
+            return anyFilled ? "the filled upper rows cannot make an upper total of " +
+                                   std::to_string(c.upperTotal)
+                             : "no upper row is filled, so the upper total must be 0";
+        if (!bothOk)
+            return std::string("with these upper rows the second tier of the upper bonus is ") +
+                   (c.upperTierPossible ? "no longer possible" : "still possible");
+    } else if (c.upperTotal != 0) {
+        return "these rules have no upper rows, so the upper total must be 0";
+    }
+    if (m_index->find(keyOf(t, c)) < 0)
+        return "this combination of filled rows, upper total and doubler cannot occur";
+    return {};
+}
+
+std::string Strategy::whyImpossible(const InTurn& p) const
+{
+    if (std::string why = whyImpossible(p.card); !why.empty())
+        return why;
+    if (p.rollsLeft < 0 || p.rollsLeft > 2)
+        return "the rolls left must be 0, 1 or 2";
+    for (int i = 0; i < kDice; ++i) {
+        if (p.dice.faces[i] < 1 || p.dice.faces[i] > kFaces)
+            return "a die shows " + std::to_string(p.dice.faces[i]) + ", faces are 1..6";
+        if (rules().colours && p.dice.colours[i] != kGreen && p.dice.colours[i] != kPink)
+            return "a die is neither green nor pink";
+    }
+    return {};
+}
+
+double Strategy::expectedTotal(const TurnStart& card) const
+{
+    if (std::string why = whyImpossible(card); !why.empty())
+        throw std::invalid_argument(why);
+    return card.points + knownUpperBonus(*m_tables, card) +
+           storedValue(m_index->find(keyOf(*m_tables, card)));
+}
+
+double Strategy::expectedTotal(const InTurn& p) const
+{
+    if (std::string why = whyImpossible(p); !why.empty())
+        throw std::invalid_argument(why);
+    const TurnSolver solver = solvedTurn(*this, p.card);
+    return p.card.points + knownUpperBonus(*m_tables, p.card) +
+           solver.diceValue(p.rollsLeft, countsOf(p.dice, rules().colours));
+}
+
+std::vector<Choice> Strategy::advise(const InTurn& p) const
+{
+    if (std::string why = whyImpossible(p); !why.empty())
+        throw std::invalid_argument(why);
+    const TurnSolver solver = solvedTurn(*this, p.card);
+    const double offset = p.card.points + knownUpperBonus(*m_tables, p.card);
+    const bool colours = rules().colours;
+
+    std::vector<Choice> out;
+    if (p.rollsLeft > 0) {
+        std::vector<Counts> seen;
+        for (unsigned mask = 0; mask + 1 < (1u << kDice); ++mask) {
+            Choice c;
+            c.kind = Choice::Kind::Keep;
+            Counts keep{};
+            for (int i = 0; i < kDice; ++i) {
+                if (mask & (1u << i)) {
+                    c.hold[i] = true;
+                    ++keep[kindOf(p.dice.faces[i], colours ? p.dice.colours[i] : kGreen)];
+                }
+            }
+            const Counts key = solver.coloursMatter() ? keep : faceCounts(keep);
+            if (std::find(seen.begin(), seen.end(), key) != seen.end())
+                continue;
+            seen.push_back(key);
+            c.expectedTotal = offset + solver.keepValue(p.rollsLeft, keep);
+            out.push_back(c);
+        }
+    }
+    const Counts dice = countsOf(p.dice, colours);
+    for (int i = 0; i < solver.options(); ++i) {
+        Choice c;
+        c.row = solver.optionRow(i);
+        c.doubled = solver.optionDoubled(i);
+        c.expectedTotal = offset + solver.scoreValue(i, dice);
+        out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Choice& a, const Choice& b) {
+        return a.expectedTotal > b.expectedTotal;
+    });
+    return out;
+}
+
+int SimulationResult::quantile(double q) const
+{
+    const double want = q * static_cast<double>(games);
+    std::uint64_t seen = 0;
+    for (const auto& [score, n] : scores) {
+        seen += n;
+        if (static_cast<double>(seen) >= want)
+            return score;
+    }
+    return scores.empty() ? 0 : scores.rbegin()->first;
+}
+
+namespace {
+
+// One game by the strategy's own choices; its final total.
+int playGame(const Strategy& s, TurnSolver& solver, std::mt19937_64& rng)
+{
+    const RuleTables& t = s.tables();
+    const StateIndex& index = s.index();
+    const bool colours = t.rules().colours;
+    const KeepSpace& fs = KeepSpace::faces();
+    const KeepSpace& cs = KeepSpace::coloured();
+    std::uniform_int_distribution<int> face(1, kFaces);
+    std::bernoulli_distribution pink(0.5);
+    auto throwDie = [&] { return kindOf(face(rng), colours && pink(rng) ? kPink : kGreen); };
+    constexpr unsigned all = (1u << kDice) - 1;
+
+    TurnKey key = newGameKey(t);
+    int total = 0;
+    for (int turn = 0; turn < t.turns(); ++turn) {
+        solver.setState(index.groupOf(key), key.upper, key.tier,
+                        [&](std::int64_t i) { return s.storedValue(i); });
+        solver.solve();
+        std::array<int, kDice> kind{};
+        for (int& k : kind)
+            k = throwDie();
+        for (int rollsLeft = 2;; --rollsLeft) {
+            // The keep of every subset of the dice, one die at a time.
+            std::array<int, 1 << kDice> fk{}, ck{};
+            std::array<std::uint8_t, 1 << kDice> coloursIn{}; // bit 0 a green die, bit 1 a pink
+            for (unsigned m = 1; m <= all; ++m) {
+                const int i = std::countr_zero(m);
+                const unsigned rest = m & (m - 1);
+                fk[m] = fs.plus(fk[rest])[faceOfKind(kind[i]) - 1];
+                ck[m] = colours ? cs.plus(ck[rest])[kind[i]] : 0;
+                coloursIn[m] = coloursIn[rest] | (kind[i] < kFaces ? 1 : 2);
+            }
+            const int outcome = colours ? ck[all] - cs.fullBegin() : fk[all] - fs.fullBegin();
+            // The best row now, then any keep that beats it; a tie scores now.
+            int bestOption = 0;
+            double best = solver.scoreValue(0, outcome);
+            for (int i = 1; i < solver.options(); ++i) {
+                if (const double v = solver.scoreValue(i, outcome); v > best) {
+                    best = v;
+                    bestOption = i;
+                }
+            }
+            unsigned bestKeep = all;
+            for (unsigned m = 0; rollsLeft > 0 && m < all; ++m) {
+                if (const double v = solver.keepValue(rollsLeft, fk[m], ck[m], coloursIn[m] != 3);
+                    v > best) {
+                    best = v;
+                    bestKeep = m;
+                }
+            }
+            if (bestKeep == all) {
+                const Scored scored =
+                    scoreRow(t, key, solver.optionRow(bestOption), solver.optionDoubled(bestOption),
+                             solver.optionScore(bestOption, outcome));
+                total += scored.points;
+                key = scored.next;
+                break;
+            }
+            for (int i = 0; i < kDice; ++i) {
+                if (!(bestKeep & (1u << i)))
+                    kind[i] = throwDie();
+            }
+        }
+    }
+    return total;
+}
+
+} // namespace
+
+SimulationResult Strategy::simulate(std::uint64_t games, std::uint64_t seed, unsigned threads) const
+{
+    const unsigned workers = resolveThreads(threads);
+    constexpr std::uint64_t kChunk = 256;
+    const std::uint64_t chunks = (games + kChunk - 1) / kChunk;
+    std::vector<std::map<int, std::uint64_t>> histogram(workers);
+    std::vector<std::unique_ptr<TurnSolver>> solvers;
+    for (unsigned w = 0; w < workers; ++w)
+        solvers.push_back(std::make_unique<TurnSolver>(*m_tables, *m_index));
+
+    WorkerPool pool(workers);
+    pool.run(
+        chunks,
+        [&](unsigned w, std::size_t chunk) {
+            for (std::uint64_t g = chunk * kChunk; g < std::min(games, (chunk + 1) * kChunk); ++g) {
+                std::mt19937_64 rng(splitmix64(seed ^ splitmix64(g)));
+                ++histogram[w][playGame(*this, *solvers[w], rng)];
+            }
+        },
+        nullptr);
+
+    SimulationResult result;
+    result.games = games;
+    for (const auto& h : histogram) {
+        for (const auto& [score, n] : h)
+            result.scores[score] += n;
+    }
+    long double sum = 0, squares = 0;
+    for (const auto& [score, n] : result.scores) {
+        sum += static_cast<long double>(score) * n;
+        squares += static_cast<long double>(score) * score * n;
+    }
+    if (games > 0) {
+        result.mean = static_cast<double>(sum / games);
+        const long double var = games > 1 ? (squares - sum * sum / games) / (games - 1) : 0;
+        result.sd = static_cast<double>(std::sqrt(std::max<long double>(0, var)));
+    }
+    return result;
+}
+
+} // namespace yomba::strategy
