@@ -1,0 +1,332 @@
+#include "strategycommand.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "strategy/strategy.h"
+#include "strategycache.h"
+#include "strategyprovider.h"
+
+namespace yomba {
+
+namespace {
+
+using namespace strategy;
+
+constexpr char kUsage[] =
+    "usage: yomba-strategy [--rules NAME] [--threads N] [--no-cache] [--progress]\n"
+    "         the expected score of a new game under best play, the time and the table size\n"
+    "       yomba-strategy --advise --dice 6g6p5g2p2g [--rolls 0..2] [--open 1s,2s,...,du2]\n"
+    "                      [--upper N] [--tier yes|no] [--yomba yes|no] [--doubler yes|no]\n"
+    "                      [--points N]\n"
+    "         every choice at a position with its expected final total, best first\n"
+    "       yomba-strategy --simulate N [--seed S]\n"
+    "         N games played by the strategy: mean, standard deviation, distribution\n"
+    "       yomba-strategy --rows          the rows and their keys for --open\n"
+    "       yomba-strategy --write-table FILE   the table, for an installation to carry\n"
+    "--open lists the open rows (default: all); a row scored several times takes its uses\n"
+    "left after its key (du2). --upper: the Upper total. --tier: every filled upper row still\n"
+    "meets its threshold (default yes). --yomba: the Yomba row holds more than 0 (default no).\n"
+    "--doubler: still there (default yes). --points: the card's points without the bonus.\n"
+    "The table is kept in ~/.cache/yomba; --no-cache neither reads nor writes it.\n"
+    "Exit code 1: a command line not understood; 2: a position that cannot occur.\n";
+
+struct Args {
+    std::map<std::string, std::string> values;
+    std::vector<std::string> flags;
+    bool has(const std::string& f) const
+    {
+        return std::find(flags.begin(), flags.end(), f) != flags.end() || values.count(f) > 0;
+    }
+    std::string get(const std::string& k, const std::string& fallback = {}) const
+    {
+        auto it = values.find(k);
+        return it == values.end() ? fallback : it->second;
+    }
+};
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+Args parse(int argc, char** argv)
+{
+    static const std::vector<std::string> withValue = {
+        "--rules", "--threads", "--simulate", "--seed",    "--dice",   "--rolls",      "--open",
+        "--upper", "--tier",    "--yomba",    "--doubler", "--points", "--write-table"};
+    static const std::vector<std::string> flags = {"--advise", "--no-cache", "--progress", "--rows",
+                                                   "--help"};
+    Args a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string s = argv[i];
+        if (std::find(withValue.begin(), withValue.end(), s) != withValue.end()) {
+            if (i + 1 >= argc)
+                throw UsageError("missing value after " + s);
+            a.values[s] = argv[++i];
+        } else if (std::find(flags.begin(), flags.end(), s) != flags.end()) {
+            a.flags.push_back(s);
+        } else {
+            throw UsageError("unknown argument " + s);
+        }
+    }
+    return a;
+}
+
+long long number(const Args& a, const std::string& key, long long fallback, long long least)
+{
+    if (!a.values.count(key))
+        return fallback;
+    const std::string text = a.get(key);
+    std::size_t used = 0;
+    long long v = 0;
+    try {
+        v = std::stoll(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() || v < least)
+        throw UsageError(key + " takes a whole number of at least " + std::to_string(least));
+    return v;
+}
+
+bool yesNo(const Args& a, const std::string& key, bool fallback)
+{
+    if (!a.values.count(key))
+        return fallback;
+    const std::string v = a.get(key);
+    if (v == "yes" || v == "y")
+        return true;
+    if (v == "no" || v == "n")
+        return false;
+    throw UsageError(key + " takes yes or no");
+}
+
+std::string dieText(const Dice& dice, int i, bool colours)
+{
+    std::string s = std::to_string(dice.faces[i]);
+    if (colours)
+        s += dice.colours[i] == kPink ? 'p' : 'g';
+    return s;
+}
+
+InTurn positionFrom(const Strategy& s, const Args& a)
+{
+    const RuleSet& rs = s.rules();
+    InTurn p;
+    p.card = s.newGame();
+    if (a.values.count("--open")) {
+        std::fill(p.card.usesLeft.begin(), p.card.usesLeft.end(), 0);
+        const std::string list = a.get("--open");
+        for (std::size_t at = 0; at <= list.size();) {
+            const std::size_t comma = std::min(list.find(',', at), list.size());
+            const std::string item = list.substr(at, comma - at);
+            at = comma + 1;
+            if (item.empty())
+                continue;
+            // The longest key the item starts with; what follows it is the uses left.
+            int found = -1;
+            std::size_t length = 0;
+            for (int r = 0; r < static_cast<int>(rs.rows.size()); ++r) {
+                const std::string& key = rs.rows[r].key;
+                if (item.compare(0, key.size(), key) == 0 && key.size() > length) {
+                    found = r;
+                    length = key.size();
+                }
+            }
+            const std::string rest = found < 0 ? std::string() : item.substr(length);
+            if (found < 0 || (!rest.empty() && (rest.size() > 1 || rest[0] < '0' || rest[0] > '9')))
+                throw UsageError("unknown row " + item + " (--rows lists them)");
+            p.card.usesLeft[found] = rest.empty() ? rs.rows[found].uses : rest[0] - '0';
+        }
+    }
+    p.card.upperTotal = static_cast<int>(number(a, "--upper", 0, 0));
+    p.card.upperTierPossible = yesNo(a, "--tier", true);
+    p.card.fiveKindRowPositive = yesNo(a, "--yomba", false);
+    p.card.doublerAvailable = yesNo(a, "--doubler", rs.doubler);
+    p.card.points = static_cast<double>(number(a, "--points", 0, 0));
+    p.rollsLeft = static_cast<int>(number(a, "--rolls", 2, 0));
+
+    // A face digit, then g or p for its colour (left out in a game without colours).
+    const std::string dice = a.get("--dice");
+    const std::string shape = rs.colours ? "five dice like 6g6p5g2p2g" : "five dice like 66522";
+    int n = 0;
+    for (std::size_t i = 0; i < dice.size(); ++i) {
+        if (dice[i] < '0' || dice[i] > '9' || n == kDice)
+            throw UsageError("--dice takes " + shape);
+        p.dice.faces[n] = dice[i] - '0';
+        p.dice.colours[n] = kGreen;
+        if (rs.colours) {
+            if (i + 1 >= dice.size() || (dice[i + 1] != 'g' && dice[i + 1] != 'p'))
+                throw UsageError("--dice takes " + shape);
+            p.dice.colours[n] = dice[++i] == 'p' ? kPink : kGreen;
+        }
+        ++n;
+    }
+    if (n != kDice)
+        throw UsageError("--dice takes " + shape);
+    return p;
+}
+
+int advise(const Strategy& s, const Args& a)
+{
+    const RuleSet& rs = s.rules();
+    const InTurn p = positionFrom(s, a);
+    if (const std::string why = s.whyImpossible(p); !why.empty()) {
+        std::fprintf(stderr, "yomba-strategy: this position cannot occur: %s\n", why.c_str());
+        return 2;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const std::vector<Choice> choices = s.advise(p);
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+
+    std::printf("dice");
+    for (int i = 0; i < kDice; ++i)
+        std::printf(" %s", dieText(p.dice, i, rs.colours).c_str());
+    std::printf(", %d roll%s left (advice in %.2f ms)\n", p.rollsLeft, p.rollsLeft == 1 ? "" : "s",
+                ms);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const Choice& c = choices[i];
+        std::string what;
+        if (c.kind == Choice::Kind::Keep) {
+            for (int d = 0; d < kDice; ++d) {
+                if (c.hold[d])
+                    what.append(1, ' ').append(dieText(p.dice, d, rs.colours));
+            }
+            what.insert(0, what.empty() ? "throw all five" : "hold");
+        } else {
+            what = "score " + rs.rows[c.row].name + (c.doubled ? " doubled" : "");
+        }
+        std::printf("%3zu. %-32s %10.4f\n", i + 1, what.c_str(), c.expectedTotal);
+    }
+    return 0;
+}
+
+void simulate(const Strategy& s, const Args& a, unsigned threads)
+{
+    const auto games = static_cast<std::uint64_t>(number(a, "--simulate", 0, 1));
+    const auto seed = static_cast<std::uint64_t>(number(a, "--seed", 1, 0));
+    QElapsedTimer timer;
+    timer.start();
+    const SimulationResult r = s.simulate(games, seed, threads);
+    const double se = r.sd / std::sqrt(static_cast<double>(games));
+    std::printf("simulated games:  %llu in %.2f s (seed %llu)\n",
+                static_cast<unsigned long long>(games), timer.elapsed() / 1000.0,
+                static_cast<unsigned long long>(seed));
+    std::printf("mean %.4f, sd %.4f, standard error %.4f (computed %.4f: %+.2f standard errors)\n",
+                r.mean, r.sd, se, s.newGameValue(),
+                se > 0 ? (r.mean - s.newGameValue()) / se : 0.0);
+    std::printf("min %d, deciles", r.scores.begin()->first);
+    for (int q = 1; q <= 9; ++q)
+        std::printf(" %d", r.quantile(q / 10.0));
+    std::printf(", max %d\n", r.scores.rbegin()->first);
+    constexpr int kBin = 25;
+    std::map<int, std::uint64_t> bins;
+    for (const auto& [score, n] : r.scores)
+        bins[score / kBin * kBin] += n;
+    std::uint64_t most = 0;
+    for (const auto& [bin, n] : bins)
+        most = std::max(most, n);
+    for (const auto& [bin, n] : bins) {
+        if (n * 1000 < games)
+            continue; // under 0.1%
+        std::printf("  %4d-%-4d %6.2f%% %s\n", bin, bin + kBin - 1, 100.0 * n / games,
+                    std::string(static_cast<std::size_t>(60.0 * n / most), '#').c_str());
+    }
+}
+
+int run(int argc, char** argv, const std::vector<RuleSet>& ruleSets)
+{
+    const Args a = parse(argc, argv);
+    if (a.has("--help")) {
+        std::printf("%s", kUsage);
+        return 0;
+    }
+    const std::string name = a.get("--rules", ruleSets.front().name);
+    auto chosen = std::find_if(ruleSets.begin(), ruleSets.end(),
+                               [&](const RuleSet& r) { return r.name == name; });
+    if (chosen == ruleSets.end()) {
+        std::string names;
+        for (const RuleSet& r : ruleSets)
+            names += (names.empty() ? "" : ", ") + r.name;
+        throw UsageError("--rules takes " + names);
+    }
+    if (a.has("--rows")) {
+        for (const RowRule& r : chosen->rows)
+            std::printf("%-4s %s%s\n", r.key.c_str(), r.name.c_str(),
+                        r.uses > 1 ? (" (" + std::to_string(r.uses) + " times)").c_str() : "");
+        return 0;
+    }
+    const auto threads = static_cast<unsigned>(number(a, "--threads", 0, 0));
+    const Rules rules(*chosen);
+
+    BuildOptions build;
+    build.threads = threads;
+    if (a.has("--progress"))
+        build.progress = [](double f) { std::fprintf(stderr, "\r%5.1f%%", 100 * f); };
+    // A table to be packaged is computed afresh.
+    const bool fresh = a.has("--no-cache") || a.has("--write-table");
+    const StrategyFiles files =
+        fresh ? StrategyFiles{} : strategyFilesFor(QString::fromStdString(rules.ruleSet().name));
+    const ObtainedStrategy got = obtainStrategy(rules, files, build);
+    if (a.has("--progress"))
+        std::fprintf(stderr, "\n");
+    if (!got.writeProblem.isEmpty())
+        std::fprintf(stderr, "yomba-strategy: could not keep the table in %s: %s\n",
+                     qPrintable(files.cache), qPrintable(got.writeProblem));
+    const Strategy& s = *got.strategy;
+
+    if (a.values.count("--write-table")) {
+        const std::vector<std::byte> bytes = s.toBytes();
+        const QString path = QString::fromStdString(a.get("--write-table"));
+        const QString error = writeStrategyFile(
+            path, rules.fingerprint(),
+            QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "yomba-strategy: cannot write %s: %s\n", qPrintable(path),
+                         qPrintable(error));
+            return 1;
+        }
+    }
+    if (a.has("--advise"))
+        return advise(s, a);
+    if (a.values.count("--simulate")) {
+        simulate(s, a, threads);
+        return 0;
+    }
+
+    const TableStats& st = s.stats();
+    std::printf("rules:           %s\n", s.rules().name.c_str());
+    std::printf("expected score:  %.4f\n", s.newGameValue());
+    if (got.source == ObtainedStrategy::Source::Computed)
+        std::printf("time:            %.2f s, computed on %u threads\n", st.seconds, st.threads);
+    else
+        std::printf("time:            %.2f s, read from %s\n", st.seconds,
+                    qPrintable(got.source == ObtainedStrategy::Source::Cache ? files.cache
+                                                                             : files.packaged));
+    std::printf("states:          %lld\n", static_cast<long long>(st.states));
+    std::printf("table:           %zu bytes (%.1f MB), index %zu bytes\n", st.tableBytes,
+                st.tableBytes / 1e6, st.indexBytes);
+    return 0;
+}
+
+} // namespace
+
+int runStrategyCommand(int argc, char** argv, const std::vector<strategy::RuleSet>& ruleSets)
+{
+    try {
+        return run(argc, argv, ruleSets);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "yomba-strategy: %s\n%s", e.what(), kUsage);
+        return 1;
+    }
+}
+
+} // namespace yomba

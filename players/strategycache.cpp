@@ -1,0 +1,116 @@
+#include "strategycache.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "savefile.h"
+#include "strategy/fnv.h"
+
+namespace yomba {
+
+namespace {
+
+constexpr char kMagic[4] = {'Y', 'S', 'T', 'B'};
+constexpr int kHeaderBytes = 32;
+
+void putNumber(QByteArray& out, std::uint64_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+
+std::uint64_t number(const QByteArray& in, int at, int bytes)
+{
+    std::uint64_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+    return v;
+}
+
+std::uint64_t checksum(const QByteArray& bytes)
+{
+    strategy::Fnv1a h;
+    h.add(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return h.value();
+}
+
+StrategyFileRead refused(const QString& why)
+{
+    return {QByteArray(), why};
+}
+
+} // namespace
+
+StrategyFileRead readStrategyFile(const QString& path, std::uint64_t fingerprint)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return refused(QStringLiteral("no such file"));
+    // A pipe or a device would block the read or never end.
+    if (!info.isFile())
+        return refused(QStringLiteral("not a regular file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(file.errorString());
+    const QByteArray header = file.read(kHeaderBytes);
+    if (header.size() < kHeaderBytes)
+        return refused(QStringLiteral("too short for a strategy table"));
+    if (!header.startsWith(QByteArray(kMagic, sizeof kMagic)))
+        return refused(QStringLiteral("not a strategy table"));
+    if (const std::uint64_t version = number(header, 4, 4); version != kStrategyFileVersion)
+        return refused(
+            QStringLiteral("format version %1, not %2").arg(version).arg(kStrategyFileVersion));
+    if (number(header, 8, 8) != fingerprint)
+        return refused(QStringLiteral("computed for other rules"));
+    const std::uint64_t size = number(header, 16, 8);
+    if (size != static_cast<std::uint64_t>(file.size() - kHeaderBytes))
+        return refused(QStringLiteral("truncated or extended: the header gives %1 bytes, the file "
+                                      "holds %2")
+                           .arg(size)
+                           .arg(file.size() - kHeaderBytes));
+    StrategyFileRead read;
+    read.payload = file.readAll();
+    if (static_cast<std::uint64_t>(read.payload.size()) != size)
+        return refused(QStringLiteral("could not read the whole file"));
+    if (checksum(read.payload) != number(header, 24, 8))
+        return refused(QStringLiteral("damaged: the checksum does not match"));
+    return read;
+}
+
+QString writeStrategyFile(const QString& path, std::uint64_t fingerprint, const QByteArray& payload)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("cannot make the folder %1").arg(folder);
+    QByteArray bytes(kMagic, sizeof kMagic);
+    bytes.reserve(kHeaderBytes + payload.size());
+    putNumber(bytes, kStrategyFileVersion, 4);
+    putNumber(bytes, fingerprint, 8);
+    putNumber(bytes, static_cast<std::uint64_t>(payload.size()), 8);
+    putNumber(bytes, checksum(payload), 8);
+    bytes.append(payload);
+    return replaceFile(path, bytes);
+}
+
+QString strategyFileName(const QString& rulesName)
+{
+    if (rulesName == QLatin1String("yomba"))
+        return QStringLiteral("strategy.table");
+    return QStringLiteral("strategy-%1.table").arg(rulesName);
+}
+
+QString strategyCacheFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/yomba");
+}
+
+QString packagedStrategyFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../share/yomba");
+}
+
+} // namespace yomba

@@ -1,0 +1,117 @@
+#include "strategyprovider.h"
+
+#include <span>
+#include <stdexcept>
+
+#include "strategycache.h"
+
+namespace yomba {
+
+namespace {
+
+// The payload of a sound file as a table, or why not.
+std::optional<strategy::Strategy> tableFrom(const strategy::Rules& rules, const QString& path,
+                                            QString& problem)
+{
+    const StrategyFileRead read = readStrategyFile(path, rules.fingerprint());
+    if (!read.problem.isEmpty()) {
+        problem = read.problem;
+        return std::nullopt;
+    }
+    std::string why;
+    auto table = strategy::Strategy::fromBytes(
+        rules, std::as_bytes(std::span(read.payload.constData(), read.payload.size())), &why);
+    if (!table)
+        problem = QString::fromStdString(why);
+    return table;
+}
+
+} // namespace
+
+StrategyFiles strategyFilesFor(const QString& rulesName)
+{
+    const QString name = strategyFileName(rulesName);
+    return {strategyCacheFolder() + QLatin1Char('/') + name,
+            packagedStrategyFolder() + QLatin1Char('/') + name};
+}
+
+ObtainedStrategy obtainStrategy(const strategy::Rules& rules, const StrategyFiles& files,
+                                const strategy::BuildOptions& build)
+{
+    ObtainedStrategy got;
+    if (!files.cache.isEmpty()) {
+        got.strategy = tableFrom(rules, files.cache, got.cacheProblem);
+        if (got.strategy) {
+            got.source = ObtainedStrategy::Source::Cache;
+            return got;
+        }
+    }
+    if (!files.packaged.isEmpty()) {
+        got.strategy = tableFrom(rules, files.packaged, got.packageProblem);
+        if (got.strategy) {
+            got.source = ObtainedStrategy::Source::Package;
+            return got;
+        }
+    }
+    got.strategy = strategy::Strategy::build(rules, build);
+    got.source = ObtainedStrategy::Source::Computed;
+    if (got.strategy && !files.cache.isEmpty()) {
+        const std::vector<std::byte> bytes = got.strategy->toBytes();
+        got.writeProblem = writeStrategyFile(
+            files.cache, rules.fingerprint(),
+            QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    }
+    return got;
+}
+
+StrategyProvider::StrategyProvider(strategy::RuleSet rules, StrategyFiles files, QObject* parent)
+    : QObject(parent), m_rules(std::move(rules)), m_files(std::move(files))
+{
+}
+
+// Posted signals still pending go with the QObject; the worker is joined before that.
+StrategyProvider::~StrategyProvider()
+{
+    m_worker.request_stop();
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+const strategy::Strategy* StrategyProvider::strategy() const
+{
+    return m_result && m_result->strategy ? &*m_result->strategy : nullptr;
+}
+
+void StrategyProvider::request()
+{
+    if (m_worker.joinable() || m_result)
+        return;
+    m_worker = std::jthread([this, rules = m_rules, files = m_files](std::stop_token stop) {
+        try {
+            const strategy::Rules compiled(rules);
+            strategy::BuildOptions build;
+            build.stop = stop;
+            build.progress = [this](double fraction) {
+                QMetaObject::invokeMethod(
+                    this, [this, fraction] { emit progress(fraction); }, Qt::QueuedConnection);
+            };
+            auto got =
+                std::make_shared<const ObtainedStrategy>(obtainStrategy(compiled, files, build));
+            if (!got->strategy)
+                return; // stopped
+            QMetaObject::invokeMethod(
+                this,
+                [this, got] {
+                    m_result = got;
+                    emit ready();
+                },
+                Qt::QueuedConnection);
+        } catch (const std::exception& e) {
+            const QString reason = QString::fromUtf8(e.what());
+            QMetaObject::invokeMethod(
+                this, [this, reason] { emit failed(reason); }, Qt::QueuedConnection);
+        }
+    });
+}
+
+} // namespace yomba
