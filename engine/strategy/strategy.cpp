@@ -141,8 +141,9 @@ std::optional<Strategy> Strategy::build(const Rules& rules, const BuildOptions& 
     // is only written, so its rounding never feeds back into the values.
     std::vector<double> prev(index->layerSize(0), 0.0), cur;
     std::atomic<std::int64_t> done{index->layerSize(0)};
-    bool stopped = options.stop.stop_requested();
-    for (int t = 1; t <= index->turns() && !stopped; ++t) {
+    for (int t = 1; t <= index->turns(); ++t) {
+        if (options.stop.stop_requested())
+            return std::nullopt;
         const std::vector<int>& groups = index->layerGroups(t);
         const std::int64_t prevBegin = index->layerBegin(t - 1);
         const std::int64_t curBegin = index->layerBegin(t);
@@ -163,19 +164,18 @@ std::optional<Strategy> Strategy::build(const Rules& rules, const BuildOptions& 
         pool.run(groups.size(), job, [&] {
             if (options.progress)
                 options.progress(static_cast<double>(done.load()) / static_cast<double>(n));
-            stopped = options.stop.stop_requested();
-            return !stopped;
+            return !options.stop.stop_requested();
         });
-        stopped = stopped || options.stop.stop_requested();
+        if (options.stop.stop_requested())
+            return std::nullopt;
         for (std::size_t i = 0; i < cur.size(); ++i)
             s.m_values[curBegin + i] = static_cast<float>(cur[i]);
         prev.swap(cur);
+        // After every layer too, as a short layer may end before the first tick; 1 after the last.
+        if (options.progress)
+            options.progress(static_cast<double>(done.load()) / static_cast<double>(n));
     }
-    if (stopped)
-        return std::nullopt;
     s.m_startValue = prev[index->start() - index->layerBegin(index->turns())];
-    if (options.progress)
-        options.progress(1.0);
     s.m_stats.threads = threads;
     s.m_stats.seconds = secondsSince(start);
     return s;

@@ -1,0 +1,497 @@
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <stop_token>
+#include <thread>
+
+#include "bruteforce.h"
+#include "strategy/keepspace.h"
+#include "strategy/ruletables.h"
+#include "strategy/states.h"
+#include "strategy/strategy.h"
+#include "strategy/yombarules.h"
+#include "testrules.h"
+
+Q_DECLARE_METATYPE(yomba::strategy::TurnStart)
+Q_DECLARE_METATYPE(yomba::strategy::RuleSet)
+
+using namespace yomba;
+using namespace yomba::strategy;
+using testing::diceFrom;
+using testing::rowOf;
+
+namespace {
+
+RuleSet tiny(const char* name)
+{
+    for (RuleSet& r : testing::tinyRuleSets()) {
+        if (r.name == name)
+            return r;
+    }
+    qFatal("no tiny rule set %s", name);
+}
+
+// Each tiny game's rules and table, made once.
+const Rules& rulesOf(const char* name)
+{
+    static std::map<std::string, Rules> compiled;
+    auto it = compiled.find(name);
+    if (it == compiled.end())
+        it = compiled.emplace(name, Rules(tiny(name))).first;
+    return it->second;
+}
+
+const Strategy& table(const char* name)
+{
+    static std::map<std::string, Strategy> built;
+    auto it = built.find(name);
+    if (it == built.end())
+        it = built.emplace(name, *Strategy::build(rulesOf(name))).first;
+    return it->second;
+}
+
+double bestChoice(const Strategy& s, const InTurn& p)
+{
+    return s.advise(p).front().expectedTotal;
+}
+
+struct Position {
+    const char* name;
+    const char* rules;
+    std::vector<int> filled; // ids
+    int upper;
+    bool tier, yombaPositive, doubler;
+    const char* dice;
+    int rollsLeft;
+};
+
+// Positions of tiny games that reach the traps: a keep of both colours before the middle roll
+// that can still end one colour, the Yomba bonus with and without the doubler, the last upper
+// row with both tiers at stake.
+const Position kPositions[] = {
+    {"mixed sixes, two rolls", "flush-straight-yomba", {}, 0, true, false, true, "6g6g6g6p1g", 2},
+    {"mixed straight, one roll", "flush-straight-yomba", {}, 0, true, false, true, "1g2g3p4g5g", 1},
+    {"five sixes, Yomba at 50", "yomba-sixes", {RowYomba}, 0, true, true, true, "6g6g6g6p6g", 0},
+    {"five twos, Yomba at 0", "yomba-sixes", {RowYomba}, 0, true, false, true, "2g2g2g2p2g", 1},
+    {"Fives filled, Sixes to close",
+     "fives-sixes-chance",
+     {RowFives},
+     15,
+     true,
+     false,
+     true,
+     "66651",
+     1},
+    {"Sixes short of the tier",
+     "fives-sixes-chance",
+     {RowSixes},
+     12,
+     false,
+     false,
+     false,
+     "55532",
+     2},
+};
+
+TurnStart cardOf(const Strategy& s, const Position& p)
+{
+    TurnStart c = s.newGame();
+    for (int id : p.filled)
+        c.usesLeft[rowOf(s.rules(), id)] = 0;
+    c.upperTotal = p.upper;
+    c.upperTierPossible = p.tier;
+    c.fiveKindRowPositive = p.yombaPositive;
+    c.doublerAvailable = p.doubler;
+    c.points = 40;
+    return c;
+}
+
+} // namespace
+
+class TestStrategy : public QObject {
+    Q_OBJECT
+
+    std::vector<double> m_bruteForce;
+
+private slots:
+    // The brute force of every tiny game at once, each on a thread of its own.
+    void initTestCase()
+    {
+        const std::vector<RuleSet> sets = testing::tinyRuleSets();
+        m_bruteForce.resize(sets.size());
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < sets.size(); ++i)
+            threads.emplace_back([&, i] { m_bruteForce[i] = testing::bruteForceValue(sets[i]); });
+        for (std::thread& t : threads)
+            t.join();
+    }
+
+    // The engine, with its reductions and without them, against the brute force.
+    void tinyGamesMatchBruteForce_data()
+    {
+        QTest::addColumn<int>("set");
+        const std::vector<RuleSet> sets = testing::tinyRuleSets();
+        for (int i = 0; i < static_cast<int>(sets.size()); ++i)
+            QTest::addRow("%s", sets[i].name.c_str()) << i;
+    }
+    void tinyGamesMatchBruteForce()
+    {
+        QFETCH(int, set);
+        const RuleSet rules = testing::tinyRuleSets()[set];
+        const double brute = m_bruteForce[set];
+        BuildOptions none;
+        none.reductions = {false, false, false};
+        const double reduced = Strategy::build(Rules(rules))->newGameValue();
+        const double full = Strategy::build(Rules(rules), none)->newGameValue();
+        QVERIFY2(
+            std::abs(reduced - brute) < 1e-9,
+            qPrintable(QStringLiteral("%1 vs %2").arg(reduced, 0, 'f', 12).arg(brute, 0, 'f', 12)));
+        QVERIFY2(
+            std::abs(full - brute) < 1e-9,
+            qPrintable(QStringLiteral("%1 vs %2").arg(full, 0, 'f', 12).arg(brute, 0, 'f', 12)));
+    }
+
+    // The turn at the start of a card, averaged over its first throw with the best choice after
+    // it, gives back the card's stored value.
+    void firstThrowAveragesToTheCardValue()
+    {
+        const Strategy& s = table("fives-sixes-chance");
+        const KeepSpace& fs = KeepSpace::faces();
+        const TurnStart card = s.newGame();
+        double average = 0;
+        for (int o = 0; o < fs.outcomes(); ++o)
+            average +=
+                fs.probability(o) * bestChoice(s, {card, diceOf(fs.counts(fs.fullBegin() + o)), 2});
+        QVERIFY(std::abs(average - s.expectedTotal(card)) < 1e-4); // stored as float
+    }
+
+    // Choices come best first and the first is the position's value; scoring is worth what the
+    // card gains plus the next card's value; a keep is worth the average over every throw of
+    // the other dice (as sequences of faces and colours) of the best choice after it.
+    void adviceAgreesWithThePositionsItLeadsTo_data()
+    {
+        QTest::addColumn<int>("position");
+        for (int i = 0; i < static_cast<int>(std::size(kPositions)); ++i)
+            QTest::addRow("%s", kPositions[i].name) << i;
+    }
+    void adviceAgreesWithThePositionsItLeadsTo()
+    {
+        QFETCH(int, position);
+        const Position& at = kPositions[position];
+        const Strategy& s = table(at.rules);
+        const RuleSet& rules = s.rules();
+        const InTurn p{cardOf(s, at), diceFrom(at.dice), at.rollsLeft};
+        QVERIFY2(s.whyImpossible(p).empty(), s.whyImpossible(p).c_str());
+        const std::vector<Choice> choices = s.advise(p);
+        QVERIFY(
+            std::is_sorted(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
+                return a.expectedTotal > b.expectedTotal;
+            }));
+        QVERIFY(std::abs(choices.front().expectedTotal - s.expectedTotal(p)) < 1e-9);
+        const int kinds = rules.colours ? 12 : 6;
+        int keepsOfTwo = 0;
+        for (const Choice& c : choices) {
+            if (c.kind == Choice::Kind::Score) {
+                QVERIFY(std::abs(c.expectedTotal -
+                                 testing::valueAfterScoring(s, p, c.row, c.doubled)) < 1e-9);
+                continue;
+            }
+            std::vector<int> held;
+            for (int i = 0; i < kDice; ++i) {
+                if (c.hold[i])
+                    held.push_back(i);
+            }
+            const int thrown = kDice - static_cast<int>(held.size());
+            if (thrown > 2 || (thrown == 2 && keepsOfTwo++ > 0))
+                continue;
+            double sum = 0;
+            int sequences = 0;
+            for (int code = 0; code < (thrown == 1 ? kinds : kinds * kinds); ++code, ++sequences) {
+                InTurn next{p.card, p.dice, p.rollsLeft - 1};
+                for (int i = 0, k = code, slot = 0; i < kDice; ++i) {
+                    if (c.hold[i])
+                        continue;
+                    const int kind = slot++ == 0 ? k % kinds : k / kinds;
+                    next.dice.faces[i] = kind % 6 + 1;
+                    next.dice.colours[i] = kind < 6 ? kGreen : kPink;
+                }
+                sum += bestChoice(s, next);
+            }
+            QVERIFY(std::abs(c.expectedTotal - sum / sequences) < 1e-9);
+        }
+    }
+
+    void impossiblePositionsAreRefused_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<TurnStart>("card");
+        QTest::addColumn<bool>("possible");
+        const Strategy& ys = table("yomba-sixes");
+        const TurnStart start = ys.newGame();
+        auto with = [](TurnStart c, auto&& change) {
+            change(c);
+            return c;
+        };
+        // Rows: Yomba, Sixes.
+        QTest::newRow("new game") << "yomba-sixes" << start << true;
+        QTest::newRow("a row short")
+            << "yomba-sixes" << with(start, [](TurnStart& c) { c.usesLeft.pop_back(); }) << false;
+        QTest::newRow("two uses of a row scored once")
+            << "yomba-sixes" << with(start, [](TurnStart& c) { c.usesLeft[1] = 2; }) << false;
+        QTest::newRow("every row filled") << "yomba-sixes" << with(start, [](TurnStart& c) {
+            c.usesLeft = {0, 0};
+        }) << false;
+        QTest::newRow("doubler gone before the first turn")
+            << "yomba-sixes" << with(start, [](TurnStart& c) { c.doublerAvailable = false; })
+            << false;
+        QTest::newRow("Yomba open but more than 0")
+            << "yomba-sixes" << with(start, [](TurnStart& c) { c.fiveKindRowPositive = true; })
+            << false;
+        QTest::newRow("Yomba at 50") << "yomba-sixes" << with(start, [](TurnStart& c) {
+            c.usesLeft[0] = 0;
+            c.fiveKindRowPositive = true;
+        }) << true;
+        QTest::newRow("upper total with Sixes open")
+            << "yomba-sixes" << with(start, [](TurnStart& c) { c.upperTotal = 6; }) << false;
+        QTest::newRow("negative points")
+            << "yomba-sixes" << with(start, [](TurnStart& c) { c.points = -1; }) << false;
+
+        const Strategy& fs = table("fives-sixes-chance");
+        const TurnStart fresh = fs.newGame();
+        auto fives = [&](int total, bool tier, bool doubler) {
+            TurnStart c = fresh;
+            c.usesLeft[0] = 0;
+            c.upperTotal = total;
+            c.upperTierPossible = tier;
+            c.doublerAvailable = doubler;
+            return c;
+        };
+        QTest::newRow("Fives at 7") << "fives-sixes-chance" << fives(7, false, true) << false;
+        QTest::newRow("Fives at 15, tier kept")
+            << "fives-sixes-chance" << fives(15, true, true) << true;
+        QTest::newRow("Fives at 15, tier lost")
+            << "fives-sixes-chance" << fives(15, false, true) << false;
+        QTest::newRow("Fives at 10, tier lost")
+            << "fives-sixes-chance" << fives(10, false, true) << true;
+        QTest::newRow("Fives doubled to 50 with the doubler there")
+            << "fives-sixes-chance" << fives(50, true, true) << false;
+        QTest::newRow("Fives doubled to 50")
+            << "fives-sixes-chance" << fives(50, true, false) << true;
+        QTest::newRow("Fives above its most")
+            << "fives-sixes-chance" << fives(55, true, false) << false;
+    }
+    void impossiblePositionsAreRefused()
+    {
+        QFETCH(QString, rules);
+        QFETCH(TurnStart, card);
+        QFETCH(bool, possible);
+        const Strategy& s = table(rules.toLatin1().constData());
+        const std::string why = s.whyImpossible(card);
+        QVERIFY2(why.empty() == possible, why.c_str());
+        bool threw = false;
+        try {
+            s.expectedTotal(card);
+        } catch (const std::invalid_argument&) {
+            threw = true;
+        }
+        QCOMPARE(threw, !possible);
+    }
+
+    void impossibleDiceAreRefused()
+    {
+        const Strategy& s = table("flush-straight");
+        const TurnStart start = s.newGame();
+        const InTurn cases[] = {{start, diceFrom("7g1g1g1g1g"), 2},
+                                {start, diceFrom("0g1g1g1g1g"), 2},
+                                {start, diceFrom("1g1g1g1g1g"), 3},
+                                {start, diceFrom("1g1g1g1g1g"), -1}};
+        for (const InTurn& p : cases) {
+            QVERIFY(!s.whyImpossible(p).empty());
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, s.advise(p));
+        }
+        InTurn colourless{start, diceFrom("1g1g1g1g1g"), 2};
+        colourless.dice.colours[2] = 0;
+        QVERIFY(!s.whyImpossible(colourless).empty());
+    }
+
+    // Every state of the index is found again from its key, and a key is its own canonical form.
+    void stateIndexFindsEveryStateFromItsKey_data()
+    {
+        QTest::addColumn<int>("set");
+        const std::vector<RuleSet> sets = testing::tinyRuleSets();
+        for (int i = 0; i < static_cast<int>(sets.size()); ++i)
+            QTest::addRow("%s", sets[i].name.c_str()) << i;
+    }
+    void stateIndexFindsEveryStateFromItsKey()
+    {
+        QFETCH(int, set);
+        const Rules rules(testing::tinyRuleSets()[set]);
+        const RuleTables& t = rules.tables();
+        const StateIndex index(t);
+        std::int64_t seen = 0;
+        for (int left = 0; left <= index.turns(); ++left) {
+            QCOMPARE(index.layerBegin(left), seen);
+            for (int g : index.layerGroups(left)) {
+                QCOMPARE(index.groupOf(index.groupKey(g)), g);
+                for (int local = 0; local < index.groupSize(g); ++local, ++seen) {
+                    TurnKey k = index.groupKey(g);
+                    std::tie(k.upper, k.tier) = index.combo(g, local);
+                    QCOMPARE(turnsLeft(t, k), left);
+                    QVERIFY(canonical(t, k) == k);
+                    QCOMPARE(index.find(k), index.offset(g) + local);
+                }
+            }
+        }
+        QCOMPARE(seen, index.states());
+        QCOMPARE(index.find(newGameKey(t)), index.start());
+    }
+
+    // The game's rules have the properties that let the engine take its shortcuts, and only
+    // Flush and Straight look at colours.
+    void gameRulesAllowTheShortcuts()
+    {
+        const Rules rules(yombaRules());
+        const RuleTables& t = rules.tables();
+        QVERIFY(t.oneColourSummaryHolds());
+        QVERIFY(t.colourSwapSymmetric());
+        QVERIFY(t.fiveKindMatters());
+        QVERIFY(t.bonusFlatBelowCap(false));
+        QCOMPARE(t.upperCap(), 63);
+        QCOMPARE(t.turns(), 15);
+        for (int r = 0; r < t.rows(); ++r) {
+            const int id = rules.ruleSet().rows[r].id;
+            QCOMPARE(t.row(r).colourSensitive, id == RowFl || id == RowStr);
+        }
+    }
+
+    void rulesThatBreakTheSolversAssumptionsAreRefused_data()
+    {
+        QTest::addColumn<RuleSet>("rules");
+        RuleSet base = tiny("chance-sixes");
+        auto with = [&](auto&& change) {
+            RuleSet r = base;
+            change(r);
+            return r;
+        };
+        QTest::newRow("no rows") << with([](RuleSet& r) { r.rows.clear(); });
+        QTest::newRow("no score") << with([](RuleSet& r) { r.score = nullptr; });
+        QTest::newRow("an upper row scored twice") << with([](RuleSet& r) { r.rows[1].uses = 2; });
+        QTest::newRow("points that depend on the order of the dice") << with([](RuleSet& r) {
+            r.score = [](int, const Dice& d, YombaRow, bool) { return RowScore{d.faces[0], 0}; };
+        });
+        QTest::newRow("negative points") << with([](RuleSet& r) {
+            r.score = [](int, const Dice&, YombaRow, bool) { return RowScore{-1, 0}; };
+        });
+        QTest::newRow("a bonus that changes above the cap")
+            << with([](RuleSet& r) { r.upperBonus = [](int total, bool) { return total; }; });
+    }
+    void rulesThatBreakTheSolversAssumptionsAreRefused()
+    {
+        QFETCH(RuleSet, rules);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Rules{rules});
+    }
+
+    void tableRoundTripsThroughBytes()
+    {
+        const Strategy& s = table("yomba-sixes");
+        const std::vector<std::byte> bytes = s.toBytes();
+        std::string problem;
+        const std::optional<Strategy> back =
+            Strategy::fromBytes(rulesOf("yomba-sixes"), bytes, &problem);
+        QVERIFY2(back, problem.c_str());
+        QVERIFY(back->toBytes() == bytes);
+        QCOMPARE(back->newGameValue(), s.newGameValue());
+        const InTurn p{s.newGame(), diceFrom("3g3p3g5p6p"), 1};
+        QCOMPARE(back->advise(p).front().expectedTotal, s.advise(p).front().expectedTotal);
+    }
+
+    // Bytes: 0..3 magic, 4..7 version, 8..15 fingerprint, 16..23 states, 24..31 start value,
+    // then a float per state, the states of the last turn first (all 0) and the new game last.
+    void foreignOrDamagedBytesAreRefused_data()
+    {
+        QTest::addColumn<int>("keep");   // bytes kept (0: all, negative: all but so many)
+        QTest::addColumn<int>("extra");  // bytes added
+        QTest::addColumn<int>("at");     // where to change bytes (negative: from the end)
+        QTest::addColumn<int>("flip");   // the bits to flip there, two bytes little-endian
+        QTest::addColumn<bool>("other"); // read with other rules
+        QTest::newRow("other rules") << 0 << 0 << 0 << 0 << true;
+        QTest::newRow("truncated") << -1 << 0 << 0 << 0 << false;
+        QTest::newRow("only the header") << 32 << 0 << 0 << 0 << false;
+        QTest::newRow("short of a header") << 31 << 0 << 0 << 0 << false;
+        QTest::newRow("extended") << 0 << 4 << 0 << 0 << false;
+        QTest::newRow("not a table") << 0 << 0 << 0 << 0xff << false;
+        QTest::newRow("another format version") << 0 << 0 << 4 << 0x02 << false;
+        QTest::newRow("another fingerprint") << 0 << 0 << 9 << 0x10 << false;
+        QTest::newRow("another number of states") << 0 << 0 << 16 << 0x01 << false;
+        QTest::newRow("start value off its table") << 0 << 0 << 30 << 0x0100 << false;
+        QTest::newRow("a value not a number") << 0 << 0 << 34 << 0x7fc0 << false;
+        QTest::newRow("a value below 0") << 0 << 0 << -6 << 0x8000 << false;
+    }
+    void foreignOrDamagedBytesAreRefused()
+    {
+        QFETCH(int, keep);
+        QFETCH(int, extra);
+        QFETCH(int, at);
+        QFETCH(int, flip);
+        QFETCH(bool, other);
+        std::vector<std::byte> bytes = table("yomba-sixes").toBytes();
+        if (keep != 0)
+            bytes.resize(keep > 0 ? keep : bytes.size() + keep);
+        bytes.resize(bytes.size() + extra);
+        if (flip != 0) {
+            const std::size_t i = at < 0 ? bytes.size() + at : at;
+            bytes[i] ^= std::byte(flip & 0xff);
+            bytes[i + 1] ^= std::byte(flip >> 8);
+        }
+        std::string problem;
+        QVERIFY(!Strategy::fromBytes(rulesOf(other ? "yomba-dumper2" : "yomba-sixes"), bytes,
+                                     &problem));
+        QVERIFY(!problem.empty());
+    }
+
+    void buildReportsProgressAndStops()
+    {
+        const Rules& rules = rulesOf("flush-straight-yomba");
+        std::vector<double> seen;
+        BuildOptions o;
+        o.progress = [&](double f) { seen.push_back(f); };
+        QVERIFY(Strategy::build(rules, o));
+        QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+        QVERIFY(seen.front() > 0);
+        QCOMPARE(seen.back(), 1.0);
+
+        std::stop_source stop;
+        seen.clear();
+        o.stop = stop.get_token();
+        o.progress = [&](double f) {
+            seen.push_back(f);
+            stop.request_stop();
+        };
+        QVERIFY(!Strategy::build(rules, o));
+        QCOMPARE(seen.size(), std::size_t(1));
+        QVERIFY(seen.back() < 1);
+    }
+
+    // Games played by the strategy's own choices score, on average, what the table says, and do
+    // not depend on the threads that play them.
+    void simulatedGamesAverageToTheValue()
+    {
+        const Strategy& s = table("yomba-dumper2");
+        const SimulationResult r = s.simulate(2000, 7, 2);
+        const double se = r.sd / std::sqrt(2000.0);
+        QVERIFY2(std::abs(r.mean - s.newGameValue()) < 3 * se,
+                 qPrintable(QStringLiteral("mean %1, value %2, se %3")
+                                .arg(r.mean)
+                                .arg(s.newGameValue())
+                                .arg(se)));
+        const Strategy& coloured = table("flush-straight-yomba");
+        QVERIFY(coloured.simulate(100, 3, 1).scores == coloured.simulate(100, 3, 3).scores);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStrategy)
+#include "tst_strategy.moc"

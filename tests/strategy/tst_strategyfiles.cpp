@@ -1,0 +1,406 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+#include "strategy/strategy.h"
+#include "strategycache.h"
+#include "strategyprovider.h"
+#include "testrules.h"
+
+using namespace yomba;
+using namespace yomba::strategy;
+
+namespace {
+
+RuleSet tiny(const char* name)
+{
+    for (RuleSet& r : testing::tinyRuleSets()) {
+        if (r.name == name)
+            return r;
+    }
+    qFatal("no tiny rule set %s", name);
+}
+
+QByteArray bytesOf(const Strategy& s)
+{
+    const std::vector<std::byte> b = s.toBytes();
+    return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void putFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The rows of the file tests: what is put where a table is looked for.
+enum class Unsound {
+    Missing,
+    Folder,
+    Pipe,
+    Empty,
+    Header,
+    Magic,
+    Version,
+    Rules,
+    Truncated,
+    Extended,
+    Damaged,
+    Checksum
+};
+
+void addUnsoundFiles()
+{
+    QTest::addColumn<Unsound>("unsound");
+    QTest::newRow("missing") << Unsound::Missing;
+    QTest::newRow("a folder") << Unsound::Folder;
+    QTest::newRow("a pipe") << Unsound::Pipe;
+    QTest::newRow("empty") << Unsound::Empty;
+    QTest::newRow("short of a header") << Unsound::Header;
+    QTest::newRow("not a table") << Unsound::Magic;
+    QTest::newRow("an old format version") << Unsound::Version;
+    QTest::newRow("other rules") << Unsound::Rules;
+    QTest::newRow("truncated") << Unsound::Truncated;
+    QTest::newRow("extended") << Unsound::Extended;
+    QTest::newRow("a damaged payload") << Unsound::Damaged;
+    QTest::newRow("a wrong checksum") << Unsound::Checksum;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Unsound)
+
+class TestStrategyFiles : public QObject {
+    Q_OBJECT
+
+    const Rules m_rules{tiny("flush-straight")};
+    const Rules m_otherRules{tiny("yomba-sixes")};
+    std::optional<Strategy> m_table;
+    QByteArray m_payload;
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
+
+    struct Run {
+        int exitCode = -1;
+        QString out, err;
+    };
+    Run command(const QStringList& args, const char* program = YOMBA_STRATEGY_TEST_COMMAND) const
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CACHE_HOME", m_dir->filePath("cache"));
+        p.setProcessEnvironment(env);
+        p.start(QString::fromLocal8Bit(program), args);
+        if (!p.waitForFinished(120000))
+            return {};
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromLocal8Bit(p.readAllStandardOutput()),
+                QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+
+    // A sound file of the rules at path, then the change a row asks for.
+    void makeUnsound(const QString& at, Unsound unsound)
+    {
+        QCOMPARE(writeStrategyFile(at, m_rules.fingerprint(), m_payload), QString());
+        QByteArray b = fileBytes(at);
+        switch (unsound) {
+        case Unsound::Missing:
+            QVERIFY(QFile::remove(at));
+            return;
+        case Unsound::Folder:
+            QVERIFY(QFile::remove(at));
+            QVERIFY(QDir().mkpath(at));
+            return;
+        case Unsound::Pipe:
+            QVERIFY(QFile::remove(at));
+            QCOMPARE(::mkfifo(QFile::encodeName(at).constData(), 0600), 0);
+            return;
+        case Unsound::Empty:
+            b.clear();
+            break;
+        case Unsound::Header:
+            b.truncate(20);
+            break;
+        case Unsound::Magic:
+            b[0] = 'X';
+            break;
+        case Unsound::Version:
+            b[4] = char(kStrategyFileVersion - 1);
+            break;
+        case Unsound::Rules:
+            QCOMPARE(writeStrategyFile(at, m_otherRules.fingerprint(), m_payload), QString());
+            return;
+        case Unsound::Truncated:
+            b.chop(1);
+            break;
+        case Unsound::Extended:
+            b.append('\0');
+            break;
+        case Unsound::Damaged:
+            b[b.size() / 2] = char(b[b.size() / 2] ^ 0x04);
+            break;
+        case Unsound::Checksum:
+            b[24] = char(b[24] ^ 0x01);
+            break;
+        }
+        putFile(at, b);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        m_table = Strategy::build(m_rules);
+        m_payload = bytesOf(*m_table);
+    }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void soundFileRoundTrips()
+    {
+        const QString at = path("sub/strategy.table"); // the folder is made
+        QCOMPARE(writeStrategyFile(at, m_rules.fingerprint(), m_payload), QString());
+        const StrategyFileRead read = readStrategyFile(at, m_rules.fingerprint());
+        QCOMPARE(read.problem, QString());
+        QCOMPARE(read.payload, m_payload);
+        QCOMPARE(fileBytes(at).left(4), QByteArray("YSTB"));
+    }
+
+    void unsoundFilesAreRefused_data() { addUnsoundFiles(); }
+    void unsoundFilesAreRefused()
+    {
+        QFETCH(Unsound, unsound);
+        const QString at = path("strategy.table");
+        makeUnsound(at, unsound);
+        const StrategyFileRead read = readStrategyFile(at, m_rules.fingerprint());
+        QVERIFY(!read.problem.isEmpty());
+        QVERIFY(read.payload.isEmpty());
+    }
+
+    // An unsound cache is never trusted: the table is computed and the cache made sound again,
+    // unless a folder stands in its way.
+    void unsoundCacheIsRecomputed_data() { addUnsoundFiles(); }
+    void unsoundCacheIsRecomputed()
+    {
+        QFETCH(Unsound, unsound);
+        const StrategyFiles files{path("strategy.table"), QString()};
+        makeUnsound(files.cache, unsound);
+        const ObtainedStrategy got = obtainStrategy(m_rules, files, {});
+        QVERIFY(got.strategy);
+        QCOMPARE(int(got.source), int(ObtainedStrategy::Source::Computed));
+        QVERIFY(!got.cacheProblem.isEmpty());
+        QCOMPARE(bytesOf(*got.strategy), m_payload);
+        if (unsound == Unsound::Folder) {
+            QVERIFY(!got.writeProblem.isEmpty());
+        } else {
+            QCOMPARE(got.writeProblem, QString());
+            QCOMPARE(readStrategyFile(files.cache, m_rules.fingerprint()).payload, m_payload);
+        }
+    }
+
+    void soundCacheIsUsed()
+    {
+        const StrategyFiles files{path("strategy.table"), path("packaged.table")};
+        QCOMPARE(writeStrategyFile(files.cache, m_rules.fingerprint(), m_payload), QString());
+        const ObtainedStrategy got = obtainStrategy(m_rules, files, {});
+        QCOMPARE(int(got.source), int(ObtainedStrategy::Source::Cache));
+        QCOMPARE(got.strategy->newGameValue(), m_table->newGameValue());
+    }
+
+    // A packaged table stands in for a missing cache; one that is unsound is recomputed too.
+    void packagedTableIsCheckedLikeTheCache()
+    {
+        const StrategyFiles files{path("strategy.table"), path("packaged.table")};
+        QCOMPARE(writeStrategyFile(files.packaged, m_rules.fingerprint(), m_payload), QString());
+        ObtainedStrategy got = obtainStrategy(m_rules, files, {});
+        QCOMPARE(int(got.source), int(ObtainedStrategy::Source::Package));
+        QVERIFY(!QFileInfo::exists(files.cache));
+
+        makeUnsound(files.packaged, Unsound::Damaged);
+        got = obtainStrategy(m_rules, files, {});
+        QCOMPARE(int(got.source), int(ObtainedStrategy::Source::Computed));
+        QVERIFY(!got.packageProblem.isEmpty());
+        QCOMPARE(readStrategyFile(files.cache, m_rules.fingerprint()).payload, m_payload);
+    }
+
+    void cacheFolderIsTheUsersCacheOfTheGame()
+    {
+        QCOMPARE(QFileInfo(strategyCacheFolder()).fileName(), QStringLiteral("yomba"));
+        QCOMPARE(QFileInfo(strategyFilesFor(QStringLiteral("yomba")).cache).fileName(),
+                 QStringLiteral("strategy.table"));
+    }
+
+    // The first request computes on a worker, reporting progress, and never hands the table
+    // over inside request(); a second request changes nothing; the next provider reads the cache.
+    void providerComputesOnceThenReadsTheCache()
+    {
+        const StrategyFiles files{path("strategy.table"), QString()};
+        {
+            StrategyProvider provider(tiny("flush-straight"), files);
+            QSignalSpy progress(&provider, &StrategyProvider::progress);
+            QSignalSpy ready(&provider, &StrategyProvider::ready);
+            provider.request();
+            provider.request();
+            QVERIFY(!provider.isReady());
+            QVERIFY(ready.wait(60000));
+            QCOMPARE(ready.count(), 1);
+            QVERIFY(!progress.isEmpty());
+            double last = 0;
+            for (const QList<QVariant>& signal : progress) {
+                QVERIFY(signal.at(0).toDouble() >= last);
+                last = signal.at(0).toDouble();
+            }
+            QCOMPARE(last, 1.0);
+            QCOMPARE(int(provider.result()->source), int(ObtainedStrategy::Source::Computed));
+            QCOMPARE(provider.strategy()->newGameValue(), m_table->newGameValue());
+        }
+        StrategyProvider again(tiny("flush-straight"), files);
+        QSignalSpy progress(&again, &StrategyProvider::progress);
+        QSignalSpy ready(&again, &StrategyProvider::ready);
+        again.request();
+        QVERIFY(ready.wait(60000));
+        QCOMPARE(int(again.result()->source), int(ObtainedStrategy::Source::Cache));
+        QVERIFY(progress.isEmpty());
+    }
+
+    // Destroyed in the middle of a computation, the provider stops its worker and waits for it:
+    // nothing is delivered or cached afterwards. The game of seven rows takes far longer than
+    // the first progress signal needs to arrive.
+    void providerStopsItsWorkerWhenDestroyed()
+    {
+        const StrategyFiles files{path("strategy.table"), QString()};
+        auto* provider = new StrategyProvider(
+            testing::fromYombaRows(
+                "upper-flush", {RowOnes, RowTwos, RowThrees, RowFours, RowFives, RowSixes, RowFl},
+                true, true),
+            files);
+        const QPointer<StrategyProvider> alive(provider);
+        QSignalSpy ready(provider, &StrategyProvider::ready);
+        connect(provider, &StrategyProvider::progress, provider, &QObject::deleteLater);
+        provider->request();
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 60000);
+        QCoreApplication::processEvents();
+        QCOMPARE(ready.count(), 0);
+        QVERIFY(!QFileInfo::exists(files.cache));
+    }
+
+    // The command, with the tests' rule sets and the cache in a folder of the test's own.
+    void commandGivesTheValueAndKeepsTheTable()
+    {
+        const QString value = QString::number(m_table->newGameValue(), 'f', 4);
+        Run r = command({"--rules", "flush-straight"});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.contains("expected score:  " + value), qPrintable(r.out));
+        QVERIFY(r.out.contains("computed on"));
+        r = command({"--rules", "flush-straight"});
+        QVERIFY2(r.out.contains("read from " +
+                                m_dir->filePath("cache/yomba/strategy-flush-straight.table")),
+                 qPrintable(r.out));
+        QVERIFY(r.out.contains("expected score:  " + value));
+        r = command({"--rules", "flush-straight", "--no-cache"});
+        QVERIFY(r.out.contains("computed on"));
+    }
+
+    void commandAdvisesEveryChoice()
+    {
+        const Run r =
+            command({"--rules", "flush-straight", "--advise", "--dice", "1g2g3g4g6p", "--rolls",
+                     "1", "--open", "fl", "--doubler", "no", "--points", "10"});
+        QCOMPARE(r.exitCode, 0);
+        InTurn p{m_table->newGame(), {{1, 2, 3, 4, 6}, {1, 1, 1, 1, 2}}, 1};
+        p.card.usesLeft = {1, 0};
+        p.card.doublerAvailable = false;
+        p.card.points = 10;
+        const std::vector<Choice> choices = m_table->advise(p);
+        const QStringList lines = r.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), qsizetype(choices.size()) + 1); // the dice, then a line a choice
+        QVERIFY2(lines[1].startsWith("  1. hold 1g 2g 3g 4g "), qPrintable(lines[1]));
+        QVERIFY(lines[1].endsWith(QString::number(choices.front().expectedTotal, 'f', 4)));
+    }
+
+    void commandRefusesWhatItCannotTake_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        const QStringList advise = {"--rules", "flush-straight", "--advise"};
+        QTest::newRow("a face of 7") << advise + QStringList{"--dice", "7g1g1g1g1g"} << 2;
+        QTest::newRow("three rolls left")
+            << advise + QStringList{"--dice", "1g1g1g1g1g", "--rolls", "3"} << 2;
+        QTest::newRow("Yomba above 0 in a game without it")
+            << advise + QStringList{"--dice", "1g1g1g1g1g", "--yomba", "yes"} << 2;
+        QTest::newRow("an upper total without upper rows")
+            << advise + QStringList{"--dice", "1g1g1g1g1g", "--upper", "3"} << 2;
+        QTest::newRow("every row filled")
+            << advise + QStringList{"--dice", "1g1g1g1g1g", "--open", ""} << 2;
+        QTest::newRow("a die without colour") << advise + QStringList{"--dice", "11111"} << 1;
+        QTest::newRow("four dice") << advise + QStringList{"--dice", "1g1g1g1g"} << 1;
+        QTest::newRow("an unknown row")
+            << advise + QStringList{"--dice", "1g1g1g1g1g", "--open", "zz"} << 1;
+        QTest::newRow("an unknown rule set") << QStringList{"--rules", "chess"} << 1;
+        QTest::newRow("an unknown option") << QStringList{"--fast"} << 1;
+        QTest::newRow("threads not a number") << QStringList{"--threads", "many"} << 1;
+    }
+    void commandRefusesWhatItCannotTake()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        const Run r = command(args);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY(r.err.startsWith("yomba-strategy: "));
+        if (exitCode == 2)
+            QVERIFY2(r.err.contains("cannot occur"), qPrintable(r.err));
+    }
+
+    void commandSimulates()
+    {
+        const Run r = command({"--rules", "flush-straight", "--simulate", "300", "--seed", "5"});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.contains("simulated games:  300"));
+        QVERIFY(r.out.contains("deciles"));
+    }
+
+    // The game's own command: its rows, without building a table.
+    void gameCommandListsItsRows()
+    {
+        const Run r = command({"--rows"}, YOMBA_STRATEGY_COMMAND);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out.trimmed().split('\n').size(), 13);
+        QVERIFY(r.out.contains("du   Dumper (3 times)"));
+        QCOMPARE(command({"--rules", "fifteen"}, YOMBA_STRATEGY_COMMAND).exitCode, 1);
+    }
+
+    void providerReportsBrokenRules()
+    {
+        RuleSet broken = tiny("flush-straight");
+        broken.rows.clear();
+        StrategyProvider provider(broken, {});
+        QSignalSpy failed(&provider, &StrategyProvider::failed);
+        provider.request();
+        QVERIFY(failed.wait(60000));
+        QVERIFY(!provider.strategy());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStrategyFiles)
+#include "tst_strategyfiles.moc"
