@@ -110,7 +110,8 @@ QString strategyCacheFolder()
 
 QString packagedStrategyFolder()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../share/yomba");
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/yomba"));
 }
 
 } // namespace yomba

@@ -1,0 +1,81 @@
+// Timings of the strategy engine: the whole tables, advice for a position, reading a table.
+// The two-core figure is taken under `taskset -c 0,1` (see the README).
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <span>
+#include <thread>
+
+#include "strategy/strategy.h"
+#include "strategy/yombarules.h"
+#include "strategycache.h"
+#include "strategyprovider.h"
+
+using namespace yomba;
+using namespace yomba::strategy;
+
+namespace {
+
+const Rules& yombaRulesCompiled()
+{
+    static const Rules rules(yombaRules());
+    return rules;
+}
+
+const Strategy& yombaTable()
+{
+    static const Strategy table = *Strategy::build(yombaRulesCompiled());
+    return table;
+}
+
+// The whole table of the game's rules on so many threads.
+void wholeYombaTable(benchmark::State& state)
+{
+    BuildOptions options;
+    options.threads = static_cast<unsigned>(state.range(0));
+    std::optional<Strategy> table;
+    for (auto _ : state)
+        table = Strategy::build(yombaRulesCompiled(), options);
+    state.counters["states"] = static_cast<double>(table->stats().states);
+    state.counters["table_bytes"] = static_cast<double>(table->stats().tableBytes);
+    state.counters["index_bytes"] = static_cast<double>(table->stats().indexBytes);
+    state.counters["value"] = table->newGameValue();
+}
+BENCHMARK(wholeYombaTable)
+    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Arg(2)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void advice(benchmark::State& state)
+{
+    const Strategy& s = yombaTable();
+    InTurn p{s.newGame(), {{6, 6, 5, 2, 2}, {1, 2, 1, 2, 1}}, static_cast<int>(state.range(0))};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.advise(p));
+}
+BENCHMARK(advice)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Reading the game's table back from its file: header checks, checksum, the state index.
+void readTable(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("strategy.table"));
+    const std::vector<std::byte> bytes = yombaTable().toBytes();
+    writeStrategyFile(
+        path, yombaRulesCompiled().fingerprint(),
+        QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    for (auto _ : state) {
+        const StrategyFileRead read = readStrategyFile(path, yombaRulesCompiled().fingerprint());
+        benchmark::DoNotOptimize(Strategy::fromBytes(
+            yombaRulesCompiled(),
+            std::as_bytes(std::span(read.payload.constData(), read.payload.size()))));
+    }
+}
+BENCHMARK(readTable)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
