@@ -284,11 +284,8 @@ int run(int argc, char** argv, const std::vector<RuleSet>& ruleSets)
     const Strategy& s = *got.strategy;
 
     if (a.values.count("--write-table")) {
-        const std::vector<std::byte> bytes = s.toBytes();
         const QString path = QString::fromStdString(a.get("--write-table"));
-        const QString error = writeStrategyFile(
-            path, rules.fingerprint(),
-            QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+        const QString error = writeStrategyTable(path, s);
         if (!error.isEmpty()) {
             std::fprintf(stderr, "yomba-strategy: cannot write %s: %s\n", qPrintable(path),
                          qPrintable(error));

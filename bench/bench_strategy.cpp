@@ -4,13 +4,11 @@
 
 #include <QTemporaryDir>
 
-#include <span>
 #include <thread>
 
 #include "strategy/strategy.h"
 #include "strategy/yombarules.h"
 #include "strategycache.h"
-#include "strategyprovider.h"
 
 using namespace yomba;
 using namespace yomba::strategy;

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <span>
+
 #include "savefile.h"
 #include "strategy/fnv.h"
 
@@ -93,6 +95,30 @@ QString writeStrategyFile(const QString& path, std::uint64_t fingerprint, const 
     putNumber(bytes, checksum(payload), 8);
     bytes.append(payload);
     return replaceFile(path, bytes);
+}
+
+std::optional<strategy::Strategy> readStrategyTable(const QString& path,
+                                                    const strategy::Rules& rules, QString& problem)
+{
+    const StrategyFileRead read = readStrategyFile(path, rules.fingerprint());
+    if (!read.problem.isEmpty()) {
+        problem = read.problem;
+        return std::nullopt;
+    }
+    std::string why;
+    auto table = strategy::Strategy::fromBytes(
+        rules, std::as_bytes(std::span(read.payload.constData(), read.payload.size())), &why);
+    if (!table)
+        problem = QString::fromStdString(why);
+    return table;
+}
+
+QString writeStrategyTable(const QString& path, const strategy::Strategy& table)
+{
+    const std::vector<std::byte> bytes = table.toBytes();
+    return writeStrategyFile(
+        path, table.fingerprint(),
+        QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
 }
 
 QString strategyFileName(const QString& rulesName)

@@ -4,6 +4,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+
+#include "strategy/strategy.h"
 
 namespace yomba {
 
@@ -13,8 +16,9 @@ namespace yomba {
 //    8  8  fingerprint of the rules it was computed for
 //   16  8  payload size
 //   24  8  64-bit FNV-1a of the payload
-// FNV-1a rather than CRC-32: the engine has it already, Qt Core offers no CRC-32, and on a table
-// of 10 MB it costs about 10 ms beside the engine's own reading. It finds damage, not forgery.
+// FNV-1a rather than CRC-32: the engine has it already and Qt Core offers no CRC-32; on a table
+// of 10 MB it takes about 20 ms, beside some 130 ms for the engine to read the table back. It
+// finds damage, not forgery.
 constexpr std::uint32_t kStrategyFileVersion = 1;
 
 struct StrategyFileRead {
@@ -30,6 +34,12 @@ StrategyFileRead readStrategyFile(const QString& path, std::uint64_t fingerprint
 // Returns the system's description of a failure, empty on success.
 QString writeStrategyFile(const QString& path, std::uint64_t fingerprint,
                           const QByteArray& payload);
+
+// The table of the rules from a sound file, or nothing and the problem.
+std::optional<strategy::Strategy> readStrategyTable(const QString& path,
+                                                    const strategy::Rules& rules, QString& problem);
+// The table written as a file of its rules; the failure as writeStrategyFile() gives it.
+QString writeStrategyTable(const QString& path, const strategy::Strategy& table);
 
 // The file name of the table of a rule set: "strategy.table" for the game's own rules.
 QString strategyFileName(const QString& rulesName);

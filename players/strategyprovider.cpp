@@ -1,32 +1,10 @@
 #include "strategyprovider.h"
 
-#include <span>
 #include <stdexcept>
 
 #include "strategycache.h"
 
 namespace yomba {
-
-namespace {
-
-// The payload of a sound file as a table, or why not.
-std::optional<strategy::Strategy> tableFrom(const strategy::Rules& rules, const QString& path,
-                                            QString& problem)
-{
-    const StrategyFileRead read = readStrategyFile(path, rules.fingerprint());
-    if (!read.problem.isEmpty()) {
-        problem = read.problem;
-        return std::nullopt;
-    }
-    std::string why;
-    auto table = strategy::Strategy::fromBytes(
-        rules, std::as_bytes(std::span(read.payload.constData(), read.payload.size())), &why);
-    if (!table)
-        problem = QString::fromStdString(why);
-    return table;
-}
-
-} // namespace
 
 StrategyFiles strategyFilesFor(const QString& rulesName)
 {
@@ -40,14 +18,14 @@ ObtainedStrategy obtainStrategy(const strategy::Rules& rules, const StrategyFile
 {
     ObtainedStrategy got;
     if (!files.cache.isEmpty()) {
-        got.strategy = tableFrom(rules, files.cache, got.cacheProblem);
+        got.strategy = readStrategyTable(files.cache, rules, got.cacheProblem);
         if (got.strategy) {
             got.source = ObtainedStrategy::Source::Cache;
             return got;
         }
     }
     if (!files.packaged.isEmpty()) {
-        got.strategy = tableFrom(rules, files.packaged, got.packageProblem);
+        got.strategy = readStrategyTable(files.packaged, rules, got.packageProblem);
         if (got.strategy) {
             got.source = ObtainedStrategy::Source::Package;
             return got;
@@ -55,12 +33,8 @@ ObtainedStrategy obtainStrategy(const strategy::Rules& rules, const StrategyFile
     }
     got.strategy = strategy::Strategy::build(rules, build);
     got.source = ObtainedStrategy::Source::Computed;
-    if (got.strategy && !files.cache.isEmpty()) {
-        const std::vector<std::byte> bytes = got.strategy->toBytes();
-        got.writeProblem = writeStrategyFile(
-            files.cache, rules.fingerprint(),
-            QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
-    }
+    if (got.strategy && !files.cache.isEmpty())
+        got.writeProblem = writeStrategyTable(files.cache, *got.strategy);
     return got;
 }
 

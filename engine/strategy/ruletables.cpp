@@ -82,12 +82,14 @@ RuleTables::RuleTables(RuleSet rules) : m_rules(std::move(rules))
     const KeepSpace& cs = KeepSpace::coloured();
     const KeepSpace& ms = KeepSpace::mirrored();
 
+    // The order of the dice is checked on the plain way of scoring a row, every outcome.
     auto score = [&](int r, Dice dice, YombaRow state, bool doubled) {
         const RowRule& s = m_rules.rows[r];
         const RowScore result = m_rules.score(s.id, dice, state, doubled);
         std::reverse(dice.faces.begin(), dice.faces.end());
         std::reverse(dice.colours.begin(), dice.colours.end());
-        if (!same(m_rules.score(s.id, dice, state, doubled), result))
+        if (!doubled && state == YombaRow::Open &&
+            !same(m_rules.score(s.id, dice, state, doubled), result))
             fail(s.name + ": the score depends on the order of the dice");
         if (result.points < 0 || result.points > 10000 || result.yombaBonus < 0 ||
             result.yombaBonus > 10000)

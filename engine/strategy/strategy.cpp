@@ -122,6 +122,11 @@ const RuleSet& Strategy::rules() const
     return m_tables->rules();
 }
 
+std::uint64_t Strategy::fingerprint() const
+{
+    return m_tables->fingerprint();
+}
+
 std::optional<Strategy> Strategy::build(const Rules& rules, const BuildOptions& options)
 {
     const auto start = std::chrono::steady_clock::now();

@@ -115,6 +115,7 @@ public:
     std::vector<std::byte> toBytes() const;
 
     const RuleSet& rules() const;
+    std::uint64_t fingerprint() const; // of its rules
     const TableStats& stats() const { return m_stats; }
 
     TurnStart newGame() const;

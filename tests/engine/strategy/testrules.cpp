@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <stdexcept>
 
 #include "strategy/ruletables.h"
 #include "strategy/yombarules.h"
@@ -205,6 +206,15 @@ double valueAfterScoring(const Strategy& s, const InTurn& p, int row, bool doubl
     return next.points + (s.tables().hasUpper()
                               ? s.rules().upperBonus(next.upperTotal, next.upperTierPossible)
                               : 0);
+}
+
+RuleSet tinyRuleSet(const std::string& name)
+{
+    for (RuleSet& r : tinyRuleSets()) {
+        if (r.name == name)
+            return r;
+    }
+    throw std::invalid_argument("no tiny rule set " + name);
 }
 
 std::vector<RuleSet> testRuleSets()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "strategy/ruleset.h"
@@ -18,6 +19,9 @@ RuleSet fromYombaRows(const char* name, const std::vector<int>& ids, bool colour
 // Games of two or three turns made of the game's own rows, scored by the rule book, that
 // together use colours, the doubler, the Yomba bonus, a row scored twice and both upper tiers.
 std::vector<RuleSet> tinyRuleSets();
+
+// The tiny game of that name.
+RuleSet tinyRuleSet(const std::string& name);
 
 // The game's rules, the 15-row game and the tiny ones: what the tests' command offers.
 std::vector<RuleSet> testRuleSets();

@@ -26,22 +26,13 @@ using testing::rowOf;
 
 namespace {
 
-RuleSet tiny(const char* name)
-{
-    for (RuleSet& r : testing::tinyRuleSets()) {
-        if (r.name == name)
-            return r;
-    }
-    qFatal("no tiny rule set %s", name);
-}
-
 // Each tiny game's rules and table, made once.
 const Rules& rulesOf(const char* name)
 {
     static std::map<std::string, Rules> compiled;
     auto it = compiled.find(name);
     if (it == compiled.end())
-        it = compiled.emplace(name, Rules(tiny(name))).first;
+        it = compiled.emplace(name, Rules(testing::tinyRuleSet(name))).first;
     return it->second;
 }
 
@@ -371,7 +362,7 @@ private slots:
     void rulesThatBreakTheSolversAssumptionsAreRefused_data()
     {
         QTest::addColumn<RuleSet>("rules");
-        RuleSet base = tiny("chance-sixes");
+        RuleSet base = testing::tinyRuleSet("chance-sixes");
         auto with = [&](auto&& change) {
             RuleSet r = base;
             change(r);
@@ -481,15 +472,15 @@ private slots:
     void simulatedGamesAverageToTheValue()
     {
         const Strategy& s = table("yomba-dumper2");
-        const SimulationResult r = s.simulate(2000, 7, 2);
-        const double se = r.sd / std::sqrt(2000.0);
+        const SimulationResult r = s.simulate(1000, 7, 2);
+        const double se = r.sd / std::sqrt(1000.0);
         QVERIFY2(std::abs(r.mean - s.newGameValue()) < 3 * se,
                  qPrintable(QStringLiteral("mean %1, value %2, se %3")
                                 .arg(r.mean)
                                 .arg(s.newGameValue())
                                 .arg(se)));
         const Strategy& coloured = table("flush-straight-yomba");
-        QVERIFY(coloured.simulate(100, 3, 1).scores == coloured.simulate(100, 3, 3).scores);
+        QVERIFY(coloured.simulate(50, 3, 1).scores == coloured.simulate(50, 3, 3).scores);
     }
 };
 

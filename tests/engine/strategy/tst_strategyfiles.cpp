@@ -22,15 +22,6 @@ using namespace yomba::strategy;
 
 namespace {
 
-RuleSet tiny(const char* name)
-{
-    for (RuleSet& r : testing::tinyRuleSets()) {
-        if (r.name == name)
-            return r;
-    }
-    qFatal("no tiny rule set %s", name);
-}
-
 QByteArray bytesOf(const Strategy& s)
 {
     const std::vector<std::byte> b = s.toBytes();
@@ -90,8 +81,8 @@ Q_DECLARE_METATYPE(Unsound)
 class TestStrategyFiles : public QObject {
     Q_OBJECT
 
-    const Rules m_rules{tiny("flush-straight")};
-    const Rules m_otherRules{tiny("yomba-sixes")};
+    const Rules m_rules{testing::tinyRuleSet("flush-straight")};
+    const Rules m_otherRules{testing::tinyRuleSet("yomba-sixes")};
     std::optional<Strategy> m_table;
     QByteArray m_payload;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -257,7 +248,7 @@ private slots:
     {
         const StrategyFiles files{path("strategy.table"), QString()};
         {
-            StrategyProvider provider(tiny("flush-straight"), files);
+            StrategyProvider provider(testing::tinyRuleSet("flush-straight"), files);
             QSignalSpy progress(&provider, &StrategyProvider::progress);
             QSignalSpy ready(&provider, &StrategyProvider::ready);
             provider.request();
@@ -275,7 +266,7 @@ private slots:
             QCOMPARE(int(provider.result()->source), int(ObtainedStrategy::Source::Computed));
             QCOMPARE(provider.strategy()->newGameValue(), m_table->newGameValue());
         }
-        StrategyProvider again(tiny("flush-straight"), files);
+        StrategyProvider again(testing::tinyRuleSet("flush-straight"), files);
         QSignalSpy progress(&again, &StrategyProvider::progress);
         QSignalSpy ready(&again, &StrategyProvider::ready);
         again.request();
@@ -392,7 +383,7 @@ private slots:
 
     void providerReportsBrokenRules()
     {
-        RuleSet broken = tiny("flush-straight");
+        RuleSet broken = testing::tinyRuleSet("flush-straight");
         broken.rows.clear();
         StrategyProvider provider(broken, {});
         QSignalSpy failed(&provider, &StrategyProvider::failed);
