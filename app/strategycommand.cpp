@@ -1,7 +1,6 @@
 #include "strategycommand.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -275,7 +274,10 @@ int run(int argc, char** argv, const std::vector<RuleSet>& ruleSets)
     const bool fresh = a.has("--no-cache") || a.has("--write-table");
     const StrategyFiles files =
         fresh ? StrategyFiles{} : strategyFilesFor(QString::fromStdString(rules.ruleSet().name));
+    QElapsedTimer timer;
+    timer.start();
     const ObtainedStrategy got = obtainStrategy(rules, files, build);
+    const double seconds = timer.elapsed() / 1000.0;
     if (a.has("--progress"))
         std::fprintf(stderr, "\n");
     if (!got.writeProblem.isEmpty())
@@ -303,9 +305,9 @@ int run(int argc, char** argv, const std::vector<RuleSet>& ruleSets)
     std::printf("rules:           %s\n", s.rules().name.c_str());
     std::printf("expected score:  %.4f\n", s.newGameValue());
     if (got.source == ObtainedStrategy::Source::Computed)
-        std::printf("time:            %.2f s, computed on %u threads\n", st.seconds, st.threads);
+        std::printf("time:            %.2f s, computed on %u threads\n", seconds, st.threads);
     else
-        std::printf("time:            %.2f s, read from %s\n", st.seconds,
+        std::printf("time:            %.2f s, read from %s\n", seconds,
                     qPrintable(got.source == ObtainedStrategy::Source::Cache ? files.cache
                                                                              : files.packaged));
     std::printf("states:          %lld\n", static_cast<long long>(st.states));

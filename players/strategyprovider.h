@@ -3,10 +3,8 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <thread>
 
 #include "strategy/strategy.h"
@@ -19,7 +17,8 @@ struct StrategyFiles {
     QString packaged; // read only
 };
 
-// The files for a rule set in the user's cache and beside the installed program.
+// The files for a rule set in the user's cache and beside the installed program (which needs the
+// application object).
 StrategyFiles strategyFilesFor(const QString& rulesName);
 
 struct ObtainedStrategy {
