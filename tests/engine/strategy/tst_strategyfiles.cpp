@@ -97,7 +97,7 @@ class TestStrategyFiles : public QObject {
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CACHE_HOME", m_dir->filePath("cache"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir->filePath(QStringLiteral("cache")));
         p.setProcessEnvironment(env);
         p.start(QString::fromLocal8Bit(program), args);
         if (!p.waitForFinished(120000))
@@ -300,33 +300,39 @@ private slots:
     void commandGivesTheValueAndKeepsTheTable()
     {
         const QString value = QString::number(m_table->newGameValue(), 'f', 4);
-        Run r = command({"--rules", "flush-straight"});
+        Run r = command({QStringLiteral("--rules"), QStringLiteral("flush-straight")});
         QCOMPARE(r.exitCode, 0);
-        QVERIFY2(r.out.contains("expected score:  " + value), qPrintable(r.out));
-        QVERIFY(r.out.contains("computed on"));
-        r = command({"--rules", "flush-straight"});
-        QVERIFY2(r.out.contains("read from " +
-                                m_dir->filePath("cache/yomba/strategy-flush-straight.table")),
+        QVERIFY2(r.out.contains(QStringLiteral("expected score:  ") + value), qPrintable(r.out));
+        QVERIFY(r.out.contains(QStringLiteral("computed on")));
+        r = command({QStringLiteral("--rules"), QStringLiteral("flush-straight")});
+        QVERIFY2(r.out.contains(
+                     QStringLiteral("read from ") +
+                     m_dir->filePath(QStringLiteral("cache/yomba/strategy-flush-straight.table"))),
                  qPrintable(r.out));
-        QVERIFY(r.out.contains("expected score:  " + value));
-        r = command({"--rules", "flush-straight", "--no-cache"});
-        QVERIFY(r.out.contains("computed on"));
+        QVERIFY(r.out.contains(QStringLiteral("expected score:  ") + value));
+        r = command({QStringLiteral("--rules"), QStringLiteral("flush-straight"),
+                     QStringLiteral("--no-cache")});
+        QVERIFY(r.out.contains(QStringLiteral("computed on")));
     }
 
     void commandAdvisesEveryChoice()
     {
         const Run r =
-            command({"--rules", "flush-straight", "--advise", "--dice", "1g2g3g4g6p", "--rolls",
-                     "1", "--open", "fl", "--doubler", "no", "--points", "10"});
+            command({QStringLiteral("--rules"), QStringLiteral("flush-straight"),
+                     QStringLiteral("--advise"), QStringLiteral("--dice"),
+                     QStringLiteral("1g2g3g4g6p"), QStringLiteral("--rolls"), QStringLiteral("1"),
+                     QStringLiteral("--open"), QStringLiteral("fl"), QStringLiteral("--doubler"),
+                     QStringLiteral("no"), QStringLiteral("--points"), QStringLiteral("10")});
         QCOMPARE(r.exitCode, 0);
         InTurn p{m_table->newGame(), {{1, 2, 3, 4, 6}, {1, 1, 1, 1, 2}}, 1};
         p.card.usesLeft = {1, 0};
         p.card.doublerAvailable = false;
         p.card.points = 10;
         const std::vector<Choice> choices = m_table->advise(p);
-        const QStringList lines = r.out.trimmed().split('\n');
+        const QStringList lines = r.out.trimmed().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), qsizetype(choices.size()) + 1); // the dice, then a line a choice
-        QVERIFY2(lines[1].startsWith("  1. hold 1g 2g 3g 4g "), qPrintable(lines[1]));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("  1. hold 1g 2g 3g 4g ")),
+                 qPrintable(lines[1]));
         QVERIFY(lines[1].endsWith(QString::number(choices.front().expectedTotal, 'f', 4)));
     }
 
@@ -334,23 +340,39 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
-        const QStringList advise = {"--rules", "flush-straight", "--advise"};
-        QTest::newRow("a face of 7") << advise + QStringList{"--dice", "7g1g1g1g1g"} << 2;
+        const QStringList advise = {QStringLiteral("--rules"), QStringLiteral("flush-straight"),
+                                    QStringLiteral("--advise")};
+        QTest::newRow("a face of 7")
+            << advise + QStringList{QStringLiteral("--dice"), QStringLiteral("7g1g1g1g1g")} << 2;
         QTest::newRow("three rolls left")
-            << advise + QStringList{"--dice", "1g1g1g1g1g", "--rolls", "3"} << 2;
+            << advise + QStringList{QStringLiteral("--dice"), QStringLiteral("1g1g1g1g1g"),
+                                    QStringLiteral("--rolls"), QStringLiteral("3")}
+            << 2;
         QTest::newRow("Yomba above 0 in a game without it")
-            << advise + QStringList{"--dice", "1g1g1g1g1g", "--yomba", "yes"} << 2;
+            << advise + QStringList{QStringLiteral("--dice"), QStringLiteral("1g1g1g1g1g"),
+                                    QStringLiteral("--yomba"), QStringLiteral("yes")}
+            << 2;
         QTest::newRow("an upper total without upper rows")
-            << advise + QStringList{"--dice", "1g1g1g1g1g", "--upper", "3"} << 2;
+            << advise + QStringList{QStringLiteral("--dice"), QStringLiteral("1g1g1g1g1g"),
+                                    QStringLiteral("--upper"), QStringLiteral("3")}
+            << 2;
         QTest::newRow("every row filled")
-            << advise + QStringList{"--dice", "1g1g1g1g1g", "--open", ""} << 2;
-        QTest::newRow("a die without colour") << advise + QStringList{"--dice", "11111"} << 1;
-        QTest::newRow("four dice") << advise + QStringList{"--dice", "1g1g1g1g"} << 1;
+            << advise + QStringList{QStringLiteral("--dice"), QStringLiteral("1g1g1g1g1g"),
+                                    QStringLiteral("--open"), QStringLiteral("")}
+            << 2;
+        QTest::newRow("a die without colour")
+            << advise + QStringList{QStringLiteral("--dice"), QStringLiteral("11111")} << 1;
+        QTest::newRow("four dice")
+            << advise + QStringList{QStringLiteral("--dice"), QStringLiteral("1g1g1g1g")} << 1;
         QTest::newRow("an unknown row")
-            << advise + QStringList{"--dice", "1g1g1g1g1g", "--open", "zz"} << 1;
-        QTest::newRow("an unknown rule set") << QStringList{"--rules", "chess"} << 1;
-        QTest::newRow("an unknown option") << QStringList{"--fast"} << 1;
-        QTest::newRow("threads not a number") << QStringList{"--threads", "many"} << 1;
+            << advise + QStringList{QStringLiteral("--dice"), QStringLiteral("1g1g1g1g1g"),
+                                    QStringLiteral("--open"), QStringLiteral("zz")}
+            << 1;
+        QTest::newRow("an unknown rule set")
+            << QStringList{QStringLiteral("--rules"), QStringLiteral("chess")} << 1;
+        QTest::newRow("an unknown option") << QStringList{QStringLiteral("--fast")} << 1;
+        QTest::newRow("threads not a number")
+            << QStringList{QStringLiteral("--threads"), QStringLiteral("many")} << 1;
     }
     void commandRefusesWhatItCannotTake()
     {
@@ -358,27 +380,32 @@ private slots:
         QFETCH(int, exitCode);
         const Run r = command(args);
         QCOMPARE(r.exitCode, exitCode);
-        QVERIFY(r.err.startsWith("yomba-strategy: "));
+        QVERIFY(r.err.startsWith(QStringLiteral("yomba-strategy: ")));
         if (exitCode == 2)
-            QVERIFY2(r.err.contains("cannot occur"), qPrintable(r.err));
+            QVERIFY2(r.err.contains(QStringLiteral("cannot occur")), qPrintable(r.err));
     }
 
     void commandSimulates()
     {
-        const Run r = command({"--rules", "flush-straight", "--simulate", "300", "--seed", "5"});
+        const Run r = command({QStringLiteral("--rules"), QStringLiteral("flush-straight"),
+                               QStringLiteral("--simulate"), QStringLiteral("300"),
+                               QStringLiteral("--seed"), QStringLiteral("5")});
         QCOMPARE(r.exitCode, 0);
-        QVERIFY(r.out.contains("simulated games:  300"));
-        QVERIFY(r.out.contains("deciles"));
+        QVERIFY(r.out.contains(QStringLiteral("simulated games:  300")));
+        QVERIFY(r.out.contains(QStringLiteral("deciles")));
     }
 
     // The game's own command: its rows, without building a table.
     void gameCommandListsItsRows()
     {
-        const Run r = command({"--rows"}, YOMBA_STRATEGY_COMMAND);
+        const Run r = command({QStringLiteral("--rows")}, YOMBA_STRATEGY_COMMAND);
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.out.trimmed().split('\n').size(), 13);
-        QVERIFY(r.out.contains("du   Dumper (3 times)"));
-        QCOMPARE(command({"--rules", "fifteen"}, YOMBA_STRATEGY_COMMAND).exitCode, 1);
+        QCOMPARE(r.out.trimmed().split(QLatin1Char('\n')).size(), 13);
+        QVERIFY(r.out.contains(QStringLiteral("du   Dumper (3 times)")));
+        QCOMPARE(
+            command({QStringLiteral("--rules"), QStringLiteral("fifteen")}, YOMBA_STRATEGY_COMMAND)
+                .exitCode,
+            1);
     }
 
     void providerReportsBrokenRules()
