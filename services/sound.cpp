@@ -5,7 +5,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QPluginLoader>
 #include <QThread>
 #include <QTimer>
 
@@ -14,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "modules.h"
 #include "soundoutput.h"
 #include "wavheader.h"
 
@@ -55,19 +55,8 @@ namespace {
 // build put it. Null when none loads.
 const SoundOutput* soundOutput()
 {
-    static const SoundOutput* output = [] {
-        const QString app = QCoreApplication::applicationDirPath();
-        const QString places[] = {app + QStringLiteral("/yomba_soundout"),
-                                  app + QStringLiteral("/" YOMBA_SOUNDOUT_INSTALLED),
-                                  QStringLiteral(YOMBA_SOUNDOUT_PATH)};
-        for (const QString& place : places) {
-            // Never unloaded: the audio libraries clean up at exit.
-            QPluginLoader loader(QDir::cleanPath(place));
-            if (auto* found = qobject_cast<SoundOutput*>(loader.instance()))
-                return static_cast<const SoundOutput*>(found);
-        }
-        return static_cast<const SoundOutput*>(nullptr);
-    }();
+    static const SoundOutput* output = qobject_cast<SoundOutput*>(loadModule(
+        QStringLiteral("yomba_soundout"), QStringLiteral(YOMBA_SOUNDOUT_PATH)));
     return output;
 }
 
