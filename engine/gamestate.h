@@ -26,6 +26,8 @@ using ColumnTexts = std::array<std::string, kRows + 1>;
 // Player names are single-byte (Latin-1) strings of at most 10 bytes.
 struct GameState {
     std::uint8_t playerCount = 0;
+    // Counts the games begun: what was kept of a game (its decisions) can tell it from the next.
+    std::uint32_t gamesStarted = 0;
     std::uint8_t currentPlayer = 0;
     std::array<std::string, kSeats + 1> playerNames{};
     std::array<std::uint8_t, kDice + 1> dice{};

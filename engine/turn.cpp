@@ -72,6 +72,7 @@ void clearBoard(GameState& gs, Board& board)
 
 void newGame(GameState& gs, Board& board)
 {
+    ++gs.gamesStarted;
     gs.rollsUsed = 0;
     for (int seat = 1; seat <= kSeats; ++seat) {
         gs.bonusMissAnnounced[seat] = false;

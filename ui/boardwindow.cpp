@@ -22,12 +22,15 @@
 
 #include "aboutbox.h"
 #include "addplayers.h"
+#include "advisor.h"
+#include "choicetext.h"
 #include "colours.h"
 #include "history.h"
 #include "howtoplay.h"
 #include "jpeg.h"
 #include "playerpictures.h"
 #include "playerselection.h"
+#include "reviewwindow.h"
 #include "roster.h"
 #include "rules.h"
 #include "scorecell.h"
@@ -131,6 +134,10 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
                    Qt::WindowCloseButtonHint);
     setDesignColour(this, YombaWindow::TForm1);
 
+    m_advisor = new Advisor(m_gs, this);
+    connect(m_advisor, &Advisor::progress, this, &TForm1::strategyProgress);
+    connect(m_advisor, &Advisor::ready, this, &TForm1::strategyReady);
+    connect(m_advisor, &Advisor::failed, this, &TForm1::strategyFailed);
     buildMenu();
 
     auto* client = new QWidget(this);
@@ -183,6 +190,9 @@ void TForm1::buildMenu()
     UndoScore = addItem(Game1, "UndoScore", "&Undo Score", &TForm1::UndoScoreClick);
     UndoScore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     UndoScore->setEnabled(false);
+    ReviewLastGame =
+        addItem(Game1, "ReviewLastGame", "&Review Last Game", &TForm1::ReviewLastGameClick);
+    ReviewLastGame->setEnabled(false);
     Exit1 = addItem(Game1, "Exit1", "E&xit", &TForm1::Exit1Click);
     // The desktop's usual keys; spelt out, as not every platform theme defines Quit.
     New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -207,6 +217,12 @@ void TForm1::buildMenu()
     ShowPreview = addItem(Options, "ShowPreview", "Show Score &Preview", &TForm1::ShowPreviewClick);
     ShowPreview->setCheckable(true);
     ShowPreview->setChecked(true);
+    Hint = addItem(Options, "Hint", "&Hint", &TForm1::HintClick);
+    // Shown in the menu; the board's key handler takes H itself, as the focus lies in a text
+    // field that would swallow the shortcut.
+    Hint->setShortcut(QKeySequence(Qt::Key_H));
+    Hint->setShortcutContext(Qt::WidgetShortcut);
+    Hint->setEnabled(false);
 
     About = bar->addAction(QStringLiteral("&About"));
     About->setObjectName(QStringLiteral("About"));
@@ -342,6 +358,32 @@ void TForm1::buildBoard(QWidget* client)
     imPlayer->setObjectName(QStringLiteral("imPlayer"));
     imPlayer->setGeometry(426, 252, 167, 165);
     connect(imPlayer, &PictureBox::clicked, this, &TForm1::imPlayerClick);
+
+    // The hint lies over the player's picture until the position changes.
+    lblHint = new QLabel(client);
+    lblHint->setObjectName(QStringLiteral("lblHint"));
+    lblHint->setGeometry(426, 252, 167, 165);
+    lblHint->setWordWrap(true);
+    lblHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblHint->setMargin(6);
+    lblHint->setFont(pixelFont("MS Sans Serif", 12));
+    lblHint->setAutoFillBackground(true);
+    lblHint->setFrameShape(QFrame::Box);
+    {
+        QPalette palette = lblHint->palette();
+        palette.setColor(QPalette::Window, QColor(0xff, 0xfb, 0xe6));
+        palette.setColor(QPalette::WindowText, Qt::black);
+        lblHint->setPalette(palette);
+    }
+    lblHint->setAccessibleName(QStringLiteral("Hint"));
+    lblHint->hide();
+
+    // Offered where the doubler stood once a game has ended.
+    btnReview = new ClickButton(QStringLiteral("&Review this game"), client);
+    btnReview->setObjectName(QStringLiteral("btnReview"));
+    btnReview->setGeometry(432, 170, 145, 27);
+    btnReview->hide();
+    connect(btnReview, &QPushButton::clicked, this, &TForm1::ReviewLastGameClick);
 
     lblCurrPl = new QLabel(QStringLiteral("Current Player:"), client);
     lblCurrPl->setObjectName(QStringLiteral("lblCurrPl"));
@@ -595,6 +637,7 @@ void TForm1::showMessage(const std::string& text)
 
 void TForm1::btnRollDiceClick()
 {
+    m_advisor->beforeRoll();
     rollDice(m_gs, *this);
     dropPendingInput();
     refreshAnnotations();
@@ -605,6 +648,8 @@ void TForm1::scoreFromBoard(int seat, int row)
     // The preview of the turn being scored goes at once, not after the score's sounds.
     for (int r = 1; r <= kRows; ++r)
         m_cells[seat][r]->setPreview(QString());
+    clearHint();
+    m_advisor->beforeScore(seat, row);
     scoreCellClicked(m_gs, *this, seat, row);
     dropPendingInput();
     refreshAnnotations();
@@ -612,8 +657,10 @@ void TForm1::scoreFromBoard(int seat, int row)
 
 void TForm1::UndoScoreClick()
 {
-    if (undoScore(m_gs, *this))
+    if (undoScore(m_gs, *this)) {
+        m_advisor->afterUndo(m_gs.currentPlayer);
         refreshAnnotations();
+    }
 }
 
 void TForm1::ShowPreviewClick()
@@ -628,6 +675,149 @@ void TForm1::HowToPlayClick()
     m_howToPlay->show();
     m_howToPlay->raise();
     m_howToPlay->activateWindow();
+}
+
+QString TForm1::positionKey() const
+{
+    QString key = QStringLiteral("%1/%2/%3/%4/%5")
+                      .arg(m_gs.gamesStarted)
+                      .arg(m_gs.currentPlayer)
+                      .arg(m_gs.rollsUsed)
+                      .arg(m_gs.rollEnabled)
+                      .arg(m_gs.doublerPending);
+    for (int die = 1; die <= kDice; ++die)
+        key += QStringLiteral("/%1%2").arg(m_gs.dice[die]).arg(m_gs.dieColours[die]);
+    return key;
+}
+
+void TForm1::HintClick()
+{
+    if (!Hint->isEnabled())
+        return;
+    if (m_advisor->strategy()) {
+        showHint();
+        return;
+    }
+    m_hintWanted = true;
+    showHintText(QStringLiteral("Working out the best play…"));
+    m_hintKey.clear(); // the note stays until the hint replaces it
+    m_advisor->requestStrategy();
+}
+
+void TForm1::showHintText(const QString& text)
+{
+    lblHint->setText(text);
+    lblHint->show();
+    lblHint->raise();
+}
+
+void TForm1::showHint()
+{
+    m_hintWanted = false;
+    const std::optional<yomba::Hint> hint = m_advisor->hint();
+    clearHint();
+    if (!hint) {
+        showHintText(QStringLiteral("There is no hint for this position."));
+        return;
+    }
+    const strategy::Dice& dice = hint->position.dice;
+    const strategy::Choice& best = hint->best;
+    QString advice;
+    if (best.kind == strategy::Choice::Kind::Keep) {
+        const QString kept = keptFaces(dice, best);
+        advice = kept.isEmpty() ? QStringLiteral("Roll all five dice again.")
+                                : QStringLiteral("Keep %1 and roll the framed dice again.").arg(kept);
+        for (int die = 1; die <= kDice; ++die)
+            m_dieImage[die]->setHintMark(!best.hold[std::size_t(die - 1)]);
+    } else {
+        const int row = strategy::boardRowOf(best);
+        const QString name = rowName(row);
+        if (best.doubled && !hint->doublerArmed)
+            advice = QStringLiteral("Stand: arm the doubler, then score %1.").arg(name);
+        else if (!best.doubled && hint->doublerArmed)
+            advice = QStringLiteral("Stand: disarm the doubler, then score %1.").arg(name);
+        else if (best.doubled)
+            advice = QStringLiteral("Stand: score %1, doubled.").arg(name);
+        else
+            advice = QStringLiteral("Stand: score %1.").arg(name);
+        m_cells[hint->seat][row]->setHinted(true);
+    }
+    QString expected = QStringLiteral("Expected final total: %1").arg(best.expectedTotal, 0, 'f', 1);
+    QString next;
+    if (hint->nextBest) {
+        next = QStringLiteral("Next best: %1, %2")
+                   .arg(choiceText(dice, *hint->nextBest))
+                   .arg(hint->nextBest->expectedTotal, 0, 'f', 1);
+    }
+    showHintText(QStringLiteral("<b>Hint</b><br>%1<br><br>%2<br>%3")
+                     .arg(advice.toHtmlEscaped(), expected.toHtmlEscaped(), next.toHtmlEscaped()));
+    lblHint->setAccessibleDescription(advice + QLatin1Char(' ') + expected + QStringLiteral(". ") + next);
+    m_hintKey = positionKey();
+    m_advisor->hintShown();
+}
+
+void TForm1::clearHint()
+{
+    m_hintKey.clear();
+    lblHint->hide();
+    for (int die = 1; die <= kDice; ++die)
+        m_dieImage[die]->setHintMark(false);
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        for (int row = 1; row <= kRows; ++row)
+            m_cells[seat][row]->setHinted(false);
+    }
+}
+
+void TForm1::strategyProgress(double fraction)
+{
+    if (m_hintWanted)
+        showHintText(QStringLiteral("Working out the best play: %1 %…").arg(int(fraction * 100)));
+}
+
+void TForm1::strategyReady()
+{
+    if (m_hintWanted) {
+        if (Hint->isEnabled())
+            showHint();
+        else
+            clearHint();
+        m_hintWanted = false;
+    }
+    if (m_reviewWanted)
+        openReview();
+}
+
+void TForm1::strategyFailed(const QString& reason)
+{
+    m_hintWanted = false;
+    m_reviewWanted = false;
+    showPlainMessage(this, QStringLiteral("The best play cannot be worked out: ") + reason);
+}
+
+void TForm1::ReviewLastGameClick()
+{
+    if (m_advisor->lastGame().empty())
+        return;
+    if (!m_review)
+        m_review = new ReviewWindow(this);
+    if (m_advisor->strategy()) {
+        openReview();
+        return;
+    }
+    m_reviewWanted = true;
+    m_advisor->requestStrategy();
+    m_review->showWaiting();
+}
+
+void TForm1::openReview()
+{
+    m_reviewWanted = false;
+    const std::optional<strategy::GameReview> review = m_advisor->reviewLastGame();
+    if (!review) {
+        showPlainMessage(this, QStringLiteral("The last game cannot be reviewed."));
+        return;
+    }
+    m_review->showReview(*review, m_advisor->lastGameFinished());
 }
 
 void TForm1::moveHighlight(int step)
@@ -654,6 +844,9 @@ void TForm1::moveHighlight(int step)
 
 void TForm1::refreshAnnotations()
 {
+    m_advisor->sync();
+    if (!m_hintKey.isEmpty() && m_hintKey != positionKey())
+        clearHint();
     const int current = m_gs.currentPlayer;
     const bool running = !m_gs.noGameRunning && isSeat(current);
     const auto preview = scorePreview(m_gs);
@@ -691,6 +884,10 @@ void TForm1::refreshAnnotations()
         m_nameCell[seat]->setFont(f);
     }
     UndoScore->setEnabled(canUndoScore(m_gs));
+    const bool over = !m_gs.rollEnabled && m_gs.rollCaption == "Game Over!";
+    Hint->setEnabled(running && !over);
+    ReviewLastGame->setEnabled(!m_advisor->lastGame().empty());
+    btnReview->setVisible(over && !m_advisor->lastGame().empty());
     updateAccessibleNames();
 }
 
@@ -1013,6 +1210,10 @@ bool TForm1::FormKeyPress(QObject* receiver, QKeyEvent* event)
         text[0] <= QLatin1Char('5')) {
         keyPressed(m_gs, *this, text[0].toLatin1());
         refreshAnnotations();
+    }
+    if (key == Qt::Key_H && !(event->modifiers() & ~Qt::KeypadModifier) && Hint->isEnabled()) {
+        HintClick();
+        return true;
     }
     // The rest of a turn from the keyboard: Up and Down choose a row, Space scores it, D arms
     // or disarms the doubler.

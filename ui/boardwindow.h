@@ -24,7 +24,9 @@ class QRadioButton;
 
 namespace yomba {
 
+class Advisor;
 class PictureBox;
+class ReviewWindow;
 class ScoreCell;
 class SeatMark;
 class TAboutBox;
@@ -104,6 +106,11 @@ public:
     void UndoScoreClick();
     void ShowPreviewClick();
     void HowToPlayClick();
+    // Options > Hint: the best play for the position on the board, shown beside it; while the
+    // strategy table is being got, how far that is.
+    void HintClick();
+    // Game > Review Last Game, and the button offered when a game ends.
+    void ReviewLastGameClick();
     // The player selection's "&Okay, I'm done. ": its six seat lists' choices (empty: none)
     // become the players, and the board shows them.
     void seatChosenPlayers(const SeatChoice& chosen);
@@ -136,6 +143,15 @@ public:
     QAction* UndoScore = nullptr;
     QAction* ShowPreview = nullptr;
     QAction* HowToPlay = nullptr;
+    QAction* Hint = nullptr;
+    QAction* ReviewLastGame = nullptr;
+    QLabel* lblHint = nullptr;
+    QPushButton* btnReview = nullptr;
+
+    // The strategy, the hint and the decisions kept for the review.
+    Advisor* advisor() const { return m_advisor; }
+    // The review window once opened; nullptr before.
+    ReviewWindow* reviewWindow() const { return m_review; }
 
     // The row of the current player that Space would score, 0 for none.
     int highlightedRow() const { return m_highlightRow; }
@@ -166,6 +182,15 @@ private:
     // sounds and modal windows) is meant for what the player saw then, not for the new turn:
     // it is thrown away. Called after every score and roll.
     void dropPendingInput();
+    void showHint();
+    void clearHint();
+    void showHintText(const QString& text);
+    void strategyProgress(double fraction);
+    void strategyReady();
+    void strategyFailed(const QString& reason);
+    void openReview();
+    // What the hint on show depends on: the game, the seat, the dice, the rolls, the doubler.
+    QString positionKey() const;
 
     GameState& m_gs;
     TForm2* m_form2 = nullptr;
@@ -192,6 +217,12 @@ private:
     SeatMark* m_seatMark = nullptr;
     QWidget* m_howToPlay = nullptr;
     int m_highlightRow = 0;
+
+    Advisor* m_advisor = nullptr;
+    ReviewWindow* m_review = nullptr;
+    bool m_hintWanted = false;   // asked for while the table was not there
+    bool m_reviewWanted = false; // likewise
+    QString m_hintKey;           // positionKey() of the hint on show; empty for none
 };
 
 } // namespace yomba

@@ -2,8 +2,10 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
+#include <QScatterSeries>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -11,7 +13,7 @@
 namespace yomba {
 
 // Line charts of Qt Charts: a line per player, told apart by colour and by line style, over the
-// decisions of the game.
+// turns of the game.
 class LineChartMaker : public QObject, public ReviewChartMaker {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID YombaReviewChartMaker_iid)
@@ -24,53 +26,75 @@ public:
         static const QColor colours[] = {QColor(0x1f, 0x5f, 0xbf), QColor(0xc0, 0x4a, 0x00),
                                          QColor(0x2a, 0x8a, 0x2a), QColor(0x8e, 0x2e, 0x9e),
                                          QColor(0x9e, 0x1e, 0x2e), QColor(0x20, 0x80, 0x90)};
-        static const Qt::PenStyle styles[] = {Qt::SolidLine,   Qt::DashLine,
-                                              Qt::DotLine,     Qt::DashDotLine,
+        static const Qt::PenStyle styles[] = {Qt::SolidLine,      Qt::DashLine,
+                                              Qt::DotLine,        Qt::DashDotLine,
                                               Qt::DashDotDotLine, Qt::SolidLine};
         auto* chart = new QChart;
-        chart->setTitle(QStringLiteral("Expected final total after each decision"));
+        chart->setTitle(QStringLiteral("Expected final total after each decision; rings: best "
+                                       "play where a decision cost points"));
         auto* x = new QValueAxis;
-        x->setTitleText(QStringLiteral("Decision"));
+        x->setTitleText(QStringLiteral("Turn"));
         x->setLabelFormat(QStringLiteral("%d"));
         auto* y = new QValueAxis;
         y->setTitleText(QStringLiteral("Expected final total"));
+        y->setLabelFormat(QStringLiteral("%d"));
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
 
-        qsizetype longest = 1;
+        double right = 1;
         double low = reference;
         double high = reference;
+        auto take = [&](const QList<QPointF>& points) {
+            for (const QPointF& p : points) {
+                right = std::max(right, p.x());
+                low = std::min(low, p.y());
+                high = std::max(high, p.y());
+            }
+        };
+        auto attach = [&](QXYSeries* series) {
+            chart->addSeries(series);
+            series->attachAxis(x);
+            series->attachAxis(y);
+        };
         for (qsizetype i = 0; i < players.size(); ++i) {
+            const QColor colour = colours[i % 6];
             auto* line = new QLineSeries;
             line->setName(players[i].name);
-            QPen pen(colours[i % 6], i == 5 ? 3 : 2, styles[i % 6]);
-            line->setPen(pen);
-            line->setPointsVisible(true);
-            for (qsizetype n = 0; n < players[i].points.size(); ++n) {
-                line->append(double(n + 1), players[i].points[n]);
-                low = std::min(low, players[i].points[n]);
-                high = std::max(high, players[i].points[n]);
-            }
-            longest = std::max(longest, players[i].points.size());
-            chart->addSeries(line);
-            line->attachAxis(x);
-            line->attachAxis(y);
+            // The sixth shares the first's style, drawn thicker.
+            line->setPen(QPen(colour, i == 5 ? 3.5 : 2, styles[i % 6]));
+            line->append(players[i].points);
+            take(players[i].points);
+            attach(line);
+
+            auto* rings = new QScatterSeries;
+            rings->setName(players[i].name + QStringLiteral(": best play"));
+            rings->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+            rings->setMarkerSize(9);
+            rings->setColor(Qt::transparent);
+            rings->setBorderColor(colour);
+            rings->append(players[i].bestWhereLost);
+            take(players[i].bestWhereLost);
+            attach(rings);
+            rings->setProperty("yombaRingsOf", int(i));
+            for (QLegendMarker* marker : chart->legend()->markers(rings))
+                marker->setVisible(false);
         }
-        auto* best = new QLineSeries;
-        best->setName(referenceName);
-        best->setPen(QPen(Qt::gray, 1, Qt::DashLine));
-        best->append(1, reference);
-        best->append(double(longest), reference);
-        chart->addSeries(best);
-        best->attachAxis(x);
-        best->attachAxis(y);
-        x->setRange(1, double(std::max<qsizetype>(longest, 2)));
+        auto* flat = new QLineSeries;
+        flat->setName(referenceName);
+        flat->setPen(QPen(Qt::gray, 1, Qt::DashLine));
+        flat->append(0, reference);
+        flat->append(right, reference);
+        attach(flat);
+        flat->setProperty("yombaReference", true);
+
+        x->setRange(0, std::max(right, 1.0));
+        x->setTickCount(std::clamp(int(right) + 1, 2, 16));
         const double margin = std::max(10.0, (high - low) * 0.08);
         y->setRange(low - margin, high + margin);
+        chart->legend()->setAlignment(Qt::AlignBottom);
 
         auto* view = new QChartView(chart, parent);
         view->setRenderHint(QPainter::Antialiasing);
-        view->setProperty("yombaReference", referenceName);
         return view;
     }
 
@@ -80,15 +104,16 @@ public:
         const auto* view = qobject_cast<const QChartView*>(chart);
         if (!view)
             return lines;
-        const QString reference = view->property("yombaReference").toString();
         for (QAbstractSeries* series : view->chart()->series()) {
-            auto* line = qobject_cast<QLineSeries*>(series);
-            if (!line || line->name() == reference)
+            auto* xy = qobject_cast<QXYSeries*>(series);
+            if (!xy || xy->property("yombaReference").toBool())
                 continue;
-            ChartLine out{line->name(), {}};
-            for (const QPointF& p : line->points())
-                out.points << p.y();
-            lines << out;
+            // Each player's rings follow his line.
+            const QVariant ringsOf = xy->property("yombaRingsOf");
+            if (!ringsOf.isValid())
+                lines << ChartLine{xy->name(), xy->points(), {}};
+            else if (ringsOf.toInt() == lines.size() - 1)
+                lines.back().bestWhereLost = xy->points();
         }
         return lines;
     }

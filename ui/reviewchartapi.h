@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QtPlugin>
 
@@ -9,10 +10,13 @@ class QWidget;
 
 namespace yomba {
 
-// One player's line on the review's chart: the expected final total after each decision.
+// One player on the review's chart, over the turns of his game (a turn's decisions spread
+// evenly up to its score, which lies on the turn's number): his line, the expected final total
+// after each decision; and a ring at the best play's expectation where a decision cost points.
 struct ChartLine {
     QString name;
-    QList<double> points;
+    QList<QPointF> points;
+    QList<QPointF> bestWhereLost;
 };
 
 // The review's chart, drawn with Qt Charts in a plugin module of its own (yomba_reviewchart),
@@ -21,11 +25,11 @@ class ReviewChartMaker {
 public:
     virtual ~ReviewChartMaker() = default;
 
-    // A chart with one line per player, each in its own colour and line style, and a flat line
-    // at `reference` named referenceName, for comparison.
+    // A chart with one line per player, each in its own colour and line style, his rings in his
+    // colour, and a flat line at `reference` named referenceName, for comparison.
     virtual QWidget* makeChart(const QList<ChartLine>& players, double reference,
                                const QString& referenceName, QWidget* parent) const = 0;
-    // The players' lines a chart made here holds, the reference line left out.
+    // The players' lines a chart made here holds (their rings included), the reference left out.
     virtual QList<ChartLine> linesOf(const QWidget* chart) const = 0;
 };
 

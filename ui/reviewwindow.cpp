@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "choicetext.h"
 #include "modules.h"
 #include "reviewchartapi.h"
 #include "widgets.h"
@@ -15,16 +16,56 @@ namespace yomba {
 
 namespace {
 
-QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+QTableWidgetItem* item(const QString& text, bool number = false)
 {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(align);
-    return item;
+    auto* made = new QTableWidgetItem(text);
+    made->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
+                                  : Qt::AlignLeft | Qt::AlignVCenter);
+    return made;
 }
 
 QString points(double value)
 {
-    return QString::number(value, 'f', 1);
+    // A tiny negative from rounding shows as 0.0, not -0.0.
+    return QString::number(std::abs(value) < 0.05 ? 0.0 : value, 'f', 1);
+}
+
+QString signedPoints(double value)
+{
+    const QString shown = points(value);
+    return value >= 0.05 ? QStringLiteral("+") + shown : shown;
+}
+
+QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& headers)
+{
+    auto* table = new QTableWidget(0, int(headers.size()), parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return table;
+}
+
+// Each decision at a point of its turn: the turn's decisions spread evenly, its score on the
+// turn's number.
+QList<QPointF> turnPoints(const std::vector<strategy::DecisionReview>& decisions,
+                          const std::vector<double>& values)
+{
+    QList<QPointF> out;
+    std::size_t first = 0;
+    while (first < decisions.size()) {
+        std::size_t end = first;
+        while (end < decisions.size() && decisions[end].turn == decisions[first].turn)
+            ++end;
+        const double count = double(end - first);
+        for (std::size_t i = first; i < end; ++i) {
+            const double x = decisions[i].turn - 1 + double(i - first + 1) / count;
+            out << QPointF(x, values[i]);
+        }
+        first = end;
+    }
+    return out;
 }
 
 } // namespace
@@ -33,37 +74,28 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
 {
     setObjectName(QStringLiteral("ReviewWindow"));
     setWindowTitle(QStringLiteral("Review of the Last Game"));
-    resize(760, 700);
+    resize(780, 720);
 
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("Heading"));
     m_heading->setWordWrap(true);
 
-    m_summary = new QTableWidget(0, 6, this);
-    m_summary->setObjectName(QStringLiteral("Summary"));
-    m_summary->setHorizontalHeaderLabels({QStringLiteral("Player"), QStringLiteral("Final score"),
-                                          QStringLiteral("Expected"), QStringLiteral("Points lost"),
-                                          QStringLiteral("Luck"), QStringLiteral("Hints")});
-    m_summary->verticalHeader()->hide();
-    m_summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_summary = makeTable(this, "Summary",
+                          {QStringLiteral("Player"), QStringLiteral("Score"),
+                           QStringLiteral("Best play"), QStringLiteral("Points lost"),
+                           QStringLiteral("Luck"), QStringLiteral("Hints")});
     m_summary->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_summary->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
-    auto* meaning = new QLabel(
-        QStringLiteral("Expected: what a new game is worth under best play. Points lost (skill): "
-                       "what the choices cost in expected points, 0 for a best choice. Luck: the "
-                       "final score less what the player's own choices led him to expect "
-                       "(final − expected + points lost)."),
-        this);
-    meaning->setObjectName(QStringLiteral("Meaning"));
-    meaning->setWordWrap(true);
+    m_meaning = new QLabel(this);
+    m_meaning->setObjectName(QStringLiteral("Meaning"));
+    m_meaning->setWordWrap(true);
 
-    m_decisions = new QTableWidget(0, 6, this);
-    m_decisions->setObjectName(QStringLiteral("Decisions"));
-    m_decisions->setHorizontalHeaderLabels({QStringLiteral("Player"), QStringLiteral("Turn"),
-                                            QStringLiteral("Dice"), QStringLiteral("Done"),
-                                            QStringLiteral("Best"), QStringLiteral("Cost")});
-    m_decisions->verticalHeader()->hide();
-    m_decisions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_decisions = makeTable(this, "Decisions",
+                            {QStringLiteral("Player"), QStringLiteral("Turn"),
+                             QStringLiteral("Roll"), QStringLiteral("Dice"),
+                             QStringLiteral("Decision"), QStringLiteral("Best choice"),
+                             QStringLiteral("Cost")});
     m_decisions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_decisions->horizontalHeader()->setStretchLastSection(true);
 
@@ -74,8 +106,8 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(m_decisions);
     split->addWidget(chartArea);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 3);
 
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
@@ -85,62 +117,79 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
     layout->addWidget(m_summary);
-    layout->addWidget(meaning);
+    layout->addWidget(m_meaning);
     layout->addWidget(split, 1);
     layout->addWidget(close, 0, Qt::AlignRight);
     keepOnScreen(this);
 }
 
-void ReviewWindow::showReview(const QList<ReviewedPlayer>& players, bool endedEarly)
+void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
 {
-    m_heading->setText(endedEarly ? QStringLiteral("The last game, up to where it was ended.")
-                                  : QStringLiteral("The last game, decision by decision."));
-    m_summary->setRowCount(int(players.size()));
-    int decisions = 0;
-    for (const ReviewedPlayer& p : players)
-        decisions += int(p.rows.size());
-    m_decisions->setRowCount(decisions);
+    m_heading->setText(finished ? QStringLiteral("The last game, decision by decision.")
+                                : QStringLiteral("The last game, up to where it was ended."));
+    m_meaning->setText(
+        QStringLiteral("Best play: what a new game is worth, played perfectly. Points lost "
+                       "(skill): the sum of what each decision cost in expected points, 0 for a "
+                       "best one. Luck: the score, less best play, plus the points lost%1. "
+                       "Dice: g green, p pink.")
+            .arg(finished ? QString()
+                          : QStringLiteral(" (for a game not played out, the expected final "
+                                           "total where it stopped stands for the score)")));
 
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    m_summary->setRowCount(int(review.players.size()));
+    int rows = 0;
+    for (const strategy::PlayerReview& p : review.players)
+        rows += int(p.decisions.size());
+    m_decisions->setRowCount(rows);
+
     int r = 0;
     QList<ChartLine> lines;
-    for (int i = 0; i < players.size(); ++i) {
-        const ReviewedPlayer& p = players[i];
-        m_summary->setItem(i, 0, cell(p.name));
-        m_summary->setItem(i, 1, cell(QString::number(p.finalScore, 'f', 0), right));
-        m_summary->setItem(i, 2, cell(points(p.fresh), right));
-        m_summary->setItem(i, 3, cell(points(p.lost), right));
-        m_summary->setItem(i, 4, cell((p.luck >= 0 ? QStringLiteral("+") : QString()) +
-                                          points(p.luck),
-                                      right));
-        m_summary->setItem(i, 5, cell(QString::number(p.hints), right));
-        for (const ReviewedPlayer::Row& row : p.rows) {
-            m_decisions->setItem(r, 0, cell(p.name));
-            m_decisions->setItem(r, 1, cell(QString::number(row.turn), right));
-            m_decisions->setItem(r, 2, cell(row.dice));
-            m_decisions->setItem(r, 3,
-                                 cell(row.hinted ? row.taken + QStringLiteral(" (hint)")
-                                                 : row.taken));
-            m_decisions->setItem(r, 4, cell(row.cost > 0 ? row.best : QStringLiteral("the same")));
-            m_decisions->setItem(r, 5, cell(points(row.cost), right));
+    for (int i = 0; i < int(review.players.size()); ++i) {
+        const strategy::PlayerReview& p = review.players[std::size_t(i)];
+        const QString name = QString::fromLatin1(p.name);
+        m_summary->setItem(i, 0, item(name));
+        m_summary->setItem(i, 1, item(QString::number(p.finalScore, 'f', 0), true));
+        m_summary->setItem(i, 2, item(points(p.freshExpectation), true));
+        m_summary->setItem(i, 3, item(points(p.pointsLost), true));
+        m_summary->setItem(i, 4, item(signedPoints(p.luck), true));
+        m_summary->setItem(i, 5, item(QString::number(p.hintsUsed), true));
+
+        ChartLine line{name, turnPoints(p.decisions, p.expectedAfter), {}};
+        const QList<QPointF> best = turnPoints(p.decisions, p.bestPlay);
+        for (std::size_t d = 0; d < p.decisions.size(); ++d) {
+            const strategy::DecisionReview& dr = p.decisions[d];
+            const strategy::Dice& dice = dr.decision.position.dice;
+            const QString done = choiceText(dice, dr.decision.taken);
+            m_decisions->setItem(r, 0, item(name));
+            m_decisions->setItem(r, 1, item(QString::number(dr.turn), true));
+            m_decisions->setItem(r, 2,
+                                 item(QString::number(3 - dr.decision.position.rollsLeft), true));
+            m_decisions->setItem(r, 3, item(diceText(dice)));
+            m_decisions->setItem(r, 4, item(dr.decision.hinted ? done + QStringLiteral(" (hint)")
+                                                               : done));
+            m_decisions->setItem(
+                r, 5, item(dr.cost > 0 ? choiceText(dice, dr.best) : QStringLiteral("the same")));
+            m_decisions->setItem(r, 6, item(points(dr.cost), true));
+            if (dr.cost > 0)
+                line.bestWhereLost << best[qsizetype(d)];
             ++r;
         }
-        lines << ChartLine{p.name, p.line};
+        lines << line;
     }
 
     // The chart's module is loaded at the first review.
     if (!m_makerTried) {
         m_makerTried = true;
-        m_maker = qobject_cast<ReviewChartMaker*>(
-            loadModule(QStringLiteral("yomba_reviewchart"), QStringLiteral(YOMBA_REVIEWCHART_PATH)));
+        m_maker = qobject_cast<ReviewChartMaker*>(loadModule(
+            QStringLiteral("yomba_reviewchart"), QStringLiteral(YOMBA_REVIEWCHART_PATH)));
     }
     delete m_chart;
     m_chart = nullptr;
-    if (m_maker && !players.isEmpty()) {
-        m_chart = m_maker->makeChart(lines, players.front().fresh,
+    if (m_maker && !review.players.empty()) {
+        m_chart = m_maker->makeChart(lines, review.players.front().freshExpectation,
                                      QStringLiteral("A new game under best play"), this);
         m_chart->setObjectName(QStringLiteral("Chart"));
-        m_chart->setMinimumHeight(260);
+        m_chart->setMinimumHeight(280);
         m_chartBox->addWidget(m_chart);
     }
     show();
@@ -148,24 +197,21 @@ void ReviewWindow::showReview(const QList<ReviewedPlayer>& players, bool endedEa
     activateWindow();
 }
 
-QList<QList<double>> ReviewWindow::chartLines() const
+void ReviewWindow::showWaiting()
 {
-    QList<QList<double>> out;
-    if (m_maker && m_chart) {
-        for (const ChartLine& line : m_maker->linesOf(m_chart))
-            out << line.points;
-    }
-    return out;
+    m_heading->setText(QStringLiteral("Working out the best play: the review follows in a moment."));
+    m_meaning->clear();
+    m_summary->setRowCount(0);
+    m_decisions->setRowCount(0);
+    delete m_chart;
+    m_chart = nullptr;
+    show();
+    raise();
 }
 
-QStringList ReviewWindow::chartNames() const
+QList<ChartLine> ReviewWindow::chartLines() const
 {
-    QStringList out;
-    if (m_maker && m_chart) {
-        for (const ChartLine& line : m_maker->linesOf(m_chart))
-            out << line.name;
-    }
-    return out;
+    return m_maker && m_chart ? m_maker->linesOf(m_chart) : QList<ChartLine>();
 }
 
 } // namespace yomba

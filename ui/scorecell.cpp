@@ -71,6 +71,14 @@ void ScoreCell::setHighlighted(bool highlighted)
     update();
 }
 
+void ScoreCell::setHinted(bool hinted)
+{
+    if (hinted == m_hinted)
+        return;
+    m_hinted = hinted;
+    update();
+}
+
 void ScoreCell::setDesignTooltip(const QString& tooltip)
 {
     m_designTooltip = tooltip;
@@ -80,9 +88,14 @@ void ScoreCell::setDesignTooltip(const QString& tooltip)
 void ScoreCell::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
-    if (m_preview.isEmpty() && !m_doubled && !m_highlighted)
+    if (m_preview.isEmpty() && !m_doubled && !m_highlighted && !m_hinted)
         return;
     QPainter p(this);
+    if (m_hinted) {
+        p.fillRect(rect(), QColor(0x2a, 0x9a, 0x3a, 60));
+        p.setPen(QPen(QColor(0x1a, 0x7a, 0x2a), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
     if (!m_preview.isEmpty()) {
         QFont italic = font();
         italic.setItalic(true);
@@ -153,11 +166,24 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+void PictureBox::setHintMark(bool marked)
+{
+    if (marked == m_hintMark)
+        return;
+    m_hintMark = marked;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     const QPixmap picture = pixmap();
     if (!m_keepAspect || picture.isNull()) {
         QLabel::paintEvent(event);
+        if (m_hintMark) {
+            QPainter painter(this);
+            painter.setPen(QPen(QColor(0xe0, 0x10, 0x10), 3));
+            painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+        }
         return;
     }
     QSize shown = picture.size();

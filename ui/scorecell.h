@@ -27,6 +27,9 @@ public:
     // The row the keyboard would score (Up, Down, Space).
     void setHighlighted(bool highlighted);
     bool isHighlighted() const { return m_highlighted; }
+    // The row the hint advises: a green wash and frame.
+    void setHinted(bool hinted);
+    bool isHinted() const { return m_hinted; }
     // The designed tooltip, kept apart from the doubled line.
     void setDesignTooltip(const QString& tooltip);
 
@@ -44,6 +47,7 @@ private:
     QString m_designTooltip;
     bool m_doubled = false;
     bool m_highlighted = false;
+    bool m_hinted = false;
 };
 
 // A picture that emits clicked() like a ScoreCell. It stretches its image to its size, or,
@@ -55,6 +59,9 @@ public:
 
     void setPicture(const QImage& image);
     void clearPicture();
+    // A die the hint would roll again: a frame around it; the die is not marked.
+    void setHintMark(bool marked);
+    bool hasHintMark() const { return m_hintMark; }
 
 signals:
     void clicked();
@@ -67,6 +74,7 @@ protected:
 private:
     bool m_keepAspect;
     bool m_secondPress = false;
+    bool m_hintMark = false;
 };
 
 // The frame behind the column of the seat whose turn it is; drawn in a colour that stands out
