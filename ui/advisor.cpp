@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "gameposition.h"
-#include "yombarules.h"
+#include "strategy/gameposition.h"
+#include "strategy/yombarules.h"
 
 namespace yomba {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gamestate.h"
-#include "review.h"
+#include "strategy/review.h"
 #include "strategyprovider.h"
 
 namespace yomba {

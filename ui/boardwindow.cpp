@@ -35,6 +35,7 @@
 #include "rules.h"
 #include "scorecell.h"
 #include "sound.h"
+#include "strategy/gameposition.h"
 #include "statboard.h"
 #include "turn.h"
 #include "widgets.h"
@@ -382,6 +383,7 @@ void TForm1::buildBoard(QWidget* client)
     btnReview = new ClickButton(QStringLiteral("&Review this game"), client);
     btnReview->setObjectName(QStringLiteral("btnReview"));
     btnReview->setGeometry(432, 170, 145, 27);
+    btnReview->setFont(pixelFont("MS Sans Serif", 12));
     btnReview->hide();
     connect(btnReview, &QPushButton::clicked, this, &TForm1::ReviewLastGameClick);
 
@@ -720,7 +722,7 @@ void TForm1::showHint()
         showHintText(QStringLiteral("There is no hint for this position."));
         return;
     }
-    const strategy::Dice& dice = hint->position.dice;
+    const Dice& dice = hint->position.dice;
     const strategy::Choice& best = hint->best;
     QString advice;
     if (best.kind == strategy::Choice::Kind::Keep) {
@@ -745,8 +747,8 @@ void TForm1::showHint()
     QString expected = QStringLiteral("Expected final total: %1").arg(best.expectedTotal, 0, 'f', 1);
     QString next;
     if (hint->nextBest) {
-        next = QStringLiteral("Next best: %1, %2")
-                   .arg(choiceText(dice, *hint->nextBest))
+        next = QStringLiteral("Next best: %1 (%2)")
+                   .arg(choiceText(dice, *hint->nextBest, Wording::Advice))
                    .arg(hint->nextBest->expectedTotal, 0, 'f', 1);
     }
     showHintText(QStringLiteral("<b>Hint</b><br>%1<br><br>%2<br>%3")

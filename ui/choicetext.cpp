@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "gameposition.h"
+#include "strategy/gameposition.h"
 #include "rules.h"
 
 namespace yomba {
@@ -27,7 +27,7 @@ QString rowName(int boardRow)
     }
 }
 
-QString diceText(const strategy::Dice& dice)
+QString diceText(const Dice& dice)
 {
     QStringList parts;
     for (int i = 0; i < kDice; ++i) {
@@ -37,7 +37,7 @@ QString diceText(const strategy::Dice& dice)
     return parts.join(QLatin1Char(' '));
 }
 
-QString keptFaces(const strategy::Dice& dice, const strategy::Choice& keep)
+QString keptFaces(const Dice& dice, const strategy::Choice& keep)
 {
     QStringList faces;
     for (int i = 0; i < kDice; ++i) {
@@ -47,19 +47,22 @@ QString keptFaces(const strategy::Dice& dice, const strategy::Choice& keep)
     return faces.join(QLatin1Char(' '));
 }
 
-QString choiceText(const strategy::Dice& dice, const strategy::Choice& choice)
+QString choiceText(const Dice& dice, const strategy::Choice& choice, Wording wording)
 {
     if (choice.kind == strategy::Choice::Kind::Score) {
         const QString row = rowName(strategy::boardRowOf(choice));
         return choice.doubled ? row + QStringLiteral(", doubled") : row;
     }
     const QString kept = keptFaces(dice, choice);
+    const bool done = wording == Wording::Done;
     if (kept.isEmpty())
-        return QStringLiteral("rolled all five");
+        return done ? QStringLiteral("rolled all five") : QStringLiteral("roll all five");
     int thrown = 0;
     for (bool held : choice.hold)
         thrown += held ? 0 : 1;
-    return QStringLiteral("kept %1, rolled %2").arg(kept).arg(thrown);
+    return (done ? QStringLiteral("kept %1, rolled %2") : QStringLiteral("keep %1, roll %2"))
+        .arg(kept)
+        .arg(thrown);
 }
 
 } // namespace yomba

@@ -91,6 +91,7 @@ public:
         x->setTickCount(std::clamp(int(right) + 1, 2, 16));
         const double margin = std::max(10.0, (high - low) * 0.08);
         y->setRange(low - margin, high + margin);
+        y->applyNiceNumbers();
         chart->legend()->setAlignment(Qt::AlignBottom);
 
         auto* view = new QChartView(chart, parent);

@@ -106,8 +106,8 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(m_decisions);
     split->addWidget(chartArea);
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 3);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
 
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
@@ -158,8 +158,8 @@ void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
         const QList<QPointF> best = turnPoints(p.decisions, p.bestPlay);
         for (std::size_t d = 0; d < p.decisions.size(); ++d) {
             const strategy::DecisionReview& dr = p.decisions[d];
-            const strategy::Dice& dice = dr.decision.position.dice;
-            const QString done = choiceText(dice, dr.decision.taken);
+            const Dice& dice = dr.decision.position.dice;
+            const QString done = choiceText(dice, dr.decision.taken, Wording::Done);
             m_decisions->setItem(r, 0, item(name));
             m_decisions->setItem(r, 1, item(QString::number(dr.turn), true));
             m_decisions->setItem(r, 2,
@@ -168,7 +168,7 @@ void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
             m_decisions->setItem(r, 4, item(dr.decision.hinted ? done + QStringLiteral(" (hint)")
                                                                : done));
             m_decisions->setItem(
-                r, 5, item(dr.cost > 0 ? choiceText(dice, dr.best) : QStringLiteral("the same")));
+                r, 5, item(dr.cost > 0 ? choiceText(dice, dr.best, Wording::Advice) : QStringLiteral("the same")));
             m_decisions->setItem(r, 6, item(points(dr.cost), true));
             if (dr.cost > 0)
                 line.bestWhereLost << best[qsizetype(d)];
@@ -189,7 +189,7 @@ void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
         m_chart = m_maker->makeChart(lines, review.players.front().freshExpectation,
                                      QStringLiteral("A new game under best play"), this);
         m_chart->setObjectName(QStringLiteral("Chart"));
-        m_chart->setMinimumHeight(280);
+        m_chart->setMinimumHeight(250);
         m_chartBox->addWidget(m_chart);
     }
     show();

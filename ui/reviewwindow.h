@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "review.h"
+#include "strategy/review.h"
 
 class QLabel;
 class QTableWidget;

@@ -1,0 +1,338 @@
+// The hint and the review of a game on the board, with the game's whole strategy table.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+#include <random>
+
+#include "advisor.h"
+#include "boardwindow.h"
+#include "fonts.h"
+#include "modal.h"
+#include "reviewchartapi.h"
+#include "reviewwindow.h"
+#include "scorecell.h"
+#include "soundlog.h"
+#include "strategy/gameposition.h"
+#include "tempcwd.h"
+#include "turn.h"
+
+using namespace yomba;
+using yomba::testing::SoundLog;
+using yomba::testing::whenModal;
+
+class TestAdvice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void hintShowsTheBestPlay_data();
+    void hintShowsTheBestPlay();
+    void hintLastsWhileThePositionStands();
+    void reviewOfAWholeGame();
+    void reviewOfAGameEndedEarly();
+
+private:
+    // A game of two seats with dice drawn from a fixed seed, or with these first dice.
+    void startGame(const QString& faces = QString(), const QString& colours = QString());
+    // Hint on, and waits for the table the first time.
+    std::optional<yomba::Hint> askHint();
+    // Plays the current seat's next decision as the hint says.
+    void followHint();
+    // Scores the current seat's first open row at once.
+    void scoreFirstOpenRow();
+    bool gameOver() const { return m_board->btnRollDice->text() == QStringLiteral("Game Over!"); }
+
+    std::unique_ptr<TempCwd> m_cwd;
+    std::unique_ptr<SoundLog> m_log;
+    GameState m_gs;
+    TForm1* m_board = nullptr;
+};
+
+void TestAdvice::initTestCase()
+{
+    installFontSubstitutes();
+}
+
+void TestAdvice::init()
+{
+    m_cwd = std::make_unique<TempCwd>();
+    m_log = std::make_unique<SoundLog>();
+    m_gs = GameState{};
+    m_board = new TForm1(m_gs);
+    m_board->advisor()->setStrategyFiles({QStringLiteral(YOMBA_TEST_TABLE), QString()});
+    m_board->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_board));
+}
+
+void TestAdvice::cleanup()
+{
+    delete m_board;
+    m_board = nullptr;
+    m_log.reset();
+    m_cwd.reset();
+}
+
+void TestAdvice::startGame(const QString& faces, const QString& colours)
+{
+    auto first = std::make_shared<QList<int>>();
+    for (int i = 0; i < faces.size(); ++i)
+        *first << faces[i].digitValue() << colours[i].digitValue();
+    auto random = std::make_shared<std::mt19937>(17);
+    m_board->setRandomSource([first, random](int high) {
+        if (!first->isEmpty())
+            return first->takeFirst();
+        return 1 + int((*random)() % unsigned(high));
+    });
+    m_board->seatChosenPlayers({"ANN", "BOB", "", "", "", ""});
+    newGame(m_gs, *m_board);
+    m_board->refreshAnnotations();
+}
+
+std::optional<yomba::Hint> TestAdvice::askHint()
+{
+    m_board->Hint->trigger();
+    if (!m_board->advisor()->strategy()) {
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(m_board->advisor()->strategy(), 120000); }();
+        QCoreApplication::processEvents();
+    }
+    return m_board->advisor()->hint();
+}
+
+void TestAdvice::followHint()
+{
+    const std::optional<yomba::Hint> hint = askHint();
+    QVERIFY(hint);
+    const strategy::Choice& best = hint->best;
+    if (best.kind == strategy::Choice::Kind::Keep) {
+        for (int die = 1; die <= kDice; ++die) {
+            if (!best.hold[std::size_t(die - 1)])
+                m_board->imageClick(die);
+        }
+        m_board->btnRollDice->click();
+        return;
+    }
+    if (best.doubled != m_gs.doublerPending)
+        m_board->btnDoubler->click();
+    QTest::mouseClick(m_board->cell(hint->seat, strategy::boardRowOf(best)), Qt::LeftButton);
+}
+
+void TestAdvice::scoreFirstOpenRow()
+{
+    const int seat = m_gs.currentPlayer;
+    for (int row = 1; row <= kRows; ++row) {
+        if (strategy::clickChoice(m_gs, seat, row)) {
+            QTest::mouseClick(m_board->cell(seat, row), Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL("no open row");
+}
+
+void TestAdvice::hintShowsTheBestPlay_data()
+{
+    QTest::addColumn<QString>("faces");
+    QTest::addColumn<QString>("colours");
+    QTest::addColumn<int>("row"); // the row to stand on, 0 for a keep
+
+    QTest::newRow("five of a kind: stand on Yomba") << "66666" << "12121" << int(RowYomba);
+    QTest::newRow("a small straight: keep and roll") << "12346" << "12121" << 0;
+    QTest::newRow("three sixes: keep them") << "66612" << "11221" << 0;
+}
+
+// The hint shows the engine's best choice on the board without changing the game: the dice to
+// roll again framed, or the row to stand on; and its figures beside.
+void TestAdvice::hintShowsTheBestPlay()
+{
+    QFETCH(QString, faces);
+    QFETCH(QString, colours);
+    QFETCH(int, row);
+    startGame(faces, colours);
+    const GameState before = m_gs;
+    m_log->heard.clear();
+
+    m_board->Hint->trigger();
+    QVERIFY(m_board->lblHint->isVisible());
+    QVERIFY(m_board->lblHint->text().startsWith(QStringLiteral("Working out the best play")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->lblHint->text().startsWith(QStringLiteral("<b>Hint")),
+                             120000);
+
+    const std::optional<yomba::Hint> hint = m_board->advisor()->hint();
+    QVERIFY(hint);
+    const std::vector<strategy::Choice> choices =
+        m_board->advisor()->strategy()->advise(strategy::positionOf(m_gs, 1));
+    QCOMPARE(hint->best.expectedTotal, choices[0].expectedTotal);
+    QCOMPARE(hint->nextBest->expectedTotal, choices[1].expectedTotal);
+    const QString text = m_board->lblHint->text();
+    QVERIFY2(text.contains(QString::number(choices[0].expectedTotal, 'f', 1)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Next best: ")), qPrintable(text));
+
+    if (row != 0) {
+        QCOMPARE(int(hint->best.kind), int(strategy::Choice::Kind::Score));
+        QCOMPARE(strategy::boardRowOf(hint->best), row);
+        QVERIFY(m_board->cell(1, row)->isHinted());
+        for (int die = 1; die <= kDice; ++die)
+            QVERIFY(!m_board->findChild<PictureBox*>(QStringLiteral("Image%1").arg(die))
+                         ->hasHintMark());
+    } else {
+        QCOMPARE(int(hint->best.kind), int(strategy::Choice::Kind::Keep));
+        QVERIFY(text.contains(QStringLiteral("roll the framed dice again")));
+        for (int die = 1; die <= kDice; ++die) {
+            auto* image = m_board->findChild<PictureBox*>(QStringLiteral("Image%1").arg(die));
+            QCOMPARE(image->hasHintMark(), !hint->best.hold[std::size_t(die - 1)]);
+        }
+    }
+    // Nothing of the game moved: no die marked, no roll, no score, no sound.
+    QCOMPARE(m_gs.rollFlags, before.rollFlags);
+    QCOMPARE(m_gs.dice, before.dice);
+    QCOMPARE(int(m_gs.rollsUsed), int(before.rollsUsed));
+    QCOMPARE(m_gs.cellText, before.cellText);
+    QVERIFY(m_log->heard.isEmpty());
+}
+
+// Marking the dice the hint frames keeps it; a roll or a score takes it away. H asks for it.
+void TestAdvice::hintLastsWhileThePositionStands()
+{
+    startGame(QStringLiteral("66612"), QStringLiteral("11221"));
+    QVERIFY(m_board->Hint->isEnabled());
+    const std::optional<yomba::Hint> hint = askHint();
+    QVERIFY(hint && hint->best.kind == strategy::Choice::Kind::Keep);
+    QTRY_VERIFY(m_board->lblHint->isVisible());
+    m_board->imageClick(5);
+    QVERIFY(m_board->lblHint->isVisible());
+    m_board->btnRollDice->click();
+    QVERIFY(!m_board->lblHint->isVisible());
+    for (int die = 1; die <= kDice; ++die)
+        QVERIFY(!m_board->findChild<PictureBox*>(QStringLiteral("Image%1").arg(die))->hasHintMark());
+
+    m_board->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_board));
+    QTest::keyClick(m_board->windowHandle(), Qt::Key_H);
+    QVERIFY(m_board->lblHint->isVisible());
+    scoreFirstOpenRow();
+    QVERIFY(!m_board->lblHint->isVisible());
+    QVERIFY(!m_board->cell(1, RowOnes)->isHinted());
+}
+
+// Seat 1 plays every decision as the hint says, seat 2 scores its first open row at once: the
+// review finds seat 1 lost nothing and seat 2 something, each player's figures add up, and the
+// chart has a line per player with a point per decision, ending on his score.
+void TestAdvice::reviewOfAWholeGame()
+{
+    startGame();
+    QVERIFY(!m_board->ReviewLastGame->isEnabled());
+    int decisions1 = 0;
+    while (!gameOver()) {
+        if (m_gs.currentPlayer == 1) {
+            followHint();
+            ++decisions1;
+        } else {
+            scoreFirstOpenRow();
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(m_board->btnReview->isVisible());
+    QVERIFY(m_board->ReviewLastGame->isEnabled());
+    m_board->btnReview->click();
+    ReviewWindow* window = m_board->reviewWindow();
+    QVERIFY(window && window->isVisible());
+
+    const std::optional<strategy::GameReview> review = m_board->advisor()->reviewLastGame();
+    QVERIFY(review);
+    QCOMPARE(review->players.size(), std::size_t(2));
+    const strategy::PlayerReview& ann = review->players[0];
+    const strategy::PlayerReview& bob = review->players[1];
+    QCOMPARE(int(ann.decisions.size()), decisions1);
+    QCOMPARE(ann.pointsLost, 0.0);
+    QCOMPARE(ann.hintsUsed, decisions1);
+    QCOMPARE(int(bob.decisions.size()), 15); // one score a turn, no roll
+    QVERIFY(bob.pointsLost > 10);
+    QCOMPARE(bob.hintsUsed, 0);
+    for (const strategy::PlayerReview& p : review->players) {
+        QVERIFY(p.finished);
+        QCOMPARE(p.finalScore, double(m_gs.scores[p.name == "ANN" ? 1 : 2][RowGrand]));
+        QVERIFY(qAbs(p.luck - (p.finalScore - p.freshExpectation + p.pointsLost)) < 1e-6);
+    }
+
+    auto* summary = window->findChild<QTableWidget*>(QStringLiteral("Summary"));
+    QCOMPARE(summary->rowCount(), 2);
+    QCOMPARE(summary->item(0, 0)->text(), QStringLiteral("ANN"));
+    QCOMPARE(summary->item(0, 1)->text(), QString::number(m_gs.scores[1][RowGrand]));
+    QCOMPARE(summary->item(0, 2)->text(), QStringLiteral("373.1"));
+    QCOMPARE(summary->item(0, 3)->text(), QStringLiteral("0.0"));
+    QCOMPARE(summary->item(0, 5)->text(), QString::number(decisions1));
+    QCOMPARE(summary->item(1, 3)->text(), QString::number(bob.pointsLost, 'f', 1));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("Decisions"));
+    QCOMPARE(table->rowCount(), decisions1 + 15);
+    QCOMPARE(table->item(decisions1, 0)->text(), QStringLiteral("BOB"));
+    QVERIFY(window->findChild<QLabel*>(QStringLiteral("Meaning"))->text().contains(
+        QStringLiteral("Luck: the score, less best play, plus the points lost")));
+
+    const QList<ChartLine> lines = window->chartLines();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0].name, QStringLiteral("ANN"));
+    QCOMPARE(lines[0].points.size(), decisions1);
+    QCOMPARE(lines[1].points.size(), 15);
+    QVERIFY(lines[0].bestWhereLost.isEmpty());
+    QVERIFY(!lines[1].bestWhereLost.isEmpty());
+    for (int seat = 1; seat <= 2; ++seat) {
+        const QList<QPointF>& line = lines[seat - 1].points;
+        for (qsizetype i = 1; i < line.size(); ++i)
+            QVERIFY(line[i].x() > line[i - 1].x());
+        QCOMPARE(line.back(), QPointF(15, m_gs.scores[seat][RowGrand]));
+    }
+    QVERIFY(m_board->lblHint->isHidden());
+    // Nothing but the histories the Parts write: no file of the review.
+    QCOMPARE(QDir().entryList(QDir::Files),
+             (QStringList{QStringLiteral("ANN.DAT"), QStringLiteral("BOB.DAT")}));
+}
+
+// A game left by a new one is reviewed up to where it stopped; a score taken back is no
+// decision.
+void TestAdvice::reviewOfAGameEndedEarly()
+{
+    startGame(QStringLiteral("66612"), QStringLiteral("11221"));
+    m_board->imageClick(4);
+    m_board->imageClick(5);
+    m_board->btnRollDice->click();             // ANN: a keep
+    QTest::mouseClick(m_board->cell(1, RowSixes), Qt::LeftButton); // ANN: a score
+    m_board->UndoScore->trigger();             // taken back
+    QTest::mouseClick(m_board->cell(1, Row3K), Qt::LeftButton);    // ANN: another
+    scoreFirstOpenRow();                       // BOB
+    const int annTotal = m_gs.scores[1][RowGrand];
+    whenModal<QMessageBox>(m_board,
+                           [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    m_board->New1Click();
+    QCOMPARE(m_gs.gamesStarted, 2u);
+    QVERIFY(m_board->ReviewLastGame->isEnabled());
+    QVERIFY(!m_board->btnReview->isVisible());
+
+    m_board->ReviewLastGame->trigger();
+    ReviewWindow* window = m_board->reviewWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->findChild<QTableWidget*>(QStringLiteral("Decisions"))->rowCount() == 3, 120000);
+    QVERIFY(window->findChild<QLabel*>(QStringLiteral("Heading"))
+                ->text()
+                .contains(QStringLiteral("up to where it was ended")));
+    const std::optional<strategy::GameReview> review = m_board->advisor()->reviewLastGame();
+    QVERIFY(review);
+    const strategy::PlayerReview& ann = review->players[0];
+    QCOMPARE(ann.decisions.size(), std::size_t(2));
+    QCOMPARE(ann.decisions[1].decision.taken.row, strategy::ruleRowOf(Row3K));
+    QVERIFY(!ann.finished);
+    QCOMPARE(ann.finalScore, double(annTotal));
+    QCOMPARE(window->chartLines().size(), 2);
+    QCOMPARE(window->chartLines()[0].points.size(), 2);
+}
+
+QTEST_MAIN(TestAdvice)
+#include "tst_advice.moc"
