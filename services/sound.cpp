@@ -55,8 +55,8 @@ namespace {
 // build put it. Null when none loads.
 const SoundOutput* soundOutput()
 {
-    static const SoundOutput* output = qobject_cast<SoundOutput*>(loadModule(
-        QStringLiteral("yomba_soundout"), QStringLiteral(YOMBA_SOUNDOUT_PATH)));
+    static const SoundOutput* output = qobject_cast<SoundOutput*>(
+        loadModule(QStringLiteral("yomba_soundout"), QStringLiteral(YOMBA_SOUNDOUT_PATH)));
     return output;
 }
 

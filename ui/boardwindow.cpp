@@ -35,8 +35,8 @@
 #include "rules.h"
 #include "scorecell.h"
 #include "sound.h"
-#include "strategy/gameposition.h"
 #include "statboard.h"
+#include "strategy/gameposition.h"
 #include "turn.h"
 #include "widgets.h"
 
@@ -727,8 +727,9 @@ void TForm1::showHint()
     QString advice;
     if (best.kind == strategy::Choice::Kind::Keep) {
         const QString kept = keptFaces(dice, best);
-        advice = kept.isEmpty() ? QStringLiteral("Roll all five dice again.")
-                                : QStringLiteral("Keep %1 and roll the framed dice again.").arg(kept);
+        advice = kept.isEmpty()
+                     ? QStringLiteral("Roll all five dice again.")
+                     : QStringLiteral("Keep %1 and roll the framed dice again.").arg(kept);
         for (int die = 1; die <= kDice; ++die)
             m_dieImage[die]->setHintMark(!best.hold[std::size_t(die - 1)]);
     } else {
@@ -744,7 +745,8 @@ void TForm1::showHint()
             advice = QStringLiteral("Stand: score %1.").arg(name);
         m_cells[hint->seat][row]->setHinted(true);
     }
-    QString expected = QStringLiteral("Expected final total: %1").arg(best.expectedTotal, 0, 'f', 1);
+    QString expected =
+        QStringLiteral("Expected final total: %1").arg(best.expectedTotal, 0, 'f', 1);
     QString next;
     if (hint->nextBest) {
         next = QStringLiteral("Next best: %1 (%2)")
@@ -753,7 +755,8 @@ void TForm1::showHint()
     }
     showHintText(QStringLiteral("<b>Hint</b><br>%1<br><br>%2<br>%3")
                      .arg(advice.toHtmlEscaped(), expected.toHtmlEscaped(), next.toHtmlEscaped()));
-    lblHint->setAccessibleDescription(advice + QLatin1Char(' ') + expected + QStringLiteral(". ") + next);
+    lblHint->setAccessibleDescription(advice + QLatin1Char(' ') + expected + QStringLiteral(". ") +
+                                      next);
     m_hintKey = positionKey();
     m_advisor->hintShown();
 }

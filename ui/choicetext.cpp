@@ -2,28 +2,42 @@
 
 #include <QStringList>
 
-#include "strategy/gameposition.h"
 #include "rules.h"
+#include "strategy/gameposition.h"
 
 namespace yomba {
 
 QString rowName(int boardRow)
 {
     switch (boardRow) {
-    case RowOnes: return QStringLiteral("Ones");
-    case RowTwos: return QStringLiteral("Twos");
-    case RowThrees: return QStringLiteral("Threes");
-    case RowFours: return QStringLiteral("Fours");
-    case RowFives: return QStringLiteral("Fives");
-    case RowSixes: return QStringLiteral("Sixes");
-    case Row3K: return QStringLiteral("Three of a Kind");
-    case Row4K: return QStringLiteral("Four of a Kind");
-    case RowFH: return QStringLiteral("Full House");
-    case RowFl: return QStringLiteral("Flush");
-    case RowStr: return QStringLiteral("Straight");
-    case RowYomba: return QStringLiteral("Yomba");
-    case RowDumper: return QStringLiteral("Dumper");
-    default: return QString();
+    case RowOnes:
+        return QStringLiteral("Ones");
+    case RowTwos:
+        return QStringLiteral("Twos");
+    case RowThrees:
+        return QStringLiteral("Threes");
+    case RowFours:
+        return QStringLiteral("Fours");
+    case RowFives:
+        return QStringLiteral("Fives");
+    case RowSixes:
+        return QStringLiteral("Sixes");
+    case Row3K:
+        return QStringLiteral("Three of a Kind");
+    case Row4K:
+        return QStringLiteral("Four of a Kind");
+    case RowFH:
+        return QStringLiteral("Full House");
+    case RowFl:
+        return QStringLiteral("Flush");
+    case RowStr:
+        return QStringLiteral("Straight");
+    case RowYomba:
+        return QStringLiteral("Yomba");
+    case RowDumper:
+        return QStringLiteral("Dumper");
+    default:
+        return QString();
     }
 }
 

@@ -26,9 +26,8 @@ public:
         static const QColor colours[] = {QColor(0x1f, 0x5f, 0xbf), QColor(0xc0, 0x4a, 0x00),
                                          QColor(0x2a, 0x8a, 0x2a), QColor(0x8e, 0x2e, 0x9e),
                                          QColor(0x9e, 0x1e, 0x2e), QColor(0x20, 0x80, 0x90)};
-        static const Qt::PenStyle styles[] = {Qt::SolidLine,      Qt::DashLine,
-                                              Qt::DotLine,        Qt::DashDotLine,
-                                              Qt::DashDotDotLine, Qt::SolidLine};
+        static const Qt::PenStyle styles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
+                                              Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
         auto* chart = new QChart;
         chart->setTitle(QStringLiteral("Expected final total after each decision; rings: best "
                                        "play where a decision cost points"));

@@ -80,10 +80,10 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
     m_heading->setObjectName(QStringLiteral("Heading"));
     m_heading->setWordWrap(true);
 
-    m_summary = makeTable(this, "Summary",
-                          {QStringLiteral("Player"), QStringLiteral("Score"),
-                           QStringLiteral("Best play"), QStringLiteral("Points lost"),
-                           QStringLiteral("Luck"), QStringLiteral("Hints")});
+    m_summary =
+        makeTable(this, "Summary",
+                  {QStringLiteral("Player"), QStringLiteral("Score"), QStringLiteral("Best play"),
+                   QStringLiteral("Points lost"), QStringLiteral("Luck"), QStringLiteral("Hints")});
     m_summary->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_summary->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
@@ -91,11 +91,11 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
     m_meaning->setObjectName(QStringLiteral("Meaning"));
     m_meaning->setWordWrap(true);
 
-    m_decisions = makeTable(this, "Decisions",
-                            {QStringLiteral("Player"), QStringLiteral("Turn"),
-                             QStringLiteral("Roll"), QStringLiteral("Dice"),
-                             QStringLiteral("Decision"), QStringLiteral("Best choice"),
-                             QStringLiteral("Cost")});
+    m_decisions =
+        makeTable(this, "Decisions",
+                  {QStringLiteral("Player"), QStringLiteral("Turn"), QStringLiteral("Roll"),
+                   QStringLiteral("Dice"), QStringLiteral("Decision"),
+                   QStringLiteral("Best choice"), QStringLiteral("Cost")});
     m_decisions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_decisions->horizontalHeader()->setStretchLastSection(true);
 
@@ -165,10 +165,11 @@ void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
             m_decisions->setItem(r, 2,
                                  item(QString::number(3 - dr.decision.position.rollsLeft), true));
             m_decisions->setItem(r, 3, item(diceText(dice)));
-            m_decisions->setItem(r, 4, item(dr.decision.hinted ? done + QStringLiteral(" (hint)")
-                                                               : done));
             m_decisions->setItem(
-                r, 5, item(dr.cost > 0 ? choiceText(dice, dr.best, Wording::Advice) : QStringLiteral("the same")));
+                r, 4, item(dr.decision.hinted ? done + QStringLiteral(" (hint)") : done));
+            m_decisions->setItem(r, 5,
+                                 item(dr.cost > 0 ? choiceText(dice, dr.best, Wording::Advice)
+                                                  : QStringLiteral("the same")));
             m_decisions->setItem(r, 6, item(points(dr.cost), true));
             if (dr.cost > 0)
                 line.bestWhereLost << best[qsizetype(d)];
@@ -199,7 +200,8 @@ void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
 
 void ReviewWindow::showWaiting()
 {
-    m_heading->setText(QStringLiteral("Working out the best play: the review follows in a moment."));
+    m_heading->setText(
+        QStringLiteral("Working out the best play: the review follows in a moment."));
     m_meaning->clear();
     m_summary->setRowCount(0);
     m_decisions->setRowCount(0);

@@ -143,9 +143,12 @@ void TestAdvice::hintShowsTheBestPlay_data()
     QTest::addColumn<QString>("colours");
     QTest::addColumn<int>("row"); // the row to stand on, 0 for a keep
 
-    QTest::newRow("five of a kind: stand on Yomba") << "66666" << "12121" << int(RowYomba);
-    QTest::newRow("a small straight: keep and roll") << "12346" << "12121" << 0;
-    QTest::newRow("three sixes: keep them") << "66612" << "11221" << 0;
+    QTest::newRow("five of a kind: stand on Yomba") << "66666"
+                                                    << "12121" << int(RowYomba);
+    QTest::newRow("a small straight: keep and roll") << "12346"
+                                                     << "12121" << 0;
+    QTest::newRow("three sixes: keep them") << "66612"
+                                            << "11221" << 0;
 }
 
 // The hint shows the engine's best choice on the board without changing the game: the dice to
@@ -211,7 +214,8 @@ void TestAdvice::hintLastsWhileThePositionStands()
     m_board->btnRollDice->click();
     QVERIFY(!m_board->lblHint->isVisible());
     for (int die = 1; die <= kDice; ++die)
-        QVERIFY(!m_board->findChild<PictureBox*>(QStringLiteral("Image%1").arg(die))->hasHintMark());
+        QVERIFY(
+            !m_board->findChild<PictureBox*>(QStringLiteral("Image%1").arg(die))->hasHintMark());
 
     m_board->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_board));
@@ -274,8 +278,9 @@ void TestAdvice::reviewOfAWholeGame()
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("Decisions"));
     QCOMPARE(table->rowCount(), decisions1 + 15);
     QCOMPARE(table->item(decisions1, 0)->text(), QStringLiteral("BOB"));
-    QVERIFY(window->findChild<QLabel*>(QStringLiteral("Meaning"))->text().contains(
-        QStringLiteral("Luck: the score, less best play, plus the points lost")));
+    QVERIFY(window->findChild<QLabel*>(QStringLiteral("Meaning"))
+                ->text()
+                .contains(QStringLiteral("Luck: the score, less best play, plus the points lost")));
 
     const QList<ChartLine> lines = window->chartLines();
     QCOMPARE(lines.size(), 2);
@@ -303,11 +308,11 @@ void TestAdvice::reviewOfAGameEndedEarly()
     startGame(QStringLiteral("66612"), QStringLiteral("11221"));
     m_board->imageClick(4);
     m_board->imageClick(5);
-    m_board->btnRollDice->click();             // ANN: a keep
+    m_board->btnRollDice->click();                                 // ANN: a keep
     QTest::mouseClick(m_board->cell(1, RowSixes), Qt::LeftButton); // ANN: a score
-    m_board->UndoScore->trigger();             // taken back
+    m_board->UndoScore->trigger();                                 // taken back
     QTest::mouseClick(m_board->cell(1, Row3K), Qt::LeftButton);    // ANN: another
-    scoreFirstOpenRow();                       // BOB
+    scoreFirstOpenRow();                                           // BOB
     const int annTotal = m_gs.scores[1][RowGrand];
     whenModal<QMessageBox>(m_board,
                            [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
