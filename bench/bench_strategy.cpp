@@ -132,7 +132,7 @@ void reviewOfAGameOfSix(benchmark::State& state)
         benchmark::DoNotOptimize(reviewGame(s, log));
     state.counters["decisions"] = static_cast<double>(decisions);
 }
-BENCHMARK(reviewOfAGameOfSix)->Unit(benchmark::kMillisecond);
+BENCHMARK(reviewOfAGameOfSix)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

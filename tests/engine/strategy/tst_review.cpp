@@ -287,6 +287,11 @@ private slots:
         QFETCH(Choice, taken);
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                  reviewPlayer(game(), "Ann", {{position, taken}}, 0));
+        // The same from a game's log, where the players are reviewed side by side.
+        GameLog log;
+        log.start({"Ann", "Bob"});
+        log.record(2, {position, taken});
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, reviewGame(game(), log));
     }
 
     // A game of two players reviewed figure by figure: each expectation worked out from the
