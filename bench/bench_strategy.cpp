@@ -1,11 +1,15 @@
-// Timings of the strategy engine: the whole tables, advice for a position, reading a table.
+// Timings of the strategy engine: the whole tables, advice for a position, reading a table, the
+// review of a game.
 // The two-core figure is taken under `taskset -c 0,1` (see the README).
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
+#include <random>
 #include <thread>
 
+#include "playthrough.h"
+#include "strategy/review.h"
 #include "strategy/strategy.h"
 #include "strategy/yombarules.h"
 #include "strategycache.h"
@@ -73,6 +77,62 @@ void readTable(benchmark::State& state)
     }
 }
 BENCHMARK(readTable)->Unit(benchmark::kMillisecond);
+
+// A board that shows nothing and throws the dice by chance.
+class QuietBoard : public Board {
+public:
+    explicit QuietBoard(std::uint64_t seed) : m_rng(seed) {}
+    void setCellText(int, int, const std::string&) override {}
+    void setCategoryCellsEnabled(int, bool) override {}
+    void setSeatVisible(int, bool) override {}
+    void setSeatChecked(int, bool) override {}
+    void setAverageText(int, const std::string&) override {}
+    void setCurrentPlayerName(const std::string&) override {}
+    void showPlayerPicture(const std::string&) override {}
+    void setDumpersLeft(bool, const std::string&) override {}
+    void setDoublerVisible(bool) override {}
+    void setDoublerCaption(const std::string&) override {}
+    void showRollButton(bool, const std::string&) override {}
+    void showDie(int, int, int) override {}
+    void setDieVisible(int, bool) override {}
+    void setMenuEnabled(MenuCommand, bool) override {}
+    void focusForKeys() override {}
+    void play(Sound) override {}
+    int randomInt(int high) override { return std::uniform_int_distribution<int>(1, high)(m_rng); }
+    bool recordGame(int, std::int32_t) override { return true; }
+    std::string averageText(int) override { return "   0"; }
+    void showStatBoard(int, StatBoardMode) override {}
+    bool askQuitConfirmation(const std::string&) override { return true; }
+    void showMessage(const std::string&) override {}
+
+private:
+    std::mt19937_64 m_rng;
+};
+
+// The review of a finished game of six, played through the turn flow: each player takes the
+// best choice, and one time in five one of the next four instead, as players do.
+void reviewOfAGameOfSix(benchmark::State& state)
+{
+    const Strategy& s = yombaTable();
+    GameState gs;
+    QuietBoard board(1);
+    seatPlayers(gs, {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay"});
+    gs.noGameRunning = true;
+    std::mt19937_64 rng(2);
+    GameLog log;
+    testing::playThrough(gs, board, log, [&](const InTurn& p) {
+        const std::vector<Choice> choices = s.advise(p);
+        const std::size_t other = 1 + rng() % std::min<std::size_t>(4, choices.size() - 1);
+        return rng() % 5 == 0 && choices.size() > 1 ? choices[other] : choices.front();
+    });
+    std::size_t decisions = 0;
+    for (int seat = 1; seat <= log.seats(); ++seat)
+        decisions += log.decisions(seat).size();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reviewGame(s, log));
+    state.counters["decisions"] = static_cast<double>(decisions);
+}
+BENCHMARK(reviewOfAGameOfSix)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

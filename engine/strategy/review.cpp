@@ -1,7 +1,10 @@
 #include "review.h"
 
+#include <exception>
 #include <numeric>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "keepspace.h"
 
@@ -78,16 +81,16 @@ bool GameLog::empty() const
     return true;
 }
 
-GameLog::Seat& GameLog::at(int seat)
+const GameLog::Seat& GameLog::at(int seat) const
 {
     if (seat < 1 || seat > seats())
         throw std::out_of_range("no seat " + std::to_string(seat) + " in the game's log");
     return m_seats[seat - 1];
 }
 
-const GameLog::Seat& GameLog::at(int seat) const
+GameLog::Seat& GameLog::at(int seat)
 {
-    return const_cast<GameLog*>(this)->at(seat);
+    return const_cast<Seat&>(std::as_const(*this).at(seat));
 }
 
 const std::string& GameLog::name(int seat) const
@@ -172,10 +175,27 @@ PlayerReview reviewPlayer(const Strategy& strategy, const std::string& name,
 
 GameReview reviewGame(const Strategy& strategy, const GameLog& log)
 {
+    // A thread per player: the table is only read.
     GameReview review;
-    for (int seat = 1; seat <= log.seats(); ++seat)
-        review.players.push_back(
-            reviewPlayer(strategy, log.name(seat), log.decisions(seat), log.total(seat)));
+    review.players.resize(log.seats());
+    std::vector<std::exception_ptr> failed(log.seats());
+    std::vector<std::thread> workers;
+    for (int seat = 1; seat <= log.seats(); ++seat) {
+        workers.emplace_back([&, seat] {
+            try {
+                review.players[seat - 1] =
+                    reviewPlayer(strategy, log.name(seat), log.decisions(seat), log.total(seat));
+            } catch (...) {
+                failed[seat - 1] = std::current_exception();
+            }
+        });
+    }
+    for (std::thread& w : workers)
+        w.join();
+    for (const std::exception_ptr& e : failed) {
+        if (e)
+            std::rethrow_exception(e);
+    }
     return review;
 }
 

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <stdexcept>
 
+#include "playthrough.h"
+#include "recordingboard.h"
+#include "strategy/gameposition.h"
 #include "strategy/keepspace.h"
+#include "strategy/review.h"
 #include "strategy/ruletables.h"
 #include "strategy/states.h"
 #include "strategy/strategy.h"
@@ -19,6 +24,20 @@ using namespace yomba;
 using namespace yomba::strategy;
 using testing::diceFrom;
 using testing::rowOf;
+
+namespace {
+
+// The recording board with dice of chance.
+class RandomBoard : public RecordingBoard {
+public:
+    RandomBoard(const GameState& gs, std::uint64_t seed) : RecordingBoard(gs), m_rng(seed) {}
+    int randomInt(int high) override { return std::uniform_int_distribution<int>(1, high)(m_rng); }
+
+private:
+    std::mt19937_64 m_rng;
+};
+
+} // namespace
 
 // The whole tables of the game and of the published 15-row game, and what follows from them.
 class TestStrategyTables : public QObject {
@@ -190,6 +209,62 @@ private slots:
             }
             QVERIFY(std::abs(c.expectedTotal - sum / sequences) < 1e-9);
         }
+    }
+
+    // Games of six played through the turn flow, by the best choice and now and then by any
+    // other: every position the game shows is one the engine can value, and each player's review
+    // ends at the Grand total the game gave him.
+    void playedGamesReviewToTheirTotals_data()
+    {
+        QTest::addColumn<int>("seed");
+        for (int seed = 1; seed <= 3; ++seed)
+            QTest::addRow("seed %d", seed) << seed;
+    }
+    void playedGamesReviewToTheirTotals()
+    {
+        QFETCH(int, seed);
+        const Strategy& s = *m_yomba;
+        GameState gs;
+        RandomBoard board(gs, seed);
+        const SeatChoice names = {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay"};
+        seatPlayers(gs, names);
+        gs.noGameRunning = true;
+        std::mt19937_64 rng(seed);
+        GameLog log;
+        int positions = 0;
+        try {
+            testing::playThrough(gs, board, log, [&](const InTurn& p) {
+                ++positions;
+                if (const std::string why = s.whyImpossible(p); !why.empty())
+                    throw std::runtime_error("seat " + std::to_string(gs.currentPlayer) + ": " +
+                                             why);
+                const std::vector<Choice> choices = s.advise(p);
+                return rng() % 4 == 0 ? choices[rng() % choices.size()] : choices.front();
+            });
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        QVERIFY(gs.noGameRunning);
+        QVERIFY(positions >= kSeats * 15);
+
+        const GameReview review = reviewGame(s, log);
+        double lost = 0;
+        for (int seat = 1; seat <= kSeats; ++seat) {
+            const PlayerReview& r = review.players[seat - 1];
+            const double grand = gs.scores[seat][RowGrand];
+            QCOMPARE(r.name, gs.playerNames[seat]);
+            QCOMPARE(r.finalScore, grand);
+            QVERIFY(r.finished);
+            QCOMPARE(r.decisions.back().turn, 15);
+            QVERIFY2(std::abs(r.expectedAfter.back() - grand) < 1e-6,
+                     qPrintable(QStringLiteral("seat %1: %2 expected after the last score, %3 "
+                                               "on the board")
+                                    .arg(seat)
+                                    .arg(r.expectedAfter.back(), 0, 'f', 6)
+                                    .arg(grand)));
+            lost += r.pointsLost;
+        }
+        QVERIFY(lost > 0);
     }
 
     void tableRoundTripsThroughBytes()
