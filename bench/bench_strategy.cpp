@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "playthrough.h"
+#include "quietboard.h"
 #include "strategy/review.h"
 #include "strategy/strategy.h"
 #include "strategy/yombarules.h"
@@ -78,44 +79,13 @@ void readTable(benchmark::State& state)
 }
 BENCHMARK(readTable)->Unit(benchmark::kMillisecond);
 
-// A board that shows nothing and throws the dice by chance.
-class QuietBoard : public Board {
-public:
-    explicit QuietBoard(std::uint64_t seed) : m_rng(seed) {}
-    void setCellText(int, int, const std::string&) override {}
-    void setCategoryCellsEnabled(int, bool) override {}
-    void setSeatVisible(int, bool) override {}
-    void setSeatChecked(int, bool) override {}
-    void setAverageText(int, const std::string&) override {}
-    void setCurrentPlayerName(const std::string&) override {}
-    void showPlayerPicture(const std::string&) override {}
-    void setDumpersLeft(bool, const std::string&) override {}
-    void setDoublerVisible(bool) override {}
-    void setDoublerCaption(const std::string&) override {}
-    void showRollButton(bool, const std::string&) override {}
-    void showDie(int, int, int) override {}
-    void setDieVisible(int, bool) override {}
-    void setMenuEnabled(MenuCommand, bool) override {}
-    void focusForKeys() override {}
-    void play(Sound) override {}
-    int randomInt(int high) override { return std::uniform_int_distribution<int>(1, high)(m_rng); }
-    bool recordGame(int, std::int32_t) override { return true; }
-    std::string averageText(int) override { return "   0"; }
-    void showStatBoard(int, StatBoardMode) override {}
-    bool askQuitConfirmation(const std::string&) override { return true; }
-    void showMessage(const std::string&) override {}
-
-private:
-    std::mt19937_64 m_rng;
-};
-
 // The review of a finished game of six, played through the turn flow: each player takes the
 // best choice, and one time in five one of the next four instead, as players do.
 void reviewOfAGameOfSix(benchmark::State& state)
 {
     const Strategy& s = yombaTable();
     GameState gs;
-    QuietBoard board(1);
+    bench::QuietBoard board(1);
     seatPlayers(gs, {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay"});
     gs.noGameRunning = true;
     std::mt19937_64 rng(2);

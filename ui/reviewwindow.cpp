@@ -96,7 +96,8 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
                   {QStringLiteral("Player"), QStringLiteral("Turn"), QStringLiteral("Roll"),
                    QStringLiteral("Dice"), QStringLiteral("Decision"),
                    QStringLiteral("Best choice"), QStringLiteral("Cost")});
-    m_decisions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized to the contents once filled: a header that follows every item's change would measure
+    // the whole table again for each of them.
     m_decisions->horizontalHeader()->setStretchLastSection(true);
 
     auto* chartArea = new QWidget(this);
@@ -177,6 +178,7 @@ void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
         }
         lines << line;
     }
+    m_decisions->resizeColumnsToContents();
 
     // The chart's module is loaded at the first review.
     if (!m_makerTried) {
