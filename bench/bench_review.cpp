@@ -31,7 +31,7 @@ const GameLog& gameOfSix()
     static const GameLog log = [] {
         const Strategy& s = yombaTable();
         GameState gs;
-        bench::QuietBoard board(1);
+        testing::QuietBoard board(1);
         seatPlayers(gs, {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay"});
         gs.noGameRunning = true;
         std::mt19937_64 rng(2);

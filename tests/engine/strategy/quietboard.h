@@ -6,7 +6,7 @@
 
 #include "board.h"
 
-namespace yomba::bench {
+namespace yomba::strategy::testing {
 
 // A board that shows nothing and throws the dice by chance.
 class QuietBoard : public Board {
@@ -32,11 +32,11 @@ public:
     bool recordGame(int, std::int32_t) override { return true; }
     std::string averageText(int) override { return "   0"; }
     void showStatBoard(int, StatBoardMode) override {}
-    bool askQuitConfirmation(const std::string&) override { return true; }
+    bool askQuitConfirmation(const std::string&) override { return false; }
     void showMessage(const std::string&) override {}
 
 private:
     std::mt19937_64 m_rng;
 };
 
-} // namespace yomba::bench
+} // namespace yomba::strategy::testing
