@@ -44,7 +44,7 @@ Choice ruleOfThumb(const RuleSet& rules, const InTurn& position);
 // row the dice score 0 in while some open row pays more than 0. With chance kCasualBest, or when
 // there is no near-best choice, it takes the best; else one of the near-best, each as likely.
 // Draws from rng only when there is a near-best choice.
-constexpr double kCasualMargin = 3.0;
+constexpr double kCasualMargin = 4.0;
 constexpr double kCasualBest = 0.75;
 Choice casualChoice(const RuleSet& rules, const InTurn& position,
                     const std::vector<Choice>& advice, std::mt19937_64& rng);
@@ -95,9 +95,9 @@ private:
     const Strategy* m_table = nullptr;
 };
 
-// Means of 100,000 games of the game's rules by the rule of thumb and by Casual.
-constexpr double kRuleOfThumbMean = 0;
-constexpr double kCasualMean = 0;
+// Means of 100,000 games of the game's rules by the rule of thumb and by Casual (seed 2026).
+constexpr double kRuleOfThumbMean = 260.74;
+constexpr double kCasualMean = 355.16;
 
 // Solitaire games of the player's rules played by it (the simulation of strategy.h: game i from
 // its own generator seeded from (seed, i), whatever the threads).

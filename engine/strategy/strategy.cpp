@@ -546,8 +546,7 @@ SimulationResult runGames(std::uint64_t games, std::uint64_t seed, unsigned thre
     return result;
 }
 
-// One game by a policy; its final total. The dice are drawn as the strategy's own games draw
-// them: face, then colour, die by die.
+// One game by a policy; its final total. Each die thrown draws its face, then its colour.
 int playPolicyGame(const RuleSet& rules, const Policy& policy, std::mt19937_64& rng)
 {
     std::uniform_int_distribution<int> face(1, kFaces);
