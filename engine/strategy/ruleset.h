@@ -31,7 +31,8 @@ struct RuleSet {
 
     // What scoring the dice in a row stores: its points (doubled when doubled) and a bonus
     // that goes to the card beside them, given the state of the five-of-a-kind row. Must not
-    // depend on the order of the dice. Called only while the tables are filled.
+    // depend on the order of the dice. The solver calls it only while its tables are filled; a
+    // card's bookkeeping and the rule of thumb call it for the dice in hand.
     std::function<RowScore(int id, const Dice& dice, YombaRow fiveKindRow, bool doubled)> score;
     int fiveKindRow = -1; // index of the row whose state score() is told; -1: none
     bool colours = false; // dice are green or pink (else every die is given as green)

@@ -5,6 +5,8 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <exception>
+#include <mutex>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -489,26 +491,41 @@ int playGame(const Strategy& s, TurnSolver& solver, std::mt19937_64& rng)
 
 } // namespace
 
-SimulationResult Strategy::simulate(std::uint64_t games, std::uint64_t seed, unsigned threads) const
+namespace {
+
+// Games played on the workers, game g by play(worker, generator of g), and the tally of their
+// totals. The first exception a game throws ends the run and is thrown again here.
+SimulationResult runGames(std::uint64_t games, std::uint64_t seed, unsigned threads,
+                          const std::function<int(unsigned, std::mt19937_64&)>& play)
 {
     const unsigned workers = resolveThreads(threads);
     constexpr std::uint64_t kChunk = 256;
     const std::uint64_t chunks = (games + kChunk - 1) / kChunk;
     std::vector<std::map<int, std::uint64_t>> histogram(workers);
-    std::vector<std::unique_ptr<TurnSolver>> solvers;
-    for (unsigned w = 0; w < workers; ++w)
-        solvers.push_back(std::make_unique<TurnSolver>(*m_tables, *m_index));
+    std::mutex failure;
+    std::exception_ptr failed;
+    std::atomic<bool> stop{false};
 
     WorkerPool pool(workers);
     pool.run(
         chunks,
         [&](unsigned w, std::size_t chunk) {
-            for (std::uint64_t g = chunk * kChunk; g < std::min(games, (chunk + 1) * kChunk); ++g) {
+            for (std::uint64_t g = chunk * kChunk;
+                 g < std::min(games, (chunk + 1) * kChunk) && !stop.load(); ++g) {
                 std::mt19937_64 rng(splitmix64(seed ^ splitmix64(g)));
-                ++histogram[w][playGame(*this, *solvers[w], rng)];
+                try {
+                    ++histogram[w][play(w, rng)];
+                } catch (...) {
+                    std::lock_guard lock(failure);
+                    if (!failed)
+                        failed = std::current_exception();
+                    stop.store(true);
+                }
             }
         },
-        nullptr);
+        [&] { return !stop.load(); });
+    if (failed)
+        std::rethrow_exception(failed);
 
     SimulationResult result;
     result.games = games;
@@ -527,6 +544,105 @@ SimulationResult Strategy::simulate(std::uint64_t games, std::uint64_t seed, uns
         result.sd = static_cast<double>(std::sqrt(std::max<long double>(0, var)));
     }
     return result;
+}
+
+// One game by a policy; its final total. Each die thrown draws its face, then its colour.
+int playPolicyGame(const RuleSet& rules, const Policy& policy, std::mt19937_64& rng)
+{
+    std::uniform_int_distribution<int> face(1, kFaces);
+    std::bernoulli_distribution pink(0.5);
+    auto throwDie = [&](Dice& dice, int i) {
+        dice.faces[i] = face(rng);
+        dice.colours[i] = rules.colours && pink(rng) ? kPink : kGreen;
+    };
+    TurnStart card;
+    int turns = 0;
+    for (const RowRule& r : rules.rows) {
+        card.usesLeft.push_back(r.uses);
+        turns += r.uses;
+    }
+    card.doublerAvailable = rules.doubler;
+    for (int turn = 0; turn < turns; ++turn) {
+        InTurn at{card, {}, 2};
+        for (int i = 0; i < kDice; ++i)
+            throwDie(at.dice, i);
+        for (;;) {
+            const Choice c = policy(at, rng);
+            if (c.kind == Choice::Kind::Score) {
+                card = cardAfterScoring(rules, card, at.dice, c.row, c.doubled);
+                break;
+            }
+            if (at.rollsLeft == 0 ||
+                std::all_of(c.hold.begin(), c.hold.end(), [](bool held) { return held; }))
+                throw std::invalid_argument("a keep with no roll left, or of all five dice");
+            for (int i = 0; i < kDice; ++i) {
+                if (!c.hold[i])
+                    throwDie(at.dice, i);
+            }
+            --at.rollsLeft;
+        }
+    }
+    return finalTotal(rules, card);
+}
+
+} // namespace
+
+SimulationResult Strategy::simulate(std::uint64_t games, std::uint64_t seed, unsigned threads) const
+{
+    std::vector<std::unique_ptr<TurnSolver>> solvers;
+    for (unsigned w = 0; w < resolveThreads(threads); ++w)
+        solvers.push_back(std::make_unique<TurnSolver>(*m_tables, *m_index));
+    return runGames(games, seed, threads, [&](unsigned w, std::mt19937_64& rng) {
+        return playGame(*this, *solvers[w], rng);
+    });
+}
+
+SimulationResult simulate(const RuleSet& rules, const Policy& policy, std::uint64_t games,
+                          std::uint64_t seed, unsigned threads)
+{
+    return runGames(games, seed, threads, [&](unsigned, std::mt19937_64& rng) {
+        return playPolicyGame(rules, policy, rng);
+    });
+}
+
+TurnStart cardAfterScoring(const RuleSet& rules, const TurnStart& card, const Dice& dice, int row,
+                           bool doubled)
+{
+    if (row < 0 || row >= static_cast<int>(rules.rows.size()) ||
+        row >= static_cast<int>(card.usesLeft.size()) || card.usesLeft[row] <= 0)
+        throw std::invalid_argument("scoring a row that is not open");
+    if (doubled && !card.doublerAvailable)
+        throw std::invalid_argument("doubling without the doubler");
+    const int y = rules.fiveKindRow;
+    YombaRow state = YombaRow::Open;
+    if (y >= 0 && card.usesLeft[y] == 0)
+        state = card.fiveKindRowPositive ? YombaRow::Scored : YombaRow::ScoredZero;
+    const RowRule& r = rules.rows[row];
+    const RowScore s = rules.score(r.id, dice, state, doubled);
+
+    TurnStart next = card;
+    next.points += s.points + s.yombaBonus;
+    --next.usesLeft[row];
+    next.doublerAvailable = card.doublerAvailable && !doubled;
+    if (row == y)
+        next.fiveKindRowPositive = s.points > 0;
+    if (r.upper) {
+        next.upperTotal += s.points;
+        next.upperTierPossible = card.upperTierPossible &&
+                                 (!rules.meetsThreshold || rules.meetsThreshold(r.id, s.points));
+    }
+    return next;
+}
+
+int finalTotal(const RuleSet& rules, const TurnStart& card)
+{
+    const bool anyUpper = std::any_of(rules.rows.begin(), rules.rows.end(),
+                                      [](const RowRule& r) { return r.upper; });
+    const int bonus =
+        anyUpper ? rules.upperBonus(card.upperTotal,
+                                    card.upperTierPossible || !rules.meetsThreshold)
+                 : 0;
+    return static_cast<int>(std::lround(card.points)) + bonus;
 }
 
 } // namespace yomba::strategy

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <span>
 #include <stop_token>
 #include <string>
@@ -104,6 +105,24 @@ struct TableStats {
     double seconds = 0;                    // to build or to read
     unsigned threads = 0;                  // that built it; 0 when read
 };
+
+// The card after scoring the dice in an open row of the rules, with the doubler when doubled:
+// the rule set's score added to the points, the row's use taken, the upper fields and the
+// five-of-a-kind row brought up to date, the doubler gone with its use.
+TurnStart cardAfterScoring(const RuleSet& rules, const TurnStart& card, const Dice& dice, int row,
+                           bool doubled);
+// A finished card's Grand total: its points and the upper bonus its upper rows earn.
+int finalTotal(const RuleSet& rules, const TurnStart& card);
+
+// A player's choice at a position, with any chance drawn from the game's generator.
+using Policy = std::function<Choice(const InTurn& position, std::mt19937_64& rng)>;
+
+// Solitaire games of the rules played by a policy, a turn being at most three throws. Game i
+// draws its dice and the policy's chances from one std::mt19937_64 seeded from (seed, i), so the
+// result does not depend on the threads; the policy is called on several threads at once.
+// Throws std::invalid_argument for a choice that breaks the rules.
+SimulationResult simulate(const RuleSet& rules, const Policy& policy, std::uint64_t games,
+                          std::uint64_t seed, unsigned threads = 0);
 
 class Strategy {
 public:
