@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -25,6 +26,7 @@
 #include "advisor.h"
 #include "choicetext.h"
 #include "colours.h"
+#include "computerseats.h"
 #include "history.h"
 #include "howtoplay.h"
 #include "jpeg.h"
@@ -139,6 +141,12 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     connect(m_advisor, &Advisor::progress, this, &TForm1::strategyProgress);
     connect(m_advisor, &Advisor::ready, this, &TForm1::strategyReady);
     connect(m_advisor, &Advisor::failed, this, &TForm1::strategyFailed);
+    m_computers = new ComputerSeats(m_gs,
+                                    {[this](int die) { imageClick(die); },
+                                     [this] { btnRollDiceClick(); }, [this] { btnDoublerClick(); },
+                                     [this](int seat, int row) { scoreFromBoard(seat, row); }},
+                                    this);
+    connect(m_computers, &ComputerSeats::playing, this, &TForm1::showComputerPanel);
     buildMenu();
 
     auto* client = new QWidget(this);
@@ -224,6 +232,23 @@ void TForm1::buildMenu()
     Hint->setShortcut(QKeySequence(Qt::Key_H));
     Hint->setShortcutContext(Qt::WidgetShortcut);
     Hint->setEnabled(false);
+
+    ComputerSpeedMenu = Options->addMenu(QStringLiteral("Computer &Speed"));
+    ComputerSpeedMenu->setObjectName(QStringLiteral("ComputerSpeed"));
+    auto* speeds = new QActionGroup(this);
+    auto addSpeed = [&](const char* name, const char* caption, ComputerSpeed speed) {
+        QAction* action = ComputerSpeedMenu->addAction(latin1(caption));
+        action->setObjectName(latin1(name));
+        action->setCheckable(true);
+        action->setChecked(speed == m_computers->speed());
+        speeds->addAction(action);
+        connect(action, &QAction::triggered, this, [this, speed] { m_computers->setSpeed(speed); });
+        return action;
+    };
+    SpeedSlow = addSpeed("SpeedSlow", "&Slow", ComputerSpeed::Slow);
+    SpeedNormal = addSpeed("SpeedNormal", "&Normal", ComputerSpeed::Normal);
+    SpeedFast = addSpeed("SpeedFast", "&Fast", ComputerSpeed::Fast);
+    SpeedInstant = addSpeed("SpeedInstant", "&Instant", ComputerSpeed::Instant);
 
     About = bar->addAction(QStringLiteral("&About"));
     About->setObjectName(QStringLiteral("About"));
@@ -378,6 +403,24 @@ void TForm1::buildBoard(QWidget* client)
     }
     lblHint->setAccessibleName(QStringLiteral("Hint"));
     lblHint->hide();
+
+    lblComputer = new QLabel(client);
+    lblComputer->setObjectName(QStringLiteral("lblComputer"));
+    lblComputer->setGeometry(426, 252, 167, 165);
+    lblComputer->setWordWrap(true);
+    lblComputer->setAlignment(Qt::AlignCenter);
+    lblComputer->setMargin(8);
+    lblComputer->setFont(pixelFont("MS Sans Serif", 12));
+    lblComputer->setAutoFillBackground(true);
+    lblComputer->setFrameShape(QFrame::Box);
+    {
+        QPalette palette = lblComputer->palette();
+        palette.setColor(QPalette::Window, QColor(0xe8, 0xf0, 0xff));
+        palette.setColor(QPalette::WindowText, Qt::black);
+        lblComputer->setPalette(palette);
+    }
+    lblComputer->setAccessibleName(QStringLiteral("Computer player"));
+    lblComputer->hide();
 
     // Offered where the doubler stood once a game has ended.
     btnReview = new ClickButton(QStringLiteral("&Review this game"), client);
@@ -598,7 +641,8 @@ int TForm1::randomInt(int high)
 
 bool TForm1::recordGame(int seat, std::int32_t total)
 {
-    if (!isSeat(seat))
+    // A computer's game is not recorded, and so it gets no stat board.
+    if (!isSeat(seat) || m_computers->levelAt(seat))
         return false;
     const QString player = QString::fromLatin1(m_gs.playerNames[seat]);
     const QString error = appendGameRecord(player, total, QDateTime::currentDateTime());
@@ -612,12 +656,21 @@ std::string TForm1::averageText(int seat)
 {
     if (!isSeat(seat))
         return "   0";
+    if (const std::optional<double> expected = m_computers->expectedScore(seat))
+        return QString::number(std::lround(*expected)).rightJustified(4).toStdString();
     const QString average = playerAverage(QString::fromLatin1(m_gs.playerNames[seat]));
     return average.toLatin1().toStdString();
 }
 
 void TForm1::showStatBoard(int seat, StatBoardMode mode)
 {
+    if (m_computers->levelAt(seat)) {
+        if (mode == StatBoardMode::DuringGame)
+            showPlainMessage(this, QStringLiteral("%1 is played by the computer: its games are "
+                                                  "not recorded and it has no stat board.")
+                                       .arg(QString::fromLatin1(m_gs.playerNames[seat])));
+        return;
+    }
     if (m_form4)
         m_form4->showFor(isSeat(seat) ? QString::fromLatin1(m_gs.playerNames[seat]) : QString(),
                          mode);
@@ -637,8 +690,15 @@ void TForm1::showMessage(const std::string& text)
     showPlainMessage(this, QString::fromLatin1(text));
 }
 
+bool TForm1::personMayPlay() const
+{
+    return !m_computers->playsNow() || m_computers->acting();
+}
+
 void TForm1::btnRollDiceClick()
 {
+    if (!personMayPlay())
+        return;
     m_advisor->beforeRoll();
     rollDice(m_gs, *this);
     dropPendingInput();
@@ -647,6 +707,8 @@ void TForm1::btnRollDiceClick()
 
 void TForm1::scoreFromBoard(int seat, int row)
 {
+    if (!personMayPlay())
+        return;
     // The preview of the turn being scored goes at once, not after the score's sounds.
     for (int r = 1; r <= kRows; ++r)
         m_cells[seat][r]->setPreview(QString());
@@ -659,6 +721,8 @@ void TForm1::scoreFromBoard(int seat, int row)
 
 void TForm1::UndoScoreClick()
 {
+    if (canUndoScore(m_gs) && m_computers->levelAt(m_gs.undoPoint->currentPlayer))
+        return;
     if (undoScore(m_gs, *this)) {
         m_advisor->afterUndo(m_gs.currentPlayer);
         refreshAnnotations();
@@ -775,12 +839,19 @@ void TForm1::clearHint()
 
 void TForm1::strategyProgress(double fraction)
 {
+    m_strategyProgress = fraction;
+    if (lblComputer->isVisible())
+        showComputerPanel();
     if (m_hintWanted)
         showHintText(QStringLiteral("Working out the best play: %1 %…").arg(int(fraction * 100)));
 }
 
 void TForm1::strategyReady()
 {
+    m_computers->setTable(m_advisor->strategy());
+    showComputerAverages();
+    if (lblComputer->isVisible())
+        showComputerPanel();
     if (m_hintWanted) {
         if (Hint->isEnabled())
             showHint();
@@ -797,6 +868,41 @@ void TForm1::strategyFailed(const QString& reason)
     m_hintWanted = false;
     m_reviewWanted = false;
     showPlainMessage(this, QStringLiteral("The best play cannot be worked out: ") + reason);
+}
+
+void TForm1::showComputerPanel()
+{
+    const int seat = m_computers->playsNow() ? int(m_gs.currentPlayer) : 0;
+    const auto level = m_computers->levelAt(seat);
+    if (!level) {
+        lblComputer->hide();
+        return;
+    }
+    QString how;
+    if (*level == strategy::ComputerLevel::Beginner)
+        how = QStringLiteral("It plays by a rule of thumb.");
+    else if (m_computers->playsByRuleOfThumb(seat))
+        how = QStringLiteral("It plays by a rule of thumb until the best play is worked out "
+                             "(%1 %).")
+                  .arg(int(m_strategyProgress * 100));
+    else if (*level == strategy::ComputerLevel::Expert)
+        how = QStringLiteral("It plays the best play every time.");
+    else
+        how = QStringLiteral("It plays the best play most of the time, a near one otherwise.");
+    lblComputer->setText(QStringLiteral("<b>%1</b><br><br>%2")
+                             .arg(computerEntry(*level).toHtmlEscaped(), how.toHtmlEscaped()));
+    lblComputer->setAccessibleDescription(computerEntry(*level) + QStringLiteral(": ") + how);
+    lblComputer->show();
+    if (lblHint->isVisible())
+        lblHint->raise();
+}
+
+void TForm1::showComputerAverages()
+{
+    for (int seat = 1; seat <= m_gs.playerCount && seat <= kSeats; ++seat) {
+        if (m_computers->levelAt(seat))
+            setAverageText(seat, averageText(seat));
+    }
 }
 
 void TForm1::ReviewLastGameClick()
@@ -888,12 +994,17 @@ void TForm1::refreshAnnotations()
         f.setBold(running && seat == current);
         m_nameCell[seat]->setFont(f);
     }
-    UndoScore->setEnabled(canUndoScore(m_gs));
+    // A person does not take back the computer's score.
+    UndoScore->setEnabled(canUndoScore(m_gs) &&
+                          !m_computers->levelAt(m_gs.undoPoint->currentPlayer));
     const bool over = !m_gs.rollEnabled && m_gs.rollCaption == "Game Over!";
     Hint->setEnabled(running && !over);
     ReviewLastGame->setEnabled(!m_advisor->lastGame().empty());
     btnReview->setVisible(over && !m_advisor->lastGame().empty());
     updateAccessibleNames();
+    if (m_computers->wantsTable())
+        m_advisor->requestStrategy();
+    m_computers->sync();
 }
 
 void TForm1::updateAccessibleNames()
@@ -949,6 +1060,8 @@ void TForm1::updateAccessibleNames()
 
 void TForm1::btnDoublerClick()
 {
+    if (!personMayPlay())
+        return;
     toggleDoubler(m_gs, *this);
     // The keys go on marking dice and rolling, as after a roll, when the mouse armed it.
     focusForKeys();
@@ -964,6 +1077,8 @@ void TForm1::dropPendingInput()
 
 void TForm1::imageClick(int die)
 {
+    if (!personMayPlay())
+        return;
     markDieForRoll(m_gs, *this, die);
     refreshAnnotations();
 }
@@ -1072,6 +1187,10 @@ void TForm1::showSeatedPlayers()
         if (name.empty())
             continue;
         showName(m_nameCell[seat], QString::fromLatin1(name.substr(0, 6)));
+        if (m_computers->levelAt(seat)) {
+            setAverageText(seat, averageText(seat));
+            continue;
+        }
         QString refusal;
         const QString average = playerAverage(QString::fromLatin1(name), &refusal);
         setAverageText(seat, average.toLatin1().toStdString());
@@ -1166,6 +1285,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    m_computers->stop();
     // The windows go at once; the closing sound then plays to its end.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
@@ -1212,7 +1332,7 @@ bool TForm1::FormKeyPress(QObject* receiver, QKeyEvent* event)
     }
     const QString text = event->text();
     if (m_keyPreview && text.size() == 1 && text[0] >= QLatin1Char('1') &&
-        text[0] <= QLatin1Char('5')) {
+        text[0] <= QLatin1Char('5') && personMayPlay()) {
         keyPressed(m_gs, *this, text[0].toLatin1());
         refreshAnnotations();
     }
@@ -1223,6 +1343,8 @@ bool TForm1::FormKeyPress(QObject* receiver, QKeyEvent* event)
     // The rest of a turn from the keyboard: Up and Down choose a row, Space scores it, D arms
     // or disarms the doubler.
     if (!m_keyPreview || m_gs.noGameRunning || event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (!personMayPlay())
         return false;
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
         moveHighlight(key == Qt::Key_Down ? 1 : -1);

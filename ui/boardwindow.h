@@ -25,6 +25,7 @@ class QRadioButton;
 namespace yomba {
 
 class Advisor;
+class ComputerSeats;
 class PictureBox;
 class ReviewWindow;
 class ScoreCell;
@@ -147,11 +148,20 @@ public:
     QAction* ReviewLastGame = nullptr;
     QLabel* lblHint = nullptr;
     QPushButton* btnReview = nullptr;
+    QMenu* ComputerSpeedMenu = nullptr;
+    QAction* SpeedSlow = nullptr;
+    QAction* SpeedNormal = nullptr;
+    QAction* SpeedFast = nullptr;
+    QAction* SpeedInstant = nullptr;
+    // Over the picture of a seat the computer plays: its level and how it plays now.
+    QLabel* lblComputer = nullptr;
 
     // The strategy, the hint and the decisions kept for the review.
     Advisor* advisor() const { return m_advisor; }
     // The review window once opened; nullptr before.
     ReviewWindow* reviewWindow() const { return m_review; }
+    // The seats the computer plays.
+    ComputerSeats* computerSeats() const { return m_computers; }
 
     // The row of the current player that Space would score, 0 for none.
     int highlightedRow() const { return m_highlightRow; }
@@ -189,6 +199,12 @@ private:
     void strategyReady();
     void strategyFailed(const QString& reason);
     void openReview();
+    // A person's clicks and keys on the cells, dice, Roll Dice and the doubler count only when
+    // no computer is playing (the computer's own steps go through the same handlers).
+    bool personMayPlay() const;
+    void showComputerPanel();
+    // The average cell of each computer seat: its expected score as its play stands.
+    void showComputerAverages();
     // What the hint on show depends on: the game, the seat, the dice, the rolls, the doubler.
     QString positionKey() const;
 
@@ -220,9 +236,11 @@ private:
 
     Advisor* m_advisor = nullptr;
     ReviewWindow* m_review = nullptr;
-    bool m_hintWanted = false;   // asked for while the table was not there
-    bool m_reviewWanted = false; // likewise
-    QString m_hintKey;           // positionKey() of the hint on show; empty for none
+    ComputerSeats* m_computers = nullptr;
+    double m_strategyProgress = 0; // of the table being worked out
+    bool m_hintWanted = false;     // asked for while the table was not there
+    bool m_reviewWanted = false;   // likewise
+    QString m_hintKey;             // positionKey() of the hint on show; empty for none
 };
 
 } // namespace yomba

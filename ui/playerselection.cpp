@@ -1,6 +1,7 @@
 #include "playerselection.h"
 
 #include "colours.h"
+#include "computerseats.h"
 #include "filenames.h"
 #include "playerpictures.h"
 
@@ -30,6 +31,24 @@ QString nameOf(const std::string& stored)
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+bool isComputer(const std::string& stored)
+{
+    return computerLevelOfSeat(stored).has_value();
+}
+
+// The roster's names come first in a seat list; the separator and the computer's levels follow.
+int rosterCount(const QComboBox* combo)
+{
+    return combo->count() - 1 - int(strategy::kComputerLevels.size());
+}
+
+void addComputerEntries(QComboBox* combo)
+{
+    combo->insertSeparator(combo->count());
+    for (strategy::ComputerLevel level : strategy::kComputerLevels)
+        combo->addItem(computerEntry(level));
+}
+
 // The chosen players in seat order, as they are seated, without their own pictures.
 QString missingPicturesText(const SeatChoice& chosen)
 {
@@ -37,7 +56,7 @@ QString missingPicturesText(const SeatChoice& chosen)
     int missing = 0;
     for (const std::string& stored : chosen) {
         const QString name = nameOf(stored);
-        if (name.isEmpty() ||
+        if (name.isEmpty() || isComputer(stored) ||
             PlayerPictures::instance().picture(name).status != PlayerPicture::Missing)
             continue;
         text += name + kCrLf;
@@ -55,7 +74,7 @@ QString unusablePicturesText(const SeatChoice& chosen)
     QStringList lines;
     for (const std::string& stored : chosen) {
         const QString name = nameOf(stored);
-        if (name.isEmpty())
+        if (name.isEmpty() || isComputer(stored))
             continue;
         const PlayerPicture picture = PlayerPictures::instance().picture(name);
         const QString line = name + QStringLiteral(".jpg: ") + picture.problem;
@@ -76,7 +95,8 @@ QString unsafeNamesText(const SeatChoice& chosen)
         const QString name = nameOf(stored);
         QString why;
         const QString line = QStringLiteral("Player \"%1\": ").arg(name);
-        if (!name.isEmpty() && !isSafePlayerName(name, &why) && !lines.contains(line + why))
+        if (!name.isEmpty() && !isComputer(stored) && !isSafePlayerName(name, &why) &&
+            !lines.contains(line + why))
             lines << line + why;
     }
     if (lines.isEmpty())
@@ -96,9 +116,10 @@ bool lessIgnoringCase(const QString& a, const QString& b)
 // list holds (exact comparison) are skipped; the entry shown stays shown.
 void mergeSorted(QComboBox* combo, const QStringList& names)
 {
+    const int roster = rosterCount(combo);
     QStringList items;
-    items.reserve(combo->count());
-    for (int i = 0; i < combo->count(); ++i)
+    items.reserve(roster);
+    for (int i = 0; i < roster; ++i)
         items.append(combo->itemText(i));
     const QSet<QString> present(items.cbegin(), items.cend());
     const int shown = combo->currentIndex();
@@ -123,8 +144,11 @@ void mergeSorted(QComboBox* combo, const QStringList& names)
         return; // nothing new
     while (next < items.size())
         takeItem();
+    if (shown >= roster)
+        shownAt = int(merged.size()) + shown - roster; // a computer's level stays shown
     combo->clear();
     combo->addItems(merged);
+    addComputerEntries(combo);
     // A list that was empty selects its first entry by itself; it must still show none.
     combo->setCurrentIndex(shownAt);
 }
@@ -164,6 +188,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, kDialogFrame)
         combo->setGeometry(97, top, 118, 21);
         combo->setEditable(false);
         combo->setItemDelegate(new FixedRowDelegate(13, combo));
+        addComputerEntries(combo);
+        combo->setCurrentIndex(-1);
         combo->installEventFilter(this);
         combo->view()->installEventFilter(this);
         m_combo[k] = combo;
@@ -215,6 +241,10 @@ void TForm2::mergeRoster(const QStringList& names)
     sorted.reserve(names.size());
     QSet<QString> seen;
     for (const QString& name : names) {
+        // A roster cannot hold a computer's seat name ("/" is refused); one written into the
+        // file by hand is left out, so that a person is never taken for the computer.
+        if (computerLevelOfSeat(name.toLatin1().toStdString()))
+            continue;
         if (!seen.contains(name)) {
             seen.insert(name);
             sorted.append(name);
@@ -259,7 +289,9 @@ void TForm2::comboBoxKeyDown(int seat)
     }
     if (shown < 0)
         return;
-    combo->removeItem(shown);
+    // The computer's levels stay in the list: DELETE only leaves the seat empty.
+    if (shown < rosterCount(combo))
+        combo->removeItem(shown);
     combo->setCurrentIndex(-1);
 }
 
@@ -275,7 +307,13 @@ SeatChoice TForm2::chosenNames() const
     SeatChoice names;
     for (int k = 1; k <= kSeats; ++k) {
         const QComboBox* combo = m_combo[k];
-        if (combo->currentIndex() >= 0)
+        if (combo->currentIndex() < 0)
+            continue;
+        // By place, not text: a roster name may read like a computer's entry.
+        const int level = combo->currentIndex() - rosterCount(combo) - 1;
+        if (level >= 0)
+            names[k - 1] = computerSeatName(strategy::kComputerLevels[std::size_t(level)]);
+        else
             names[k - 1] = combo->currentText().left(10).toLatin1().toStdString();
     }
     return names;
@@ -300,7 +338,7 @@ void TForm2::btnExitClick()
     // the window goes on answering; the messages about them wait for the last.
     PlayerPictures::instance().forget();
     for (const std::string& name : m_chosen) {
-        if (!name.empty())
+        if (!name.empty() && !isComputer(name))
             PlayerPictures::instance().picture(nameOf(name));
     }
     finishChoice();

@@ -636,12 +636,11 @@ TurnStart cardAfterScoring(const RuleSet& rules, const TurnStart& card, const Di
 
 int finalTotal(const RuleSet& rules, const TurnStart& card)
 {
-    const bool anyUpper = std::any_of(rules.rows.begin(), rules.rows.end(),
-                                      [](const RowRule& r) { return r.upper; });
-    const int bonus =
-        anyUpper ? rules.upperBonus(card.upperTotal,
-                                    card.upperTierPossible || !rules.meetsThreshold)
-                 : 0;
+    const bool anyUpper =
+        std::any_of(rules.rows.begin(), rules.rows.end(), [](const RowRule& r) { return r.upper; });
+    const int bonus = anyUpper ? rules.upperBonus(card.upperTotal,
+                                                  card.upperTierPossible || !rules.meetsThreshold)
+                               : 0;
     return static_cast<int>(std::lround(card.points)) + bonus;
 }
 

@@ -214,7 +214,8 @@ void TestGame::firstLaunchInEmptyFolder()
     QStringList offered;
     whenModal<TForm2>(this, [&offered](TForm2* dialog) {
         auto* seat1 = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-        for (int i = 0; i < seat1->count(); ++i)
+        // The roster's names; the computer's levels follow them.
+        for (int i = 0; i < seat1->count() - 4; ++i)
             offered.append(seat1->itemText(i));
         seat1->setCurrentIndex(seat1->findText(QStringLiteral("Christophe")));
         auto* seat3 = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox3"));

@@ -41,7 +41,7 @@ pid=$!
 # The player selection: Ann in the first seat, then "Okay"; then the missing-picture message.
 for _ in $(seq 100); do xdotool search --name "Get player names" >/dev/null 2>&1 && break; sleep 0.1; done
 sleep 0.5
-xdotool mousemove 596 135 click 1; sleep 0.5; xdotool key Down Return; sleep 0.3
+xdotool mousemove 596 135 click 1; sleep 0.5; xdotool key Home Return; sleep 0.3
 xdotool mousemove 663 297 click 1; sleep 1; xdotool key Return; sleep 1
 /usr/bin/python3 "$here/atspi_board.py"
 result=$?

@@ -70,10 +70,17 @@ void writePicture(const QString& path)
     QVERIFY(img.save(path, "JPG"));
 }
 
+bool isSeparator(const QComboBox* combo, int index)
+{
+    return combo->itemData(index, Qt::AccessibleDescriptionRole).toString() ==
+           QLatin1String("separator");
+}
+
+// The roster's names in a seat list: the entries before the separator of the computer's levels.
 QStringList itemsOf(QComboBox* combo)
 {
     QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
+    for (int i = 0; i < combo->count() && !isSeparator(combo, i); ++i)
         items << combo->itemText(i);
     return items;
 }
@@ -495,12 +502,13 @@ void TestDialogs::selection_mergeMatchesInsertingOneByOne()
             QCOMPARE(itemsOf(combo), expected[k]);
             QCOMPARE(combo->currentIndex() >= 0 ? combo->currentText() : QString(), shown[k]);
             // Lists part ways: DELETE takes an entry from some; some show an entry.
-            if (combo->count() > 1 && (k + round) % 3 == 0) {
-                const int drop = int(random() % combo->count());
+            const int names = int(expected[k].size());
+            if (names > 1 && (k + round) % 3 == 0) {
+                const int drop = int(random() % names);
                 expected[k].removeAt(drop);
                 combo->removeItem(drop);
             }
-            combo->setCurrentIndex(k % 2 == 0 ? int(random() % combo->count()) : -1);
+            combo->setCurrentIndex(k % 2 == 0 ? int(random() % expected[k].size()) : -1);
             shown[k] = combo->currentIndex() >= 0 ? combo->currentText() : QString();
         }
     }

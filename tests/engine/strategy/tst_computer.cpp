@@ -202,8 +202,8 @@ private slots:
         QTest::addColumn<InTurn>("position");
         QTest::addColumn<Choice>("expected");
         const TurnStart fresh = gameCard({});
-        QTest::newRow("the face it has most of") << InTurn{fresh, diceFrom("2g3p3g5p3g"), 2}
-                                                 << keep("01101");
+        QTest::newRow("the face it has most of")
+            << InTurn{fresh, diceFrom("2g3p3g5p3g"), 2} << keep("01101");
         QTest::newRow("the higher face on equal counts")
             << InTurn{fresh, diceFrom("2g6p5g2p6g"), 2} << keep("01001");
         QTest::newRow("three of a face over a higher pair")
@@ -223,8 +223,7 @@ private slots:
         QTest::newRow("last roll: a row over the Dumper on equal pay")
             << InTurn{fresh, diceFrom("6g6p6g2p1g"), 0} << score(Row3K, false);
         QTest::newRow("last roll: the Dumper when it pays most")
-            << InTurn{gameCard(kAllButYomba), diceFrom("6g5p4g3p1g"), 0}
-            << score(RowDumper, false);
+            << InTurn{gameCard(kAllButYomba), diceFrom("6g5p4g3p1g"), 0} << score(RowDumper, false);
         QTest::newRow("nothing pays: the first open row")
             << InTurn{gameCard({RowOnes, RowTwos, RowThrees, RowFours, RowFives, RowSixes, Row3K,
                                 Row4K, RowFH, RowFl},
@@ -304,18 +303,15 @@ private slots:
                                                                {K::MarkDie, 3, 0},
                                                                {K::MarkDie, 5, 0},
                                                                {K::Roll, 0, 0}};
-        QTest::newRow("keep none") << keep("00000") << false
-                                   << std::vector<ComputerStep>{{K::MarkDie, 1, 0},
-                                                                {K::MarkDie, 2, 0},
-                                                                {K::MarkDie, 3, 0},
-                                                                {K::MarkDie, 4, 0},
-                                                                {K::MarkDie, 5, 0},
-                                                                {K::Roll, 0, 0}};
+        QTest::newRow("keep none")
+            << keep("00000") << false
+            << std::vector<ComputerStep>{{K::MarkDie, 1, 0}, {K::MarkDie, 2, 0}, {K::MarkDie, 3, 0},
+                                         {K::MarkDie, 4, 0}, {K::MarkDie, 5, 0}, {K::Roll, 0, 0}};
         QTest::newRow("a row") << score(RowFH, false) << false
                                << std::vector<ComputerStep>{{K::Score, 0, RowFH}};
-        QTest::newRow("a row doubled") << score(RowSixes, true) << false
-                                       << std::vector<ComputerStep>{{K::ToggleDoubler, 0, 0},
-                                                                    {K::Score, 0, RowSixes}};
+        QTest::newRow("a row doubled")
+            << score(RowSixes, true) << false
+            << std::vector<ComputerStep>{{K::ToggleDoubler, 0, 0}, {K::Score, 0, RowSixes}};
         QTest::newRow("a row doubled, already armed")
             << score(RowDumper, true) << true
             << std::vector<ComputerStep>{{K::Score, 0, RowDumper}};

@@ -1,0 +1,193 @@
+#include "computerseats.h"
+
+#include <QApplication>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace yomba {
+
+using strategy::ComputerLevel;
+using strategy::ComputerStep;
+
+std::string computerSeatName(ComputerLevel level)
+{
+    return std::string("CPU/") + strategy::levelName(level);
+}
+
+std::optional<ComputerLevel> computerLevelOfSeat(const std::string& seatName)
+{
+    if (seatName.rfind("CPU/", 0) != 0)
+        return std::nullopt;
+    return strategy::levelNamed(std::string_view(seatName).substr(4));
+}
+
+QString computerEntry(ComputerLevel level)
+{
+    return QStringLiteral("Computer (%1)").arg(QLatin1String(strategy::levelName(level)));
+}
+
+int pauseOf(ComputerSpeed speed)
+{
+    switch (speed) {
+    case ComputerSpeed::Slow:
+        return 1400;
+    case ComputerSpeed::Normal:
+        return 700;
+    case ComputerSpeed::Fast:
+        return 250;
+    case ComputerSpeed::Instant:
+        break;
+    }
+    return 0;
+}
+
+ComputerSeats::ComputerSeats(const GameState& gs, Hands hands, QObject* parent)
+    : QObject(parent), m_gs(gs),
+      m_hands(std::move(hands)), m_players{strategy::ComputerPlayer(ComputerLevel::Beginner),
+                                           strategy::ComputerPlayer(ComputerLevel::Casual),
+                                           strategy::ComputerPlayer(ComputerLevel::Expert)}
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &ComputerSeats::step);
+}
+
+std::optional<ComputerLevel> ComputerSeats::levelAt(int seat) const
+{
+    if (seat < 1 || seat > m_gs.playerCount || seat > kSeats)
+        return std::nullopt;
+    return computerLevelOfSeat(m_gs.playerNames[seat]);
+}
+
+bool ComputerSeats::anyComputer() const
+{
+    for (int seat = 1; seat <= m_gs.playerCount && seat <= kSeats; ++seat) {
+        if (levelAt(seat))
+            return true;
+    }
+    return false;
+}
+
+bool ComputerSeats::wantsTable() const
+{
+    for (int seat = 1; seat <= m_gs.playerCount && seat <= kSeats; ++seat) {
+        const auto level = levelAt(seat);
+        if (level && *level != ComputerLevel::Beginner && !m_players[int(*level)].table())
+            return true;
+    }
+    return false;
+}
+
+void ComputerSeats::setTable(const strategy::Strategy* table)
+{
+    for (strategy::ComputerPlayer& p : m_players)
+        p.setTable(table);
+}
+
+std::optional<double> ComputerSeats::expectedScore(int seat) const
+{
+    const auto level = levelAt(seat);
+    if (!level)
+        return std::nullopt;
+    return m_players[int(*level)].expectedScore();
+}
+
+bool ComputerSeats::playsByRuleOfThumb(int seat) const
+{
+    const auto level = levelAt(seat);
+    return level && m_players[int(*level)].playsByRuleOfThumb();
+}
+
+bool ComputerSeats::playsNow() const
+{
+    // At Game Over the roll button is off with the last seat still current.
+    return !m_gs.noGameRunning && m_gs.rollCaption != "Game Over!" &&
+           levelAt(m_gs.currentPlayer).has_value();
+}
+
+void ComputerSeats::setSpeed(ComputerSpeed speed)
+{
+    m_speed = speed;
+    if (m_timer.isActive())
+        m_timer.start(pauseOf(m_speed));
+}
+
+ComputerSeats::Plan ComputerSeats::planNow() const
+{
+    return {m_gs.gamesStarted, m_gs.currentPlayer, m_gs.rollsUsed};
+}
+
+void ComputerSeats::sync()
+{
+    if (m_acting)
+        return; // the step that is running syncs when it is done
+    const int seat = playsNow() ? int(m_gs.currentPlayer) : 0;
+    if (seat != m_announced) {
+        m_announced = seat;
+        emit playing(seat);
+    }
+    if (!seat) {
+        stop();
+        return;
+    }
+    if (!m_steps.empty() && !(m_plan == planNow()))
+        m_steps.clear(); // the game went elsewhere (a new game, an undo): plan anew
+    if (!m_timer.isActive())
+        m_timer.start(pauseOf(m_speed));
+}
+
+void ComputerSeats::stop()
+{
+    m_timer.stop();
+    m_steps.clear();
+}
+
+void ComputerSeats::step()
+{
+    if (m_acting || QApplication::activeModalWidget()) {
+        m_timer.start(pauseOf(m_speed)); // a question or a message is open: wait for it
+        return;
+    }
+    if (!playsNow()) {
+        sync();
+        return;
+    }
+    if (m_steps.empty() || !(m_plan == planNow())) {
+        const strategy::ComputerPlayer& player = m_players[int(*levelAt(m_gs.currentPlayer))];
+        std::vector<ComputerStep> steps;
+        try {
+            steps = player.nextSteps(m_gs, m_rng);
+        } catch (const std::invalid_argument&) {
+            // A card the table cannot value (never in a game played on this board): the rule
+            // of thumb takes any card.
+            strategy::ComputerPlayer plain(ComputerLevel::Beginner);
+            steps = plain.nextSteps(m_gs, m_rng);
+        }
+        m_steps.assign(steps.begin(), steps.end());
+        m_plan = planNow();
+    }
+    const ComputerStep next = m_steps.front();
+    m_steps.pop_front();
+    m_acting = true;
+    switch (next.kind) {
+    case ComputerStep::Kind::MarkDie:
+        m_hands.markDie(next.die);
+        break;
+    case ComputerStep::Kind::Roll:
+        m_hands.roll();
+        break;
+    case ComputerStep::Kind::ToggleDoubler:
+        m_hands.toggleDoubler();
+        break;
+    case ComputerStep::Kind::Score:
+        m_hands.score(m_gs.currentPlayer, next.row);
+        break;
+    }
+    m_acting = false;
+    m_plan = planNow(); // the rest of the plan goes on from here
+    if (next.kind == ComputerStep::Kind::Roll || next.kind == ComputerStep::Kind::Score)
+        m_steps.clear();
+    sync();
+}
+
+} // namespace yomba

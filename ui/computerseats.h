@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "gamestate.h"
+#include "strategy/computer.h"
+
+namespace yomba {
+
+// A seat the computer plays is told by its name, which no roster name can be: the roster
+// refuses "/" (a name becomes a file name). "CPU/Expert", "CPU/Casual", "CPU/Beginner".
+std::string computerSeatName(strategy::ComputerLevel level);
+std::optional<strategy::ComputerLevel> computerLevelOfSeat(const std::string& seatName);
+// The entry of a level in the player selection's lists: "Computer (Expert)".
+QString computerEntry(strategy::ComputerLevel level);
+
+// The pause between two steps of a computer's turn.
+enum class ComputerSpeed { Slow, Normal, Fast, Instant };
+int pauseOf(ComputerSpeed speed); // milliseconds
+
+// Plays the computer's seats of the running game through the board's own handlers (hands), a
+// step at a time at the chosen pace: a die marked, a roll, the doubler, a score. It never
+// changes the game itself. While a modal window is open (the quit question, a message) it waits.
+class ComputerSeats : public QObject {
+    Q_OBJECT
+public:
+    struct Hands {
+        std::function<void(int die)> markDie;
+        std::function<void()> roll;
+        std::function<void()> toggleDoubler;
+        std::function<void(int seat, int row)> score;
+    };
+    ComputerSeats(const GameState& gs, Hands hands, QObject* parent = nullptr);
+
+    std::optional<strategy::ComputerLevel> levelAt(int seat) const;
+    bool anyComputer() const;
+    // Whether a seat that is seated wants the strategy table and does not have it yet.
+    bool wantsTable() const;
+    // The game's table once ready (kept by the caller); until then every level plays by its
+    // rule of thumb.
+    void setTable(const strategy::Strategy* table);
+    // The seat's expected Grand total under its play as it stands; nullopt for a person.
+    std::optional<double> expectedScore(int seat) const;
+    bool playsByRuleOfThumb(int seat) const;
+
+    // A game runs and its current seat is the computer's.
+    bool playsNow() const;
+    // Inside one of its own steps: the board's handlers let it act.
+    bool acting() const { return m_acting; }
+
+    void setSpeed(ComputerSpeed speed);
+    ComputerSpeed speed() const { return m_speed; }
+    void seed(std::uint64_t seed) { m_rng.seed(seed); }
+
+    // After every change of the game: plans and paces the next step, or stops.
+    void sync();
+    // Stops where it is; sync() starts it again.
+    void stop();
+
+signals:
+    // The computer's turn began or went on (seat), or no computer plays now (0).
+    void playing(int seat);
+
+private:
+    struct Plan {
+        std::uint32_t game = 0;
+        int seat = 0;
+        int rollsUsed = 0;
+        bool operator==(const Plan&) const = default;
+    };
+    Plan planNow() const;
+    void step();
+
+    const GameState& m_gs;
+    Hands m_hands;
+    std::array<strategy::ComputerPlayer, 3> m_players;
+    std::mt19937_64 m_rng{std::random_device{}()};
+    ComputerSpeed m_speed = ComputerSpeed::Normal;
+    QTimer m_timer;
+    std::deque<strategy::ComputerStep> m_steps;
+    Plan m_plan;
+    bool m_acting = false;
+    int m_announced = -1;
+};
+
+} // namespace yomba
