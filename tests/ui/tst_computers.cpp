@@ -1,0 +1,343 @@
+// Seats the computer plays, chosen in the player selection and played through the board, with
+// the game's whole strategy table.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+#include "advisor.h"
+#include "boardwindow.h"
+#include "computerseats.h"
+#include "fonts.h"
+#include "modal.h"
+#include "playerselection.h"
+#include "scorecell.h"
+#include "soundlog.h"
+#include "strategy/review.h"
+#include "tempcwd.h"
+
+using namespace yomba;
+using strategy::ComputerLevel;
+using yomba::testing::ModalDriver;
+using yomba::testing::SoundLog;
+
+namespace {
+
+// A seat's choice in the selection: a roster name, or a level of the computer.
+struct Pick {
+    QString name;
+    std::optional<ComputerLevel> level;
+};
+
+int countLines(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : -1;
+}
+
+} // namespace
+
+class TestComputers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void selectionOffersTheLevels();
+    void aPersonAndTwoComputersToGameOver();
+    void quitDuringAComputerTurn_data();
+    void quitDuringAComputerTurn();
+    void sixComputersAtInstantSpeed();
+
+private:
+    // Players > Pick for Play with these picks for seats 1, 2, ...; the game begins.
+    void pick(const QList<Pick>& picks, bool pictureMessage);
+    bool gameOver() const { return m_board->btnRollDice->text() == QStringLiteral("Game Over!"); }
+    // The person at the current seat scores his first open row.
+    void personScores();
+
+    std::unique_ptr<TempCwd> m_cwd;
+    std::unique_ptr<SoundLog> m_log;
+    GameState m_gs;
+    TForm1* m_board = nullptr;
+    TForm2* m_selection = nullptr;
+};
+
+void TestComputers::initTestCase()
+{
+    installFontSubstitutes();
+}
+
+void TestComputers::init()
+{
+    m_cwd = std::make_unique<TempCwd>();
+    m_log = std::make_unique<SoundLog>();
+    writeBytes(QStringLiteral("PlayerNm.Dat"), "Ann\r\n");
+    m_gs = GameState{};
+    m_board = new TForm1(m_gs);
+    m_selection = new TForm2(m_board);
+    m_board->setWindows(m_selection, nullptr, nullptr, nullptr);
+    m_board->advisor()->setStrategyFiles({QStringLiteral(YOMBA_TEST_TABLE), QString()});
+    m_board->computerSeats()->seed(5);
+    m_board->seedRandom(11);
+    m_board->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_board));
+}
+
+void TestComputers::cleanup()
+{
+    delete m_board;
+    m_board = nullptr;
+    m_log.reset();
+    m_cwd.reset();
+}
+
+void TestComputers::pick(const QList<Pick>& picks, bool pictureMessage)
+{
+    ModalDriver driver;
+    driver.expect<TForm2>([&](TForm2* dialog) {
+        for (int k = 1; k <= int(picks.size()); ++k) {
+            auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(k));
+            const Pick& p = picks[k - 1];
+            // A level's entry is found from the end: a roster name may read the same.
+            const int at = p.level ? combo->count() - 3 + int(*p.level) : combo->findText(p.name);
+            combo->setCurrentIndex(at);
+        }
+        dialog->findChild<QPushButton*>(QStringLiteral("btnExit"))->click();
+    });
+    if (pictureMessage)
+        driver.expectMessage();
+    m_board->PickforPlay1Click();
+    QVERIFY(driver.allDone());
+    QVERIFY(driver.unexpected().isEmpty());
+}
+
+void TestComputers::personScores()
+{
+    const int seat = m_gs.currentPlayer;
+    for (int row : {RowOnes, RowTwos, RowThrees, RowFours, RowFives, RowSixes, Row3K, Row4K, RowFH,
+                    RowFl, RowStr, RowYomba, RowDumper}) {
+        if (m_board->cell(seat, row)->text().isEmpty() || row == RowDumper) {
+            QTest::mouseClick(m_board->cell(seat, row), Qt::LeftButton);
+            return;
+        }
+    }
+}
+
+// The levels follow the roster's names in every seat list; DELETE leaves them there, and a
+// computer's seat name written into the roster by hand is left out.
+void TestComputers::selectionOffersTheLevels()
+{
+    writeBytes(QStringLiteral("PlayerNm.Dat"), "Bob\r\nCPU/Expert\r\nComputer (\r\n");
+    ModalDriver driver;
+    QStringList offered;
+    SeatChoice chosen;
+    driver.expect<TForm2>([&](TForm2* dialog) {
+        auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        for (int i = 0; i < combo->count(); ++i)
+            offered << combo->itemText(i);
+        combo->setCurrentIndex(combo->count() - 1);
+        QTest::keyClick(combo, Qt::Key_Delete);
+        QCOMPARE(combo->count(), int(offered.size()));
+        QCOMPARE(combo->currentIndex(), -1);
+        combo->setCurrentIndex(1); // the roster's "Computer (": a person
+        auto* combo2 = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+        combo2->setCurrentIndex(combo2->count() - 1);
+        auto* combo3 = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox3"));
+        combo3->setCurrentIndex(combo3->count() - 3);
+        chosen = dialog->chosenNames();
+        dialog->findChild<QPushButton*>(QStringLiteral("btnExit"))->click();
+    });
+    driver.expectMessage(); // the person's picture is missing, and only his
+    m_board->PickforPlay1Click();
+    QVERIFY(driver.allDone());
+    // The roster keeps ten characters of a name.
+    QCOMPARE(offered, (QStringList{QStringLiteral("Bob"), QStringLiteral("Computer ("), QString(),
+                                   QStringLiteral("Computer (Beginner)"),
+                                   QStringLiteral("Computer (Casual)"),
+                                   QStringLiteral("Computer (Expert)")}));
+    QCOMPARE(chosen, (SeatChoice{"Computer (", "CPU/Expert", "CPU/Beginner", "", "", ""}));
+    QCOMPARE(driver.texts().value(0), QStringLiteral("The following pictures could not be "
+                                                     "located:\r\nComputer (\r\nSimply copy a jpeg "
+                                                     "picture to the current directory, and name "
+                                                     "it the same as the player, like JANE.jpg."));
+    QCOMPARE(m_board->findChild<QLineEdit*>(QStringLiteral("P2Name"))->text(),
+             QStringLiteral("CPU/Ex"));
+    QVERIFY(!m_board->computerSeats()->levelAt(1));
+    QCOMPARE(m_board->computerSeats()->levelAt(2), std::optional(ComputerLevel::Expert));
+    QCOMPARE(m_board->computerSeats()->levelAt(3), std::optional(ComputerLevel::Beginner));
+}
+
+// Ann against Expert and Casual at Instant speed: the computers play their turns themselves,
+// a person's clicks on their turn count for nothing, Ann's game is recorded and theirs are not,
+// and Expert loses nothing in the review.
+void TestComputers::aPersonAndTwoComputersToGameOver()
+{
+    m_board->advisor()->requestStrategy();
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->advisor()->strategy(), 120000);
+    m_board->SpeedInstant->trigger();
+    pick({{QStringLiteral("Ann"), {}}, {{}, ComputerLevel::Expert}, {{}, ComputerLevel::Casual}},
+         true);
+    QCOMPARE(m_gs.playerNames[2], std::string("CPU/Expert"));
+    const double value = m_board->advisor()->strategy()->newGameValue();
+    QCOMPARE(m_board->findChild<QLineEdit*>(QStringLiteral("P2Avg"))->text().trimmed(),
+             QString::number(std::lround(value)));
+    QCOMPARE(m_board->findChild<QLineEdit*>(QStringLiteral("P3Avg"))->text().trimmed(),
+             QString::number(std::lround(strategy::kCasualMean)));
+
+    bool triedClicks = false;
+    int turns = 0;
+    while (!gameOver()) {
+        if (m_gs.currentPlayer == 1) {
+            QVERIFY(m_board->lblComputer->isHidden());
+            personScores();
+            ++turns;
+            continue;
+        }
+        if (!triedClicks) {
+            triedClicks = true;
+            QVERIFY(m_board->lblComputer->isVisible());
+            QVERIFY(m_board->lblComputer->text().contains(QStringLiteral("Computer (Expert)")));
+            const GameState before = m_gs;
+            m_board->btnRollDice->click();
+            QTest::mouseClick(m_board->cell(2, RowOnes), Qt::LeftButton);
+            QTest::mouseClick(m_board->findChild<QWidget*>(QStringLiteral("Image1")),
+                              Qt::LeftButton);
+            QTest::keyClick(m_board->Edit1, Qt::Key_2);
+            QCOMPARE(m_gs.rollsUsed, before.rollsUsed);
+            QCOMPARE(m_gs.rollFlags, before.rollFlags);
+            QCOMPARE(m_gs.cellText, before.cellText);
+        }
+        const int seat = m_gs.currentPlayer;
+        QTRY_VERIFY_WITH_TIMEOUT(m_gs.currentPlayer != seat || gameOver(), 10000);
+    }
+    QCOMPARE(turns, 15);
+    for (int seat = 2; seat <= 3; ++seat) {
+        for (int row : {RowOnes, RowSixes, Row3K, RowYomba})
+            QVERIFY(!m_board->cell(seat, row)->text().isEmpty());
+    }
+    QCOMPARE(QDir().entryList(QDir::Files),
+             (QStringList{QStringLiteral("Ann.DAT"), QStringLiteral("PlayerNm.Dat")}));
+    QCOMPARE(countLines(QStringLiteral("Ann.DAT")), 1);
+
+    const std::optional<strategy::GameReview> review = m_board->advisor()->reviewLastGame();
+    QVERIFY(review);
+    QCOMPARE(review->players.size(), std::size_t(3));
+    QCOMPARE(review->players[1].name, std::string("CPU/Expert"));
+    QVERIFY(review->players[1].decisions.size() >= 15);
+    QCOMPARE(review->players[1].pointsLost, 0.0);
+    QCOMPARE(review->players[2].finalScore, double(m_gs.scores[3][RowGrand]));
+}
+
+void TestComputers::quitDuringAComputerTurn_data()
+{
+    QTest::addColumn<bool>("exit"); // Game > Exit, else Game > New
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("New, then No") << false << false;
+    QTest::newRow("New, then Yes") << false << true;
+    QTest::newRow("Exit, then No") << true << false;
+    QTest::newRow("Exit, then Yes") << true << true;
+}
+
+// The quit question stops the computer while it is open; No lets it go on, Yes ends the game
+// where it stands with only the person's record, and the computer plays no more of it.
+void TestComputers::quitDuringAComputerTurn()
+{
+    QFETCH(bool, exit);
+    QFETCH(bool, yes);
+    m_board->advisor()->requestStrategy();
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->advisor()->strategy(), 120000);
+    m_board->SpeedFast->trigger();
+    pick({{QStringLiteral("Ann"), {}}, {{}, ComputerLevel::Expert}}, true);
+    personScores();
+    QCOMPARE(int(m_gs.currentPlayer), 2);
+
+    ModalDriver driver;
+    bool stood = false;
+    driver.expect<QMessageBox>([&](QMessageBox* box) {
+        const GameState asked = m_gs;
+        QTest::qWait(4 * pauseOf(ComputerSpeed::Fast));
+        stood = m_gs.rollFlags == asked.rollFlags && m_gs.rollsUsed == asked.rollsUsed &&
+                m_gs.cellText == asked.cellText;
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    if (exit)
+        m_board->close();
+    else
+        m_board->New1->trigger();
+    QVERIFY(driver.allDone());
+    QVERIFY(stood);
+
+    if (!yes) {
+        QVERIFY(m_board->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(int(m_gs.currentPlayer), 1, 10000); // it played its turn
+        QVERIFY(!m_board->cell(2, RowGrand)->text().isEmpty());
+        QVERIFY(!QFile::exists(QStringLiteral("Ann.DAT")));
+        return;
+    }
+    QCOMPARE(countLines(QStringLiteral("Ann.DAT")), 1);
+    QCOMPARE(QDir().entryList(QDir::Files),
+             (QStringList{QStringLiteral("Ann.DAT"), QStringLiteral("PlayerNm.Dat")}));
+    const GameState after = m_gs;
+    QTest::qWait(4 * pauseOf(ComputerSpeed::Fast));
+    QCOMPARE(m_gs.cellText, after.cellText);
+    QCOMPARE(m_gs.rollsUsed, after.rollsUsed);
+    if (exit) {
+        QVERIFY(!m_board->isVisible());
+    } else {
+        QCOMPARE(m_gs.gamesStarted, 2u);
+        QCOMPARE(int(m_gs.currentPlayer), 1); // Ann's turn in the new game, the computer waits
+        QVERIFY(m_board->lblComputer->isHidden());
+    }
+}
+
+// Six computers, two of each level, at Instant speed play a whole game by themselves: every
+// row filled, no file written, and the window answers all along.
+void TestComputers::sixComputersAtInstantSpeed()
+{
+    m_board->advisor()->requestStrategy();
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->advisor()->strategy(), 120000);
+    m_board->SpeedInstant->trigger();
+    QList<Pick> picks;
+    for (int k = 0; k < kSeats; ++k)
+        picks.push_back({{}, strategy::kComputerLevels[std::size_t(k % 3)]});
+    pick(picks, false);
+    QCOMPARE(int(m_gs.playerCount), kSeats);
+    int polls = 0;
+    while (!gameOver() && polls < 6000) {
+        QTest::qWait(10); // the event loop runs between the computer's steps
+        ++polls;
+    }
+    QVERIFY(gameOver());
+    QVERIFY(polls > 1); // it took several turns of the event loop, not one
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        for (int row : {RowOnes, RowTwos, RowThrees, RowFours, RowFives, RowSixes, Row3K, Row4K,
+                        RowFH, RowFl, RowStr, RowYomba, RowGrand})
+            QVERIFY2(!m_board->cell(seat, row)->text().isEmpty(),
+                     qPrintable(QStringLiteral("seat %1 row %2").arg(seat).arg(row)));
+        QCOMPARE(int(m_gs.dumpersLeft[seat]), 0);
+    }
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{QStringLiteral("PlayerNm.Dat")});
+    QVERIFY(m_board->btnReview->isVisible());
+    const std::optional<strategy::GameReview> review = m_board->advisor()->reviewLastGame();
+    QVERIFY(review);
+    QCOMPARE(review->players.size(), std::size_t(kSeats));
+    for (int k = 0; k < kSeats; ++k) {
+        if (k % 3 == int(ComputerLevel::Expert))
+            QCOMPARE(review->players[std::size_t(k)].pointsLost, 0.0);
+    }
+}
+
+QTEST_MAIN(TestComputers)
+#include "tst_computers.moc"
