@@ -1,0 +1,59 @@
+// A whole game of six Expert seats at Instant speed on the board, sounds off, once the strategy
+// table is ready: from the new game to Game Over through the event loop. Runs offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+
+#include "boardwindow.h"
+#include "computerseats.h"
+#include "gamestate.h"
+#include "sound.h"
+#include "strategy/strategy.h"
+#include "strategy/yombarules.h"
+#include "turn.h"
+
+using namespace yomba;
+
+namespace {
+
+const strategy::Strategy& yombaTable()
+{
+    static const strategy::Rules rules(strategy::yombaRules());
+    static const strategy::Strategy table = *strategy::Strategy::build(rules);
+    return table;
+}
+
+void sixExpertsToGameOver(benchmark::State& state)
+{
+    const strategy::Strategy& table = yombaTable();
+    GameState gs;
+    TForm1 board(gs);
+    board.SoundOff->trigger();
+    board.SpeedInstant->trigger();
+    board.computerSeats()->setTable(&table);
+    const std::string expert = computerSeatName(strategy::ComputerLevel::Expert);
+    board.seatChosenPlayers({expert, expert, expert, expert, expert, expert});
+    board.seedRandom(3);
+    for (auto _ : state) {
+        newGame(gs, board);
+        board.refreshAnnotations();
+        while (board.btnRollDice->text() != QStringLiteral("Game Over!"))
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+BENCHMARK(sixExpertsToGameOver)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
