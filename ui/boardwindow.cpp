@@ -822,7 +822,9 @@ void TForm1::showHint()
     lblHint->setAccessibleDescription(advice + QLatin1Char(' ') + expected + QStringLiteral(". ") +
                                       next);
     m_hintKey = positionKey();
-    m_advisor->hintShown();
+    // Noted for the review as the person's help; the computer takes no hints.
+    if (!m_computers->playsNow())
+        m_advisor->hintShown();
 }
 
 void TForm1::clearHint()
