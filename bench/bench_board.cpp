@@ -6,6 +6,7 @@
 
 #include "boardwindow.h"
 #include "gamestate.h"
+#include "offscreenmain.h"
 #include "turn.h"
 
 using namespace yomba;
@@ -45,11 +46,5 @@ BENCHMARK(BM_refreshAnnotations)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include "boardwindow.h"
 #include "computerseats.h"
 #include "gamestate.h"
+#include "offscreenmain.h"
 #include "sound.h"
 #include "strategy/strategy.h"
 #include "strategy/yombarules.h"
@@ -49,11 +50,5 @@ BENCHMARK(sixExpertsToGameOver)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

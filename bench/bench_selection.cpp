@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 
+#include "offscreenmain.h"
 #include "playerselection.h"
 
 using namespace yomba;
@@ -89,11 +90,5 @@ BENCHMARK(firstShowing)->Arg(30'000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -126,6 +126,26 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
+// A framed, hidden panel of text over the player's picture.
+QLabel* makePanel(QWidget* client, const char* name, const QString& accessibleName,
+                  const QColor& background)
+{
+    auto* panel = new QLabel(client);
+    panel->setObjectName(latin1(name));
+    panel->setGeometry(426, 252, 167, 165);
+    panel->setWordWrap(true);
+    panel->setFont(pixelFont("MS Sans Serif", 12));
+    panel->setAutoFillBackground(true);
+    panel->setFrameShape(QFrame::Box);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(palette);
+    panel->setAccessibleName(accessibleName);
+    panel->hide();
+    return panel;
+}
+
 } // namespace
 
 TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
@@ -385,42 +405,15 @@ void TForm1::buildBoard(QWidget* client)
     imPlayer->setGeometry(426, 252, 167, 165);
     connect(imPlayer, &PictureBox::clicked, this, &TForm1::imPlayerClick);
 
-    // The hint lies over the player's picture until the position changes.
-    lblHint = new QLabel(client);
-    lblHint->setObjectName(QStringLiteral("lblHint"));
-    lblHint->setGeometry(426, 252, 167, 165);
-    lblHint->setWordWrap(true);
+    // The hint lies over the player's picture until the position changes; the computer's
+    // panel lies there during its turns.
+    lblHint = makePanel(client, "lblHint", QStringLiteral("Hint"), QColor(0xff, 0xfb, 0xe6));
     lblHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHint->setMargin(6);
-    lblHint->setFont(pixelFont("MS Sans Serif", 12));
-    lblHint->setAutoFillBackground(true);
-    lblHint->setFrameShape(QFrame::Box);
-    {
-        QPalette palette = lblHint->palette();
-        palette.setColor(QPalette::Window, QColor(0xff, 0xfb, 0xe6));
-        palette.setColor(QPalette::WindowText, Qt::black);
-        lblHint->setPalette(palette);
-    }
-    lblHint->setAccessibleName(QStringLiteral("Hint"));
-    lblHint->hide();
-
-    lblComputer = new QLabel(client);
-    lblComputer->setObjectName(QStringLiteral("lblComputer"));
-    lblComputer->setGeometry(426, 252, 167, 165);
-    lblComputer->setWordWrap(true);
+    lblComputer = makePanel(client, "lblComputer", QStringLiteral("Computer player"),
+                            QColor(0xe8, 0xf0, 0xff));
     lblComputer->setAlignment(Qt::AlignCenter);
     lblComputer->setMargin(8);
-    lblComputer->setFont(pixelFont("MS Sans Serif", 12));
-    lblComputer->setAutoFillBackground(true);
-    lblComputer->setFrameShape(QFrame::Box);
-    {
-        QPalette palette = lblComputer->palette();
-        palette.setColor(QPalette::Window, QColor(0xe8, 0xf0, 0xff));
-        palette.setColor(QPalette::WindowText, Qt::black);
-        lblComputer->setPalette(palette);
-    }
-    lblComputer->setAccessibleName(QStringLiteral("Computer player"));
-    lblComputer->hide();
 
     // Offered where the doubler stood once a game has ended.
     btnReview = new ClickButton(QStringLiteral("&Review this game"), client);
