@@ -4,11 +4,8 @@
 
 #include <QApplication>
 
-#include <random>
-
 #include "offscreenmain.h"
 #include "playthrough.h"
-#include "quietboard.h"
 #include "reviewwindow.h"
 #include "strategy/review.h"
 #include "strategy/strategy.h"
@@ -26,24 +23,9 @@ const Strategy& yombaTable()
     return table;
 }
 
-// Six players, each taking the best choice and one time in five one of the next four.
 const GameLog& gameOfSix()
 {
-    static const GameLog log = [] {
-        const Strategy& s = yombaTable();
-        GameState gs;
-        testing::QuietBoard board(1);
-        seatPlayers(gs, {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay"});
-        gs.noGameRunning = true;
-        std::mt19937_64 rng(2);
-        GameLog played;
-        testing::playThrough(gs, board, played, [&](const InTurn& p) {
-            const std::vector<Choice> choices = s.advise(p);
-            const std::size_t other = 1 + rng() % std::min<std::size_t>(4, choices.size() - 1);
-            return rng() % 5 == 0 && choices.size() > 1 ? choices[other] : choices.front();
-        });
-        return played;
-    }();
+    static const GameLog log = testing::gameOfSixAsPlayersPlay(yombaTable());
     return log;
 }
 

@@ -5,11 +5,9 @@
 
 #include <QTemporaryDir>
 
-#include <random>
 #include <thread>
 
 #include "playthrough.h"
-#include "quietboard.h"
 #include "strategy/review.h"
 #include "strategy/strategy.h"
 #include "strategy/yombarules.h"
@@ -79,22 +77,11 @@ void readTable(benchmark::State& state)
 }
 BENCHMARK(readTable)->Unit(benchmark::kMillisecond);
 
-// The review of a finished game of six, played through the turn flow: each player takes the
-// best choice, and one time in five one of the next four instead, as players do.
+// The review of a finished game of six, played through the turn flow as players play.
 void reviewOfAGameOfSix(benchmark::State& state)
 {
     const Strategy& s = yombaTable();
-    GameState gs;
-    testing::QuietBoard board(1);
-    seatPlayers(gs, {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay"});
-    gs.noGameRunning = true;
-    std::mt19937_64 rng(2);
-    GameLog log;
-    testing::playThrough(gs, board, log, [&](const InTurn& p) {
-        const std::vector<Choice> choices = s.advise(p);
-        const std::size_t other = 1 + rng() % std::min<std::size_t>(4, choices.size() - 1);
-        return rng() % 5 == 0 && choices.size() > 1 ? choices[other] : choices.front();
-    });
+    const GameLog log = testing::gameOfSixAsPlayersPlay(s);
     std::size_t decisions = 0;
     for (int seat = 1; seat <= log.seats(); ++seat)
         decisions += log.decisions(seat).size();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "board.h"
 #include "gamestate.h"
+#include "quietboard.h"
 #include "strategy/gameposition.h"
 #include "strategy/review.h"
 #include "turn.h"
@@ -44,6 +47,24 @@ inline void playThrough(GameState& gs, Board& board, GameLog& log,
             log.setTotal(seat, gs.scores[seat][RowGrand]);
         }
     }
+}
+
+// A game of six played to its end with fair dice, each player taking the best choice and one
+// time in five one of the next four instead, as players do; its log.
+inline GameLog gameOfSixAsPlayersPlay(const Strategy& s)
+{
+    GameState gs;
+    QuietBoard board(1);
+    seatPlayers(gs, {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay"});
+    gs.noGameRunning = true;
+    std::mt19937_64 rng(2);
+    GameLog log;
+    playThrough(gs, board, log, [&](const InTurn& p) {
+        const std::vector<Choice> choices = s.advise(p);
+        const std::size_t other = 1 + rng() % std::min<std::size_t>(4, choices.size() - 1);
+        return rng() % 5 == 0 && choices.size() > 1 ? choices[other] : choices.front();
+    });
+    return log;
 }
 
 } // namespace yomba::strategy::testing
