@@ -461,6 +461,11 @@ bool confirmQuit(GameState& gs, Board& board)
     return true;
 }
 
+bool isGameOver(const GameState& gs)
+{
+    return !gs.rollEnabled && gs.rollCaption == "Game Over!";
+}
+
 bool mayClose(GameState& gs, Board& board)
 {
     return gs.noGameRunning || confirmQuit(gs, board);

@@ -64,6 +64,8 @@ std::array<RowPreview, kRows + 1> scorePreview(const GameState& gs);
 bool confirmQuit(GameState& gs, Board& board);
 // The main window's close request: whether it may close.
 bool mayClose(GameState& gs, Board& board);
+// The last seat has finished the game: Roll Dice reads "Game Over!" and is off.
+bool isGameOver(const GameState& gs);
 
 extern const char* const kQuitQuestion;
 extern const char* const kPickPlayersMessage;

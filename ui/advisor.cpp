@@ -4,17 +4,9 @@
 
 #include "strategy/gameposition.h"
 #include "strategy/yombarules.h"
+#include "turn.h"
 
 namespace yomba {
-
-namespace {
-
-bool gameOver(const GameState& gs)
-{
-    return !gs.rollEnabled && gs.rollCaption == "Game Over!";
-}
-
-} // namespace
 
 Advisor::Advisor(const GameState& gs, QObject* parent) : QObject(parent), m_gs(gs) {}
 
@@ -51,7 +43,7 @@ std::optional<Hint> Advisor::hint() const
 {
     const strategy::Strategy* table = strategy();
     const int seat = m_gs.currentPlayer;
-    if (!table || seat < 1 || seat > m_gs.playerCount || m_gs.noGameRunning || gameOver(m_gs))
+    if (!table || seat < 1 || seat > m_gs.playerCount || m_gs.noGameRunning || isGameOver(m_gs))
         return std::nullopt;
     Hint hint;
     hint.seat = seat;
@@ -93,7 +85,7 @@ void Advisor::sync()
         return;
     for (int seat = 1; seat <= m_current.seats(); ++seat)
         m_current.setTotal(seat, m_gs.scores[seat][RowGrand]);
-    if (gameOver(m_gs))
+    if (isGameOver(m_gs))
         closeGame(true);
 }
 

@@ -992,7 +992,7 @@ void TForm1::refreshAnnotations()
     // A person does not take back the computer's score.
     UndoScore->setEnabled(canUndoScore(m_gs) &&
                           !m_computers->levelAt(m_gs.undoPoint->currentPlayer));
-    const bool over = !m_gs.rollEnabled && m_gs.rollCaption == "Game Over!";
+    const bool over = isGameOver(m_gs);
     Hint->setEnabled(running && !over);
     ReviewLastGame->setEnabled(!m_advisor->lastGame().empty());
     btnReview->setVisible(over && !m_advisor->lastGame().empty());

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "turn.h"
+
 namespace yomba {
 
 using strategy::ComputerLevel;
@@ -100,9 +102,8 @@ bool ComputerSeats::playsByRuleOfThumb(int seat) const
 
 bool ComputerSeats::playsNow() const
 {
-    // At Game Over the roll button is off with the last seat still current.
-    return !m_gs.noGameRunning && m_gs.rollCaption != "Game Over!" &&
-           levelAt(m_gs.currentPlayer).has_value();
+    // At Game Over the last seat is still current.
+    return !m_gs.noGameRunning && !isGameOver(m_gs) && levelAt(m_gs.currentPlayer).has_value();
 }
 
 void ComputerSeats::setSpeed(ComputerSpeed speed)
