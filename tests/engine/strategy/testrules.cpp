@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <numeric>
 #include <stdexcept>
 
@@ -215,6 +216,15 @@ RuleSet tinyRuleSet(const std::string& name)
             return r;
     }
     throw std::invalid_argument("no tiny rule set " + name);
+}
+
+const Strategy& tinyTable(const std::string& name)
+{
+    static std::map<std::string, Strategy> built;
+    auto it = built.find(name);
+    if (it == built.end())
+        it = built.emplace(name, *Strategy::build(Rules(tinyRuleSet(name)))).first;
+    return it->second;
 }
 
 std::vector<RuleSet> testRuleSets()

@@ -22,6 +22,8 @@ std::vector<RuleSet> tinyRuleSets();
 
 // The tiny game of that name.
 RuleSet tinyRuleSet(const std::string& name);
+// Its whole strategy table, built the first time it is asked for and kept for the process.
+const Strategy& tinyTable(const std::string& name);
 
 // The game's rules, the 15-row game and the tiny ones: what the tests' command offers.
 std::vector<RuleSet> testRuleSets();

@@ -1,7 +1,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <map>
 #include <set>
 
 #include "computerchecks.h"
@@ -20,24 +19,15 @@ using namespace yomba;
 using namespace yomba::strategy;
 using testing::diceFrom;
 using testing::rowOf;
+using testing::tinyTable;
 
 namespace {
-
-// Each tiny game's table, made once.
-const Strategy& table(const std::string& name)
-{
-    static std::map<std::string, Strategy> built;
-    auto it = built.find(name);
-    if (it == built.end())
-        it = built.emplace(name, *Strategy::build(Rules(testing::tinyRuleSet(name)))).first;
-    return it->second;
-}
 
 ComputerPlayer playerOf(ComputerLevel level, const std::string& rules, bool withTable)
 {
     ComputerPlayer p(level, testing::tinyRuleSet(rules));
     if (withTable)
-        p.setTable(&table(rules));
+        p.setTable(&tinyTable(rules));
     return p;
 }
 
@@ -154,7 +144,7 @@ private slots:
             QVERIFY(!zeroRowsNearBest || check.zeroRowTraps > check.positions / 20);
             return;
         }
-        const double value = table(rules.toStdString()).newGameValue();
+        const double value = tinyTable(rules.toStdString()).newGameValue();
         const double se = check.games.sd / std::sqrt(double(games));
         QVERIFY2(std::abs(check.games.mean - value) < 3 * se,
                  qPrintable(QStringLiteral("mean %1, value %2").arg(check.games.mean).arg(value)));
@@ -164,7 +154,7 @@ private slots:
     // several near-best choices, each within the margin.
     void casualPlaysTheBestMostOfTheTime()
     {
-        const Strategy& s = table("yomba-dumper2");
+        const Strategy& s = tinyTable("yomba-dumper2");
         const InTurn p{s.newGame(), diceFrom("66552"), 2};
         const std::vector<Choice> advice = s.advise(p);
         std::mt19937_64 rng(3);
@@ -267,9 +257,9 @@ private slots:
     void aTableMustBeOfThePlayersRules()
     {
         ComputerPlayer p(ComputerLevel::Expert, testing::tinyRuleSet("yomba-sixes"));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, p.setTable(&table("yomba-dumper2")));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, p.setTable(&tinyTable("yomba-dumper2")));
         QVERIFY(p.table() == nullptr);
-        p.setTable(&table("yomba-sixes"));
+        p.setTable(&tinyTable("yomba-sixes"));
         QVERIFY(!p.playsByRuleOfThumb());
         p.setTable(nullptr);
         QVERIFY(p.playsByRuleOfThumb());
@@ -285,7 +275,7 @@ private slots:
                  std::optional(kRuleOfThumbMean));
         QVERIFY(kRuleOfThumbMean < kCasualMean);
         ComputerPlayer tiny = playerOf(ComputerLevel::Expert, "yomba-sixes", true);
-        QCOMPARE(tiny.expectedScore(), std::optional(table("yomba-sixes").newGameValue()));
+        QCOMPARE(tiny.expectedScore(), std::optional(tinyTable("yomba-sixes").newGameValue()));
         tiny.setTable(nullptr);
         QVERIFY(!tiny.expectedScore());
     }

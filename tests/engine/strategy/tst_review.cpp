@@ -1,7 +1,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <map>
 #include <stdexcept>
 
 #include "bruteforce.h"
@@ -16,23 +15,15 @@ using namespace yomba;
 using namespace yomba::strategy;
 using testing::diceFrom;
 using testing::rowOf;
+using testing::tinyTable;
 
 namespace {
 
 // The games here: Flush, Straight and Yomba with colours, the doubler and the Yomba bonus (three
 // turns); Yomba and Sixes for an upper row.
-const Strategy& table(const char* name)
-{
-    static std::map<std::string, Strategy> built;
-    auto it = built.find(name);
-    if (it == built.end())
-        it = built.emplace(name, *Strategy::build(Rules(testing::tinyRuleSet(name)))).first;
-    return it->second;
-}
-
 const Strategy& game()
 {
-    return table("flush-straight-yomba");
+    return tinyTable("flush-straight-yomba");
 }
 
 std::array<bool, kDice> holdFrom(const char* mask)
@@ -204,7 +195,7 @@ private slots:
         colourless.usesLeft = {0, 0, 1};
         colourless.doublerAvailable = false;
         colourless.points = 65;
-        const Strategy& ys = table("yomba-sixes");
+        const Strategy& ys = tinyTable("yomba-sixes");
         TurnStart yombaAt50 = ys.newGame();
         yombaAt50.usesLeft[rowOf(ys.rules(), RowYomba)] = 0;
         yombaAt50.fiveKindRowPositive = true;
@@ -228,7 +219,7 @@ private slots:
         QFETCH(QString, rules);
         QFETCH(InTurn, position);
         QFETCH(bool, tied);
-        const Strategy& s = table(rules.toLatin1().constData());
+        const Strategy& s = tinyTable(rules.toLatin1().constData());
         const std::vector<Choice> choices = s.advise(position);
         const double front = choices.front().expectedTotal;
         int best = 0;

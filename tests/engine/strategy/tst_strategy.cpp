@@ -23,25 +23,17 @@ using namespace yomba;
 using namespace yomba::strategy;
 using testing::diceFrom;
 using testing::rowOf;
+using testing::tinyTable;
 
 namespace {
 
-// Each tiny game's rules and table, made once.
+// Each tiny game's rules, compiled once.
 const Rules& rulesOf(const char* name)
 {
     static std::map<std::string, Rules> compiled;
     auto it = compiled.find(name);
     if (it == compiled.end())
         it = compiled.emplace(name, Rules(testing::tinyRuleSet(name))).first;
-    return it->second;
-}
-
-const Strategy& table(const char* name)
-{
-    static std::map<std::string, Strategy> built;
-    auto it = built.find(name);
-    if (it == built.end())
-        it = built.emplace(name, *Strategy::build(rulesOf(name))).first;
     return it->second;
 }
 
@@ -150,7 +142,7 @@ private slots:
     // it, gives back the card's stored value.
     void firstThrowAveragesToTheCardValue()
     {
-        const Strategy& s = table("fives-sixes-chance");
+        const Strategy& s = tinyTable("fives-sixes-chance");
         const KeepSpace& fs = KeepSpace::faces();
         const TurnStart card = s.newGame();
         double average = 0;
@@ -173,7 +165,7 @@ private slots:
     {
         QFETCH(int, position);
         const Position& at = kPositions[position];
-        const Strategy& s = table(at.rules);
+        const Strategy& s = tinyTable(at.rules);
         const RuleSet& rules = s.rules();
         const InTurn p{cardOf(s, at), diceFrom(at.dice), at.rollsLeft};
         QVERIFY2(s.whyImpossible(p).empty(), s.whyImpossible(p).c_str());
@@ -221,7 +213,7 @@ private slots:
         QTest::addColumn<QString>("rules");
         QTest::addColumn<TurnStart>("card");
         QTest::addColumn<bool>("possible");
-        const Strategy& ys = table("yomba-sixes");
+        const Strategy& ys = tinyTable("yomba-sixes");
         const TurnStart start = ys.newGame();
         auto with = [](TurnStart c, auto&& change) {
             change(c);
@@ -251,7 +243,7 @@ private slots:
         QTest::newRow("negative points")
             << "yomba-sixes" << with(start, [](TurnStart& c) { c.points = -1; }) << false;
 
-        const Strategy& fs = table("fives-sixes-chance");
+        const Strategy& fs = tinyTable("fives-sixes-chance");
         const TurnStart fresh = fs.newGame();
         auto fives = [&](int total, bool tier, bool doubler) {
             TurnStart c = fresh;
@@ -280,7 +272,7 @@ private slots:
         QFETCH(QString, rules);
         QFETCH(TurnStart, card);
         QFETCH(bool, possible);
-        const Strategy& s = table(rules.toLatin1().constData());
+        const Strategy& s = tinyTable(rules.toLatin1().constData());
         const std::string why = s.whyImpossible(card);
         QVERIFY2(why.empty() == possible, why.c_str());
         bool threw = false;
@@ -294,7 +286,7 @@ private slots:
 
     void impossibleDiceAreRefused()
     {
-        const Strategy& s = table("flush-straight");
+        const Strategy& s = tinyTable("flush-straight");
         const TurnStart start = s.newGame();
         const InTurn cases[] = {{start, diceFrom("7g1g1g1g1g"), 2},
                                 {start, diceFrom("0g1g1g1g1g"), 2},
@@ -388,7 +380,7 @@ private slots:
 
     void tableRoundTripsThroughBytes()
     {
-        const Strategy& s = table("yomba-sixes");
+        const Strategy& s = tinyTable("yomba-sixes");
         const std::vector<std::byte> bytes = s.toBytes();
         std::string problem;
         const std::optional<Strategy> back =
@@ -429,7 +421,7 @@ private slots:
         QFETCH(int, at);
         QFETCH(int, flip);
         QFETCH(bool, other);
-        std::vector<std::byte> bytes = table("yomba-sixes").toBytes();
+        std::vector<std::byte> bytes = tinyTable("yomba-sixes").toBytes();
         if (keep != 0)
             bytes.resize(keep > 0 ? keep : bytes.size() + keep);
         bytes.resize(bytes.size() + extra);
@@ -471,7 +463,7 @@ private slots:
     // not depend on the threads that play them.
     void simulatedGamesAverageToTheValue()
     {
-        const Strategy& s = table("yomba-dumper2");
+        const Strategy& s = tinyTable("yomba-dumper2");
         const SimulationResult r = s.simulate(1000, 7, 2);
         const double se = r.sd / std::sqrt(1000.0);
         QVERIFY2(std::abs(r.mean - s.newGameValue()) < 3 * se,
@@ -479,7 +471,7 @@ private slots:
                                 .arg(r.mean)
                                 .arg(s.newGameValue())
                                 .arg(se)));
-        const Strategy& coloured = table("flush-straight-yomba");
+        const Strategy& coloured = tinyTable("flush-straight-yomba");
         QVERIFY(coloured.simulate(50, 3, 1).scores == coloured.simulate(50, 3, 3).scores);
     }
 };
