@@ -40,8 +40,12 @@ void sixExpertsToGameOver(benchmark::State& state)
     for (auto _ : state) {
         newGame(gs, board);
         board.refreshAnnotations();
-        while (board.btnRollDice->text() != QStringLiteral("Game Over!"))
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const bool over = spinUntil(
+            [&] { return board.btnRollDice->text() == QStringLiteral("Game Over!"); }, 60000);
+        if (!over) {
+            failWait(state, "the game of six computers did not reach Game Over in 60 s");
+            break;
+        }
     }
 }
 BENCHMARK(sixExpertsToGameOver)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "benchwait.h"
 #include "boardwindow.h"
 #include "fonts.h"
 #include "gamestate.h"
@@ -28,6 +29,9 @@ using namespace yomba;
 namespace {
 
 constexpr int kSide = 7071; // 50 megapixels, the most the decoder takes
+
+// A showing that takes longer fails: the slowest picture is on the board after some 5 s.
+constexpr qint64 kShowLimitMs = 60000;
 
 // A 4:4:4 colour picture of noise, which compresses worst, or of a smooth photo-like field;
 // progressive with exactly 100 scans when asked: the DC of all three components, then for
@@ -122,19 +126,32 @@ void showOnBoard(benchmark::State& state, const QString& file)
         QTimer turn; // times out at every turn of the event loop
         qint64 last = 0;
         qint64 longest = 0;
+        bool timedOut = false;
         QObject::connect(&turn, &QTimer::timeout, &loop, [&] {
             if (board.shownPicture == QLatin1String("Ann"))
                 board.imPlayer->repaint();
             const qint64 now = clock.nsecsElapsed();
             longest = qMax(longest, now - last);
             last = now;
-            if (board.shownPicture == QLatin1String("Ann"))
+            if (board.shownPicture == QLatin1String("Ann")) {
                 loop.quit();
+            } else if (now > kShowLimitMs * 1000000) {
+                timedOut = true;
+                loop.quit();
+            }
         });
         clock.start();
-        board.imPlayerClick();
+        // The board's call for a named player's picture, as at a seat's turn.
+        board.showPlayerPicture("Ann");
         turn.start(0);
         loop.exec();
+        if (timedOut) {
+            failWait(state, QStringLiteral("%1: Ann's picture not on the board after %2 s")
+                                .arg(QFileInfo(file).fileName())
+                                .arg(kShowLimitMs / 1000)
+                                .toStdString());
+            break;
+        }
         untilShownMs = clock.nsecsElapsed() / 1e6;
         state.SetIterationTime(double(longest) / 1e9);
     }
@@ -175,5 +192,5 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return benchWaitFailed() ? 1 : 0;
 }

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 
-// The main of a benchmark of windows: a Qt application, offscreen unless told otherwise.
+#include "benchwait.h"
+
+// The main of a benchmark of windows: a Qt application, offscreen unless told otherwise; exits
+// non-zero when a wait ran out of time.
 inline int runWindowBenchmarks(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -13,5 +16,5 @@ inline int runWindowBenchmarks(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return benchWaitFailed() ? 1 : 0;
 }
