@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,7 +63,7 @@ struct GameState {
     // used before any new one, so the next turn begins with the same roll.
     std::shared_ptr<const GameState> undoPoint;
     std::vector<int> drawsSinceUndoPoint;
-    std::deque<int> replayDraws;
+    std::vector<int> replayDraws;
 };
 
 // The dice as the rule book reads them.

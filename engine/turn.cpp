@@ -36,7 +36,7 @@ int drawDie(GameState& gs, Board& board, int high)
     int value;
     if (!gs.replayDraws.empty()) {
         value = gs.replayDraws.front();
-        gs.replayDraws.pop_front();
+        gs.replayDraws.erase(gs.replayDraws.begin());
     } else {
         value = board.randomInt(high);
     }
@@ -211,13 +211,15 @@ void scoreCellClicked(GameState& gs, Board& board, int seat, int row)
         board.play(Sound::Doh);
         return;
     }
-    // The state just before the score, for its undo; it holds no undo of its own.
-    auto before = std::make_shared<GameState>(gs);
-    before->undoPoint.reset();
-    before->drawsSinceUndoPoint.clear();
-    before->replayDraws.clear();
-    gs.undoPoint = std::move(before);
+    // The state just before the score, for its undo; it holds no undo of its own. What it
+    // leaves out is set aside while it is copied, so the copy allocates nothing more.
+    const std::shared_ptr<const GameState> previous = std::move(gs.undoPoint);
+    gs.undoPoint.reset();
     gs.drawsSinceUndoPoint.clear();
+    std::vector<int> replay = std::move(gs.replayDraws);
+    gs.replayDraws.clear();
+    gs.undoPoint = std::make_shared<const GameState>(gs);
+    gs.replayDraws = std::move(replay);
 
     sortDiceDescending(gs);
     recordScore(gs, board, seat, row);
@@ -240,7 +242,7 @@ bool undoScore(GameState& gs, Board& board)
 {
     if (!gs.undoPoint)
         return false;
-    std::deque<int> replay(gs.drawsSinceUndoPoint.begin(), gs.drawsSinceUndoPoint.end());
+    std::vector<int> replay(gs.drawsSinceUndoPoint.begin(), gs.drawsSinceUndoPoint.end());
     replay.insert(replay.end(), gs.replayDraws.begin(), gs.replayDraws.end());
     GameState restored = *gs.undoPoint;
     restored.replayDraws = std::move(replay);
