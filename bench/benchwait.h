@@ -32,8 +32,7 @@ inline void failWait(benchmark::State& state, const std::string& what)
 
 // Turns the event loop until done() holds; false when limitMs ran out first. A timer at the
 // limit wakes the loop, so the wait sleeps between events instead of spinning.
-template <class Done>
-bool spinUntil(Done done, int limitMs)
+template <class Done> bool spinUntil(Done done, int limitMs)
 {
     const QDeadlineTimer deadline(limitMs);
     QTimer wake;
