@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
 
 #include <algorithm>
 #include <string>
@@ -47,6 +48,16 @@ void addComputerEntries(QComboBox* combo)
     combo->insertSeparator(combo->count());
     for (strategy::ComputerLevel level : strategy::kComputerLevels)
         combo->addItem(computerEntry(level));
+}
+
+// The open list is as wide as its widest entry needs, however narrow the box itself is.
+void fitPopupWidth(QComboBox* combo)
+{
+    QAbstractItemView* view = combo->view();
+    int width = view->sizeHintForColumn(0) + 2 * view->frameWidth();
+    if (combo->count() > combo->maxVisibleItems())
+        width += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    view->setMinimumWidth(width);
 }
 
 // The chosen players in seat order, as they are seated, without their own pictures.
@@ -189,6 +200,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, kDialogFrame)
         combo->setEditable(false);
         combo->setItemDelegate(new FixedRowDelegate(13, combo));
         addComputerEntries(combo);
+        fitPopupWidth(combo);
         combo->setCurrentIndex(-1);
         combo->installEventFilter(this);
         combo->view()->installEventFilter(this);
@@ -251,8 +263,10 @@ void TForm2::mergeRoster(const QStringList& names)
         }
     }
     std::stable_sort(sorted.begin(), sorted.end(), lessIgnoringCase);
-    for (int k = 1; k <= kSeats; ++k)
+    for (int k = 1; k <= kSeats; ++k) {
         mergeSorted(m_combo[k], sorted);
+        fitPopupWidth(m_combo[k]);
+    }
 }
 
 void TForm2::showEvent(QShowEvent* event)
