@@ -947,7 +947,7 @@ void TForm1::showComputerCells()
 
 void TForm1::showWinner()
 {
-    if (m_gs.noGameRunning || !isGameOver(m_gs) || m_gs.playerCount < 1) {
+    if (!isGameOver(m_gs) || m_gs.playerCount < 1) {
         lblWinner->hide();
         return;
     }
