@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -752,6 +753,20 @@ void TestDialogs::selection_popupShowsEntriesWhole()
         QVERIFY2(view->sizeHintForIndex(index).width() <= room, qPrintable(text));
     }
     combo->hidePopup();
+    // The closed box too shows each entry whole.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const int field =
+        combo->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+            .width();
+    for (int i = 0; i < combo->count(); ++i) {
+        combo->setCurrentIndex(i);
+        QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->currentText()) < field,
+                 qPrintable(combo->currentText()));
+        if (combo->currentText().size() <= 2)
+            QCOMPARE(combo->font().pixelSize(), 10); // the design's size where it fits
+    }
     QCOMPARE(combo->geometry(), QRect(97, 91, 118, 21));
 }
 
