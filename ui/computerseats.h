@@ -107,7 +107,7 @@ private:
     bool m_acting = false;
     int m_announced = -1;
     QStringList m_log;
-    Plan m_logged; // the plan of the log's last line
+    Plan m_logged;           // the plan of the log's last line
     bool m_logEnded = false; // the log's turn has been scored
 };
 

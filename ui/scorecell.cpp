@@ -119,20 +119,20 @@ void ScoreCell::paintEvent(QPaintEvent* event)
         p.drawText(area, flags, m_preview);
     }
     p.setBrush(Qt::NoBrush);
+    if (m_computerMark) {
+        // Beneath a doubled frame, with a corner that shows through it and the highlight.
+        const QColor violet(0x7a, 0x1f, 0xa8);
+        p.setPen(QPen(violet, 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.setPen(Qt::NoPen);
+        p.setBrush(violet);
+        const QPointF corner[] = {{0, 0}, {9, 0}, {0, 9}};
+        p.drawPolygon(corner, 3);
+        p.setBrush(Qt::NoBrush);
+    }
     if (m_doubled) {
         p.setPen(QPen(QColor(0xc0, 0x4a, 0x00), 2));
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-    if (m_computerMark) {
-        // Outside the doubled frame, with a corner that shows even under the highlight.
-        const QColor violet(0x7a, 0x1f, 0xa8);
-        p.setPen(QPen(violet, 1));
-        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-        p.setPen(Qt::NoPen);
-        p.setBrush(violet);
-        const QPointF corner[] = {{0, 0}, {7, 0}, {0, 7}};
-        p.drawPolygon(corner, 3);
-        p.setBrush(Qt::NoBrush);
     }
     if (m_highlighted) {
         QPen pen(QColor(0x15, 0x4f, 0xc8), 2, Qt::DashLine);
