@@ -414,6 +414,13 @@ void TForm1::buildBoard(QWidget* client)
                             QColor(0xe8, 0xf0, 0xff));
     lblComputer->setAlignment(Qt::AlignCenter);
     lblComputer->setMargin(8);
+    connect(m_computers, &ComputerSeats::told, this, &TForm1::showComputerPanel);
+    // At Game Over, over the top of the last player's picture.
+    lblWinner = makePanel(client, "lblWinner", QStringLiteral("Winner"), QColor(0xff, 0xf0, 0xc8));
+    lblWinner->setTextFormat(Qt::PlainText);
+    lblWinner->setAlignment(Qt::AlignCenter);
+    lblWinner->setMargin(6);
+    lblWinner->setFont(pixelFont("MS Sans Serif", 13, true));
 
     // Offered where the doubler stood once a game has ended.
     btnReview = new ClickButton(QStringLiteral("&Review this game"), client);
@@ -692,6 +699,7 @@ void TForm1::btnRollDiceClick()
 {
     if (!personMayPlay())
         return;
+    personActed();
     m_advisor->beforeRoll();
     rollDice(m_gs, *this);
     dropPendingInput();
@@ -702,12 +710,17 @@ void TForm1::scoreFromBoard(int seat, int row)
 {
     if (!personMayPlay())
         return;
+    personActed();
+    const bool byComputer = m_computers->acting();
+    const std::string before = isSeat(seat) ? m_gs.cellText[seat][row] : std::string();
     // The preview of the turn being scored goes at once, not after the score's sounds.
     for (int r = 1; r <= kRows; ++r)
         m_cells[seat][r]->setPreview(QString());
     clearHint();
     m_advisor->beforeScore(seat, row);
     scoreCellClicked(m_gs, *this, seat, row);
+    if (byComputer && isSeat(seat) && m_gs.cellText[seat][row] != before)
+        m_computerCells.emplace_back(seat, row);
     dropPendingInput();
     refreshAnnotations();
 }
@@ -717,6 +730,7 @@ void TForm1::UndoScoreClick()
     if (canUndoScore(m_gs) && m_computers->levelAt(m_gs.undoPoint->currentPlayer))
         return;
     if (undoScore(m_gs, *this)) {
+        personActed();
         m_advisor->afterUndo(m_gs.currentPlayer);
         refreshAnnotations();
     }
@@ -884,9 +898,17 @@ void TForm1::showComputerPanel()
         how = QStringLiteral("It plays the best play every time.");
     else
         how = QStringLiteral("It plays the best play most of the time, a near one otherwise.");
-    lblComputer->setText(QStringLiteral("<b>%1</b><br><br>%2")
-                             .arg(computerEntry(*level).toHtmlEscaped(), how.toHtmlEscaped()));
-    lblComputer->setAccessibleDescription(computerEntry(*level) + QStringLiteral(": ") + how);
+    // What it set out to do in this turn, step by step, under its level.
+    const QStringList steps = m_computers->turnLog();
+    QString told;
+    for (const QString& line : steps)
+        told += QStringLiteral("<br>") + line.toHtmlEscaped();
+    lblComputer->setText(
+        QStringLiteral("<b>%1</b><br>%2<br>%3")
+            .arg(computerEntry(*level).toHtmlEscaped(), how.toHtmlEscaped(), told));
+    lblComputer->setAccessibleDescription(
+        computerEntry(*level) + QStringLiteral(": ") + how +
+        (steps.isEmpty() ? QString() : QLatin1Char(' ') + steps.join(QLatin1Char(' '))));
     lblComputer->show();
     if (lblHint->isVisible())
         lblHint->raise();
@@ -898,6 +920,76 @@ void TForm1::showComputerAverages()
         if (m_computers->levelAt(seat))
             setAverageText(seat, averageText(seat));
     }
+}
+
+void TForm1::personActed()
+{
+    if (m_computers->acting() || m_computerCells.empty())
+        return;
+    m_computerCells.clear();
+    showComputerCells();
+}
+
+void TForm1::showComputerCells()
+{
+    if (m_computerCellsGame != m_gs.gamesStarted) {
+        m_computerCellsGame = m_gs.gamesStarted;
+        m_computerCells.clear();
+    }
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        for (int row = 1; row <= kRows; ++row) {
+            const bool marked = std::find(m_computerCells.begin(), m_computerCells.end(),
+                                          std::pair(seat, row)) != m_computerCells.end();
+            m_cells[seat][row]->setComputerMark(marked);
+        }
+    }
+}
+
+void TForm1::showWinner()
+{
+    if (!isGameOver(m_gs) || m_gs.playerCount < 1) {
+        lblWinner->hide();
+        return;
+    }
+    const int seats = std::min(int(m_gs.playerCount), kSeats);
+    std::int32_t best = m_gs.scores[1][RowGrand];
+    for (int seat = 2; seat <= seats; ++seat)
+        best = std::max(best, m_gs.scores[seat][RowGrand]);
+    QStringList winners;
+    for (int seat = 1; seat <= seats; ++seat) {
+        if (m_gs.scores[seat][RowGrand] == best)
+            winners << QString::fromLatin1(m_gs.playerNames[seat]);
+    }
+    const QString points =
+        best == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(best);
+    QString text;
+    if (seats == 1) {
+        text = QStringLiteral("%1 scores %2.").arg(winners.first(), points);
+    } else if (winners.size() == 1) {
+        text = QStringLiteral("%1 wins with %2.").arg(winners.first(), points);
+    } else {
+        const QString last = winners.takeLast();
+        text = QStringLiteral("A tie: %1 and %2 with %3.")
+                   .arg(winners.join(QStringLiteral(", ")), last, points);
+    }
+    lblWinner->setText(text);
+    lblWinner->resize(lblWinner->width(),
+                      std::max(44, lblWinner->heightForWidth(lblWinner->width())));
+    lblWinner->setAccessibleDescription(text);
+    lblWinner->show();
+    lblWinner->raise();
+}
+
+bool TForm1::isCommandShortcut(QObject* receiver, const QKeyEvent* event) const
+{
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || widget->window() != this)
+        return false;
+    const QKeySequence pressed(event->keyCombination());
+    const QList<QAction*> actions = findChildren<QAction*>();
+    return std::any_of(actions.begin(), actions.end(), [&](const QAction* action) {
+        return !action->shortcut().isEmpty() && action->shortcut() == pressed;
+    });
 }
 
 void TForm1::ReviewLastGameClick()
@@ -945,6 +1037,8 @@ void TForm1::moveHighlight(int step)
     else
         index = (int(at - open.begin()) + step + int(open.size())) % int(open.size());
     m_highlightRow = open[std::size_t(index)];
+    m_highlightSeat = seat;
+    m_highlightGame = m_gs.gamesStarted;
     refreshAnnotations();
 }
 
@@ -958,6 +1052,8 @@ void TForm1::refreshAnnotations()
     const auto preview = scorePreview(m_gs);
     if (!running || !preview[m_highlightRow].shown)
         m_highlightRow = 0;
+    if (m_highlightSeat != current || m_highlightGame != m_gs.gamesStarted)
+        m_highlightRow = 0; // the keyboard's row is the current player's only
 
     int yombaBonus = 0;
     for (int seat = 1; seat <= kSeats; ++seat) {
@@ -996,6 +1092,8 @@ void TForm1::refreshAnnotations()
     Hint->setEnabled(running && !over);
     ReviewLastGame->setEnabled(!m_advisor->lastGame().empty());
     btnReview->setVisible(over && !m_advisor->lastGame().empty());
+    showComputerCells();
+    showWinner();
     updateAccessibleNames();
     if (m_computers->wantsTable())
         m_advisor->requestStrategy();
@@ -1027,6 +1125,8 @@ void TForm1::updateAccessibleNames()
             }
             if (c->isDoubled())
                 name += QStringLiteral(", doubled");
+            if (c->hasComputerMark())
+                name += QStringLiteral(", the computer's last score");
             c->setAccessibleName(name);
         }
     }
@@ -1057,6 +1157,7 @@ void TForm1::btnDoublerClick()
 {
     if (!personMayPlay())
         return;
+    personActed();
     toggleDoubler(m_gs, *this);
     // The keys go on marking dice and rolling, as after a roll, when the mouse armed it.
     focusForKeys();
@@ -1074,6 +1175,7 @@ void TForm1::imageClick(int die)
 {
     if (!personMayPlay())
         return;
+    personActed();
     markDieForRoll(m_gs, *this, die);
     refreshAnnotations();
 }
@@ -1297,6 +1399,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         if (widget && widget->window() == this)
             return true;
     }
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (m_droppingInput && widget && widget->window() == this) {
+            event->accept(); // no shortcut: its key press is dropped with the rest
+            return true;
+        }
+        // The board's commands come before a text field's own keys (Ctrl+Z, letters): the
+        // field that holds the focus for the keys would take them otherwise.
+        if (isCommandShortcut(watched, static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress)
         return FormKeyPress(watched, static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::KeyRelease)
@@ -1328,6 +1443,7 @@ bool TForm1::FormKeyPress(QObject* receiver, QKeyEvent* event)
     const QString text = event->text();
     if (m_keyPreview && text.size() == 1 && text[0] >= QLatin1Char('1') &&
         text[0] <= QLatin1Char('5') && personMayPlay()) {
+        personActed();
         keyPressed(m_gs, *this, text[0].toLatin1());
         refreshAnnotations();
     }

@@ -7,7 +7,10 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "board.h"
 #include "gamestate.h"
@@ -155,6 +158,8 @@ public:
     QAction* SpeedInstant = nullptr;
     // Over the picture of a seat the computer plays: its level and how it plays now.
     QLabel* lblComputer = nullptr;
+    // Over the picture once a game is over: who won, and with how much.
+    QLabel* lblWinner = nullptr;
 
     // The strategy, the hint and the decisions kept for the review.
     Advisor* advisor() const { return m_advisor; }
@@ -203,6 +208,13 @@ private:
     // no computer is playing (the computer's own steps go through the same handlers).
     bool personMayPlay() const;
     void showComputerPanel();
+    // A person did something at his turn (a roll, a click, a key): the marks of the cells the
+    // computer filled since the last person acted go.
+    void personActed();
+    void showComputerCells();
+    void showWinner();
+    // Whether a key is the shortcut of one of the board's commands, pressed in the board.
+    bool isCommandShortcut(QObject* receiver, const QKeyEvent* event) const;
     // The average cell of each computer seat: its expected score as its play stands.
     void showComputerAverages();
     // What the hint on show depends on: the game, the seat, the dice, the rolls, the doubler.
@@ -233,6 +245,11 @@ private:
     SeatMark* m_seatMark = nullptr;
     QWidget* m_howToPlay = nullptr;
     int m_highlightRow = 0;
+    int m_highlightSeat = 0; // the seat and game the keyboard's row was chosen in
+    std::uint32_t m_highlightGame = 0;
+    // The cells (seat, row) the computer filled since a person last acted, in this game.
+    std::vector<std::pair<int, int>> m_computerCells;
+    std::uint32_t m_computerCellsGame = 0;
 
     Advisor* m_advisor = nullptr;
     ReviewWindow* m_review = nullptr;

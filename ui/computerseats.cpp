@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "rules.h"
 #include "turn.h"
 
 namespace yomba {
@@ -14,19 +15,83 @@ using strategy::ComputerStep;
 
 std::string computerSeatName(ComputerLevel level)
 {
-    return std::string("CPU/") + strategy::levelName(level);
+    // "PC/" and the level's first three letters.
+    return std::string("PC/") + std::string(strategy::levelName(level)).substr(0, 3);
 }
 
 std::optional<ComputerLevel> computerLevelOfSeat(const std::string& seatName)
 {
-    if (seatName.rfind("CPU/", 0) != 0)
-        return std::nullopt;
-    return strategy::levelNamed(std::string_view(seatName).substr(4));
+    for (ComputerLevel level : strategy::kComputerLevels) {
+        if (seatName == computerSeatName(level))
+            return level;
+    }
+    return std::nullopt;
 }
 
 QString computerEntry(ComputerLevel level)
 {
     return QStringLiteral("Computer (%1)").arg(QLatin1String(strategy::levelName(level)));
+}
+
+namespace {
+
+// The rows as the board's labels name them.
+QString boardRowName(int row)
+{
+    static const char* const names[kRows + 1] = {
+        "",           "Ones",  "Twos",     "Threes",      "Fours",
+        "Fives",      "Sixes", "",         "3 of A Kind", "4 of A Kind",
+        "Full House", "Flush", "Straight", "Yomba",       "Dumper",
+        "",           "",      ""};
+    return row >= 1 && row <= kRows ? QString::fromLatin1(names[row]) : QString();
+}
+
+} // namespace
+
+QString planText(const GameState& gs, const std::vector<ComputerStep>& steps)
+{
+    std::array<bool, kDice + 1> thrown{};
+    bool doublerToggled = false;
+    for (const ComputerStep& s : steps) {
+        switch (s.kind) {
+        case ComputerStep::Kind::MarkDie:
+            if (s.die >= 1 && s.die <= kDice)
+                thrown[std::size_t(s.die)] = true;
+            break;
+        case ComputerStep::Kind::ToggleDoubler:
+            doublerToggled = !doublerToggled;
+            break;
+        case ComputerStep::Kind::Roll: {
+            QStringList kept;
+            int rolled = 0;
+            for (int die = 1; die <= kDice; ++die) {
+                if (thrown[std::size_t(die)])
+                    ++rolled;
+                else
+                    kept << QString::number(gs.dice[die]);
+            }
+            if (kept.isEmpty())
+                return QStringLiteral("Rolls all five dice again.");
+            return QStringLiteral("Keeps %1, rolls %2 %3 again.")
+                .arg(kept.join(QLatin1Char(' ')))
+                .arg(rolled)
+                .arg(rolled == 1 ? QStringLiteral("die") : QStringLiteral("dice"));
+        }
+        case ComputerStep::Kind::Score: {
+            const bool doubled = gs.doublerPending != doublerToggled;
+            const int seat = gs.currentPlayer;
+            const RowScore score = scoreFor(s.row, diceOf(gs), yombaRowOf(gs, seat), doubled);
+            QString text = QStringLiteral("Scores %1").arg(boardRowName(s.row));
+            if (doubled)
+                text += QStringLiteral(", doubled");
+            text += QStringLiteral(": %1").arg(score.points);
+            if (score.yombaBonus > 0)
+                text += QStringLiteral(", and a Yomba bonus of %1").arg(score.yombaBonus);
+            return text + QLatin1Char('.');
+        }
+        }
+    }
+    return QString();
 }
 
 int pauseOf(ComputerSpeed speed)
@@ -166,6 +231,10 @@ void ComputerSeats::step()
         }
         m_steps.assign(steps.begin(), steps.end());
         m_plan = planNow();
+        // The plan is told first; its steps follow, one a pause.
+        tell(planText(m_gs, steps));
+        m_timer.start(pauseOf(m_speed));
+        return;
     }
     const ComputerStep next = m_steps.front();
     m_steps.pop_front();
@@ -188,7 +257,25 @@ void ComputerSeats::step()
     m_plan = planNow(); // the rest of the plan goes on from here
     if (next.kind == ComputerStep::Kind::Roll || next.kind == ComputerStep::Kind::Score)
         m_steps.clear();
+    if (next.kind == ComputerStep::Kind::Score)
+        m_logEnded = true; // the turn is over; its log stays until the next one begins
     sync();
+}
+
+void ComputerSeats::tell(const QString& line)
+{
+    // A turn's log begins with its first plan; a plan made again at the same point (after a
+    // pause for a question) takes the place of the one told there.
+    const bool sameTurn = !m_logEnded && !m_log.isEmpty() && m_logged.game == m_plan.game &&
+                          m_logged.seat == m_plan.seat;
+    if (!sameTurn)
+        m_log.clear();
+    else if (m_logged == m_plan)
+        m_log.removeLast();
+    m_logEnded = false;
+    m_log << line;
+    m_logged = m_plan;
+    emit told(m_plan.seat);
 }
 
 } // namespace yomba

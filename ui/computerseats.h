@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "gamestate.h"
 #include "strategy/computer.h"
@@ -18,7 +20,8 @@
 namespace yomba {
 
 // A seat the computer plays is told by its name, which no roster name can be: the roster
-// refuses "/" (a name becomes a file name). "CPU/Expert", "CPU/Casual", "CPU/Beginner".
+// refuses "/" (a name becomes a file name). "PC/Beg", "PC/Cas", "PC/Exp": whole in the board's
+// six-character name cells.
 std::string computerSeatName(strategy::ComputerLevel level);
 std::optional<strategy::ComputerLevel> computerLevelOfSeat(const std::string& seatName);
 // The entry of a level in the player selection's lists: "Computer (Expert)".
@@ -27,6 +30,11 @@ QString computerEntry(strategy::ComputerLevel level);
 // The pause between two steps of a computer's turn.
 enum class ComputerSpeed { Slow, Normal, Fast, Instant };
 int pauseOf(ComputerSpeed speed); // milliseconds
+
+// What the computer is about to do at the current seat, in the board's words: "Keeps 5 5 5,
+// rolls 2 dice again.", "Rolls all five dice again.", "Scores Full House: 27." (with ", doubled"
+// and the Yomba bonus where they come in). steps: one plan, as ComputerPlayer::nextSteps makes.
+QString planText(const GameState& gs, const std::vector<strategy::ComputerStep>& steps);
 
 // Plays the computer's seats of the running game through the board's own handlers (hands), a
 // step at a time at the chosen pace: a die marked, a roll, the doubler, a score. It never
@@ -67,9 +75,15 @@ public:
     // Stops where it is; sync() starts it again.
     void stop();
 
+    // What the computer has set out to do in the turn it plays now or played last, a line per
+    // plan (planText), oldest first.
+    QStringList turnLog() const { return m_log; }
+
 signals:
     // The computer's turn began or went on (seat), or no computer plays now (0).
     void playing(int seat);
+    // A line was added to turnLog(); the step it tells of follows after a pause.
+    void told(int seat);
 
 private:
     struct Plan {
@@ -80,6 +94,7 @@ private:
     };
     Plan planNow() const;
     void step();
+    void tell(const QString& line);
 
     const GameState& m_gs;
     Hands m_hands;
@@ -91,6 +106,9 @@ private:
     Plan m_plan;
     bool m_acting = false;
     int m_announced = -1;
+    QStringList m_log;
+    Plan m_logged;           // the plan of the log's last line
+    bool m_logEnded = false; // the log's turn has been scored
 };
 
 } // namespace yomba

@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <string>
@@ -47,6 +49,40 @@ void addComputerEntries(QComboBox* combo)
     combo->insertSeparator(combo->count());
     for (strategy::ComputerLevel level : strategy::kComputerLevels)
         combo->addItem(computerEntry(level));
+}
+
+// The open list is as wide as its widest entry needs, however narrow the box itself is.
+void fitPopupWidth(QComboBox* combo)
+{
+    QAbstractItemView* view = combo->view();
+    int width = view->sizeHintForColumn(0) + 2 * view->frameWidth();
+    if (combo->count() > combo->maxVisibleItems())
+        width += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    view->setMinimumWidth(width);
+}
+
+// The width the closed box has for the entry it shows.
+int shownRoom(const QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    option.frame = combo->hasFrame();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    return field.width() - 2; // the label's own margin
+}
+
+// The closed box shows its entry whole: in a smaller size where the designed one would cut it
+// ("Computer (Beginner)"), its designed size otherwise. The open list keeps the designed size.
+void fitShownEntry(QComboBox* combo, const QFont& designed)
+{
+    QFont font = designed;
+    const QString text = combo->currentText();
+    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > shownRoom(combo))
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font != combo->font())
+        combo->setFont(font);
 }
 
 // The chosen players in seat order, as they are seated, without their own pictures.
@@ -189,6 +225,10 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, kDialogFrame)
         combo->setEditable(false);
         combo->setItemDelegate(new FixedRowDelegate(13, combo));
         addComputerEntries(combo);
+        fitPopupWidth(combo);
+        combo->view()->setFont(font());
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [combo, designed = font()] { fitShownEntry(combo, designed); });
         combo->setCurrentIndex(-1);
         combo->installEventFilter(this);
         combo->view()->installEventFilter(this);
@@ -251,8 +291,10 @@ void TForm2::mergeRoster(const QStringList& names)
         }
     }
     std::stable_sort(sorted.begin(), sorted.end(), lessIgnoringCase);
-    for (int k = 1; k <= kSeats; ++k)
+    for (int k = 1; k <= kSeats; ++k) {
         mergeSorted(m_combo[k], sorted);
+        fitPopupWidth(m_combo[k]);
+    }
 }
 
 void TForm2::showEvent(QShowEvent* event)

@@ -79,6 +79,14 @@ void ScoreCell::setHinted(bool hinted)
     update();
 }
 
+void ScoreCell::setComputerMark(bool marked)
+{
+    if (marked == m_computerMark)
+        return;
+    m_computerMark = marked;
+    update();
+}
+
 void ScoreCell::setDesignTooltip(const QString& tooltip)
 {
     m_designTooltip = tooltip;
@@ -88,7 +96,7 @@ void ScoreCell::setDesignTooltip(const QString& tooltip)
 void ScoreCell::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
-    if (m_preview.isEmpty() && !m_doubled && !m_highlighted && !m_hinted)
+    if (m_preview.isEmpty() && !m_doubled && !m_highlighted && !m_hinted && !m_computerMark)
         return;
     QPainter p(this);
     if (m_hinted) {
@@ -111,6 +119,17 @@ void ScoreCell::paintEvent(QPaintEvent* event)
         p.drawText(area, flags, m_preview);
     }
     p.setBrush(Qt::NoBrush);
+    if (m_computerMark) {
+        // Beneath a doubled frame, with a corner that shows through it and the highlight.
+        const QColor violet(0x7a, 0x1f, 0xa8);
+        p.setPen(QPen(violet, 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.setPen(Qt::NoPen);
+        p.setBrush(violet);
+        const QPointF corner[] = {{0, 0}, {9, 0}, {0, 9}};
+        p.drawPolygon(corner, 3);
+        p.setBrush(Qt::NoBrush);
+    }
     if (m_doubled) {
         p.setPen(QPen(QColor(0xc0, 0x4a, 0x00), 2));
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));

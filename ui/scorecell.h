@@ -30,6 +30,9 @@ public:
     // The row the hint advises: a green wash and frame.
     void setHinted(bool hinted);
     bool isHinted() const { return m_hinted; }
+    // The cell the computer filled last: a violet corner and frame.
+    void setComputerMark(bool marked);
+    bool hasComputerMark() const { return m_computerMark; }
     // The designed tooltip, kept apart from the doubled line.
     void setDesignTooltip(const QString& tooltip);
 
@@ -48,6 +51,7 @@ private:
     bool m_doubled = false;
     bool m_highlighted = false;
     bool m_hinted = false;
+    bool m_computerMark = false;
 };
 
 // A picture that emits clicked() like a ScoreCell. It stretches its image to its size, or,

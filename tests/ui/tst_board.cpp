@@ -131,6 +131,11 @@ private slots:
     void currentColumnAndDoubledCell();
     void undoThroughTheMenu();
     void wholeTurnFromTheKeyboard();
+    void highlightBelongsToTheCurrentSeat();
+    void menuShortcutsWhereverTheFocus_data();
+    void menuShortcutsWhereverTheFocus();
+    void gameOverNamesTheWinner_data();
+    void gameOverNamesTheWinner();
     void howToPlayWindow();
     void accessibleNames();
 
@@ -1452,6 +1457,140 @@ void TestBoard::wholeTurnFromTheKeyboard()
     QCOMPARE(int(m_gs.dumpersLeft[1]), 2);
     // The Dumper is still open: the keyboard's row stays on it.
     QCOMPARE(m_board->highlightedRow(), int(RowDumper));
+}
+
+// The keyboard's row is chosen for the current seat: the next seat starts with none, and so
+// does the seat an undo gives the turn back to.
+void TestBoard::highlightBelongsToTheCurrentSeat()
+{
+    startWithDice(2, QStringLiteral("66543"), QStringLiteral("12121"));
+    m_board->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_board));
+    QTest::keyClick(m_board->windowHandle(), Qt::Key_Down);
+    QCOMPARE(m_board->highlightedRow(), int(RowOnes));
+    QTest::mouseClick(m_board->cell(1, RowSixes), Qt::LeftButton);
+    QCOMPARE(int(m_gs.currentPlayer), 2);
+    QCOMPARE(m_board->highlightedRow(), 0);
+    QVERIFY(!m_board->cell(2, RowOnes)->isHighlighted());
+    QTest::keyClick(m_board->windowHandle(), Qt::Key_Down);
+    QCOMPARE(m_board->highlightedRow(), int(RowOnes));
+    QVERIFY(m_board->cell(2, RowOnes)->isHighlighted());
+
+    QTest::mouseClick(m_board->cell(2, RowTwos), Qt::LeftButton);
+    m_board->UndoScore->trigger(); // seat 2's turn again, as it was before the score
+    QCOMPARE(int(m_gs.currentPlayer), 2);
+    QCOMPARE(m_board->highlightedRow(), 0);
+}
+
+void TestBoard::menuShortcutsWhereverTheFocus_data()
+{
+    QTest::addColumn<QString>("place"); // where the player leaves the focus
+    QTest::addColumn<QKeySequence>("key");
+    const QKeySequence undo(Qt::CTRL | Qt::Key_Z), fresh(Qt::CTRL | Qt::Key_N),
+        quit(Qt::CTRL | Qt::Key_Q), doubler(Qt::Key_D);
+    QTest::newRow("Ctrl+Z after a score") << "score" << undo;
+    QTest::newRow("Ctrl+Z on a score cell") << "cell" << undo;
+    QTest::newRow("Ctrl+N after a score") << "score" << fresh;
+    QTest::newRow("Ctrl+N after a roll") << "roll" << fresh;
+    QTest::newRow("Ctrl+N on Roll Dice") << "button" << fresh;
+    QTest::newRow("Ctrl+Q after a roll") << "roll" << quit;
+    QTest::newRow("Ctrl+Q after DOUBLE") << "doubler" << quit;
+    QTest::newRow("Ctrl+Q on a score cell") << "cell" << quit;
+    QTest::newRow("D after a roll") << "roll" << doubler;
+    QTest::newRow("D after DOUBLE") << "doubler" << doubler;
+    QTest::newRow("D on a score cell") << "cell" << doubler;
+}
+
+// Seat 1 scores with the mouse; seat 2 leaves the focus where a player does; the key goes to
+// the focused widget as the window system sends it, and the command runs.
+void TestBoard::menuShortcutsWhereverTheFocus()
+{
+    QFETCH(QString, place);
+    QFETCH(QKeySequence, key);
+    startRunningGame(2);
+    m_board->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_board));
+    clickThroughWindow(m_board->cell(1, RowOnes));
+    QCOMPARE(int(m_gs.currentPlayer), 2);
+    if (place == QLatin1String("roll"))
+        clickThroughWindow(m_board->btnRollDice);
+    else if (place == QLatin1String("doubler"))
+        clickThroughWindow(m_board->btnDoubler);
+    else if (place == QLatin1String("cell"))
+        m_board->cell(2, RowSixes)->setFocus(Qt::TabFocusReason);
+    else if (place == QLatin1String("button"))
+        m_board->btnRollDice->setFocus(Qt::TabFocusReason);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->window() == m_board);
+    const bool armed = m_gs.doublerPending;
+
+    testing::ModalDriver driver;
+    const bool asks = key[0].key() == Qt::Key_N || key[0].key() == Qt::Key_Q;
+    if (asks)
+        driver.expectQuestion(QMessageBox::No);
+    QTest::keyClick(focus, key[0].key(), key[0].keyboardModifiers());
+    if (asks) {
+        QTRY_VERIFY(driver.allDone());
+        QCOMPARE(driver.captions(), QStringList{QStringLiteral("Confirm")});
+        QVERIFY(m_board->isVisible());
+    } else if (key[0].key() == Qt::Key_Z) {
+        QCOMPARE(int(m_gs.currentPlayer), 1);
+        QVERIFY(m_board->cell(1, RowOnes)->text().isEmpty());
+    } else {
+        QCOMPARE(bool(m_gs.doublerPending), !armed);
+    }
+    QVERIFY(driver.unexpected().isEmpty());
+}
+
+void TestBoard::gameOverNamesTheWinner_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("secondFace"); // every die of seat 2's rolls; seat 1 rolls ones
+    QTest::addColumn<QString>("told");   // %1, %2: the Grand totals of seats 1 and 2
+    QTest::newRow("a winner") << 2 << 2 << "BOB wins with %2 points.";
+    QTest::newRow("a tie") << 2 << 1 << "A tie: ANN and BOB with %1 points.";
+    QTest::newRow("one seat") << 1 << 1 << "ANN scores %1 points.";
+}
+
+// Two seats (or one) play to Game Over, each scoring its rows in board order: the winner is
+// named over the picture beside "Game Over!", and the name goes when a new game starts.
+void TestBoard::gameOverNamesTheWinner()
+{
+    QFETCH(int, players);
+    QFETCH(int, secondFace);
+    QFETCH(QString, told);
+    m_board->setRandomSource([this, secondFace](int high) {
+        return high == 6 && m_gs.currentPlayer == 2 ? secondFace : 1;
+    });
+    testing::ModalDriver driver; // the stat board at each seat's end
+    driver.setFallback([](QWidget* w) {
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+            dialog->reject();
+    });
+    startRunningGame(players);
+    const int rows[] = {RowOnes, RowTwos, RowThrees, RowFours, RowFives, RowSixes, Row3K,
+                        Row4K,   RowFH,   RowFl,     RowStr,   RowYomba, RowDumper};
+    for (int turn = 0; turn < 15 * players && !m_gs.noGameRunning; ++turn) {
+        QVERIFY(!m_board->lblWinner->isVisible());
+        const int seat = m_gs.currentPlayer;
+        for (int row : rows) {
+            if (m_board->cell(seat, row)->text().isEmpty() || row == RowDumper) {
+                QTest::mouseClick(m_board->cell(seat, row), Qt::LeftButton);
+                break;
+            }
+        }
+    }
+    QCOMPARE(m_board->btnRollDice->text(), QStringLiteral("Game Over!"));
+    QVERIFY(m_board->lblWinner->isVisible());
+    QCOMPARE(m_board->lblWinner->text(),
+             told.replace(QStringLiteral("%1"), QString::number(m_gs.scores[1][RowGrand]))
+                 .replace(QStringLiteral("%2"), QString::number(m_gs.scores[2][RowGrand])));
+    QCOMPARE(m_board->lblWinner->geometry().topLeft(), m_board->imPlayer->geometry().topLeft());
+    QVERIFY(m_board->lblWinner->height() >= m_board->lblWinner->heightForWidth(167));
+
+    m_board->New1Click(); // the game is over: nothing is asked
+    QVERIFY(!isGameOver(m_gs));
+    QVERIFY(!m_board->lblWinner->isVisible());
 }
 
 void TestBoard::howToPlayWindow()

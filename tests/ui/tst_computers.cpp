@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -55,6 +56,9 @@ private slots:
     void cleanup();
 
     void selectionOffersTheLevels();
+    void planText_data();
+    void planText();
+    void aComputersTurnIsToldAndItsCellMarked();
     void aPersonAndTwoComputersToGameOver();
     void quitDuringAComputerTurn_data();
     void quitDuringAComputerTurn();
@@ -139,7 +143,7 @@ void TestComputers::personScores()
 // computer's seat name written into the roster by hand is left out.
 void TestComputers::selectionOffersTheLevels()
 {
-    writeBytes(QStringLiteral("PlayerNm.Dat"), "Bob\r\nCPU/Expert\r\nComputer (\r\n");
+    writeBytes(QStringLiteral("PlayerNm.Dat"), "Bob\r\nPC/Exp\r\nComputer (\r\n");
     ModalDriver driver;
     QStringList offered;
     SeatChoice chosen;
@@ -167,16 +171,126 @@ void TestComputers::selectionOffersTheLevels()
                                    QStringLiteral("Computer (Beginner)"),
                                    QStringLiteral("Computer (Casual)"),
                                    QStringLiteral("Computer (Expert)")}));
-    QCOMPARE(chosen, (SeatChoice{"Computer (", "CPU/Expert", "CPU/Beginner", "", "", ""}));
+    QCOMPARE(chosen, (SeatChoice{"Computer (", "PC/Exp", "PC/Beg", "", "", ""}));
     QCOMPARE(driver.texts().value(0), QStringLiteral("The following pictures could not be "
                                                      "located:\r\nComputer (\r\nSimply copy a jpeg "
                                                      "picture to the current directory, and name "
                                                      "it the same as the player, like JANE.jpg."));
+    // Whole in the name cells.
     QCOMPARE(m_board->findChild<QLineEdit*>(QStringLiteral("P2Name"))->text(),
-             QStringLiteral("CPU/Ex"));
+             QStringLiteral("PC/Exp"));
+    QCOMPARE(m_board->findChild<QLineEdit*>(QStringLiteral("P3Name"))->text(),
+             QStringLiteral("PC/Beg"));
     QVERIFY(!m_board->computerSeats()->levelAt(1));
     QCOMPARE(m_board->computerSeats()->levelAt(2), std::optional(ComputerLevel::Expert));
     QCOMPARE(m_board->computerSeats()->levelAt(3), std::optional(ComputerLevel::Beginner));
+}
+
+using Steps = std::vector<strategy::ComputerStep>;
+Q_DECLARE_METATYPE(Steps)
+
+void TestComputers::planText_data()
+{
+    using K = strategy::ComputerStep::Kind;
+    const strategy::ComputerStep roll{K::Roll, 0, 0};
+    auto mark = [](int die) { return strategy::ComputerStep{K::MarkDie, die, 0}; };
+    auto score = [](int row) { return strategy::ComputerStep{K::Score, 0, row}; };
+    const strategy::ComputerStep doubler{K::ToggleDoubler, 0, 0};
+    QTest::addColumn<QString>("dice");
+    QTest::addColumn<bool>("armed"); // the doubler, before the steps
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("keeps three") << "55521" << false << Steps{mark(4), mark(5), roll}
+                                 << "Keeps 5 5 5, rolls 2 dice again.";
+    QTest::newRow("keeps four, in their places")
+        << "61666" << false << Steps{mark(2), roll} << "Keeps 6 6 6 6, rolls 1 die again.";
+    QTest::newRow("keeps none") << "64321" << false
+                                << Steps{mark(1), mark(2), mark(3), mark(4), mark(5), roll}
+                                << "Rolls all five dice again.";
+    QTest::newRow("a row as the board names it")
+        << "44442" << false << Steps{score(Row4K)} << "Scores 4 of A Kind: 18.";
+    QTest::newRow("arms the doubler")
+        << "66621" << false << Steps{doubler, score(RowSixes)} << "Scores Sixes, doubled: 36.";
+    QTest::newRow("disarms the doubler")
+        << "66621" << true << Steps{doubler, score(RowSixes)} << "Scores Sixes: 18.";
+    QTest::newRow("the Dumper adds")
+        << "65432" << false << Steps{score(RowDumper)} << "Scores Dumper: 20.";
+}
+
+// What the computer's panel tells of a plan, from a position written as its dice.
+void TestComputers::planText()
+{
+    QFETCH(QString, dice);
+    QFETCH(bool, armed);
+    QFETCH(Steps, steps);
+    QFETCH(QString, told);
+    GameState gs;
+    gs.playerCount = 1;
+    gs.currentPlayer = 1;
+    gs.noGameRunning = false;
+    gs.doublerPending = armed;
+    for (int die = 1; die <= kDice; ++die) {
+        gs.dice[die] = std::uint8_t(dice[die - 1].digitValue());
+        gs.dieColours[die] = 1;
+    }
+    QCOMPARE(yomba::planText(gs, steps), told);
+}
+
+// Ann against Expert at Fast speed: the panel tells each of the computer's plans before its
+// steps, the last one the score it makes, and the cell it filled stays marked through Ann's
+// first roll until she acts.
+void TestComputers::aComputersTurnIsToldAndItsCellMarked()
+{
+    m_board->advisor()->requestStrategy();
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->advisor()->strategy(), 120000);
+    m_board->SpeedFast->trigger();
+    pick({{QStringLiteral("Ann"), {}}, {{}, ComputerLevel::Expert}}, true);
+    QStringList shown; // the panel's text at each line told
+    connect(m_board->computerSeats(), &ComputerSeats::told, this,
+            [&] { shown << m_board->lblComputer->text(); });
+    personScores();
+    QCOMPARE(int(m_gs.currentPlayer), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_gs.currentPlayer), 1, 10000);
+
+    const QStringList log = m_board->computerSeats()->turnLog();
+    QVERIFY(!log.isEmpty() && log.size() <= 3);
+    QCOMPARE(shown.size(), log.size());
+    for (qsizetype i = 0; i < log.size(); ++i)
+        QVERIFY2(shown[i].contains(log[i].toHtmlEscaped()), qPrintable(shown[i]));
+    for (qsizetype i = 0; i + 1 < log.size(); ++i) {
+        const QRegularExpression keep(QStringLiteral(
+            R"(^(Keeps( \d){1,4}, rolls (\d) dic?e again\.|Rolls all five dice again\.)$)"));
+        QVERIFY2(keep.match(log[i]).hasMatch(), qPrintable(log[i]));
+    }
+    const QRegularExpression scored(QStringLiteral(R"(^Scores (.+?)(, doubled)?: (\d+)\.$)"));
+    const QRegularExpressionMatch m = scored.match(log.last());
+    QVERIFY2(m.hasMatch(), qPrintable(log.last()));
+
+    int marked = 0;
+    int markedRow = 0;
+    for (int seat = 1; seat <= 2; ++seat) {
+        for (int row = 1; row <= kRows; ++row) {
+            if (m_board->cell(seat, row)->hasComputerMark()) {
+                ++marked;
+                markedRow = row;
+                QCOMPARE(seat, 2);
+            }
+        }
+    }
+    QCOMPARE(marked, 1);
+    // The row named as the board's label beside the cell names it.
+    bool named = false;
+    for (const QLabel* label : m_board->centralWidget()->findChildren<QLabel*>()) {
+        if (label->text() == m.captured(1))
+            named = named || std::abs(label->y() - m_board->cell(2, markedRow)->y()) <= 3;
+    }
+    QVERIFY2(named, qPrintable(log.last()));
+    QCOMPARE(m.captured(3), QString::number(m_gs.scores[2][markedRow]));
+    QVERIFY(m_board->lblComputer->isHidden());               // Ann's turn: her picture
+    QVERIFY(m_board->cell(2, markedRow)->hasComputerMark()); // through her first roll
+
+    QTest::mouseClick(m_board->findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
+    QVERIFY(!m_board->cell(2, markedRow)->hasComputerMark());
 }
 
 // Ann against Expert and Casual at Instant speed: the computers play their turns themselves,
@@ -189,7 +303,7 @@ void TestComputers::aPersonAndTwoComputersToGameOver()
     m_board->SpeedInstant->trigger();
     pick({{QStringLiteral("Ann"), {}}, {{}, ComputerLevel::Expert}, {{}, ComputerLevel::Casual}},
          true);
-    QCOMPARE(m_gs.playerNames[2], std::string("CPU/Expert"));
+    QCOMPARE(m_gs.playerNames[2], std::string("PC/Exp"));
     const double value = m_board->advisor()->strategy()->newGameValue();
     QCOMPARE(m_board->findChild<QLineEdit*>(QStringLiteral("P2Avg"))->text().trimmed(),
              QString::number(std::lround(value)));
@@ -234,7 +348,7 @@ void TestComputers::aPersonAndTwoComputersToGameOver()
     const std::optional<strategy::GameReview> review = m_board->advisor()->reviewLastGame();
     QVERIFY(review);
     QCOMPARE(review->players.size(), std::size_t(3));
-    QCOMPARE(review->players[1].name, std::string("CPU/Expert"));
+    QCOMPARE(review->players[1].name, std::string("PC/Exp"));
     QVERIFY(review->players[1].decisions.size() >= 15);
     QCOMPARE(review->players[1].pointsLost, 0.0);
     QCOMPARE(review->players[2].finalScore, double(m_gs.scores[3][RowGrand]));

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -164,6 +165,8 @@ private slots:
     void selection_missingPicturesMessage();
     void selection_deleteKeyDropsShownEntry();
     void selection_deleteKeyInOpenPopup();
+    void selection_popupShowsEntriesWhole_data();
+    void selection_popupShowsEntriesWhole();
     void selection_closeBoxKeepsEarlierPlayers();
 
     void statBoard_afterAndDuringGame_data();
@@ -716,6 +719,55 @@ void TestDialogs::selection_deleteKeyInOpenPopup()
     QCOMPARE(itemsOf(combo), QStringList({QStringLiteral("Ann"), QStringLiteral("Bob")}));
     QCOMPARE(combo->currentIndex(), -1);
     QVERIFY(!view->isVisible());
+}
+
+void TestDialogs::selection_popupShowsEntriesWhole_data()
+{
+    QTest::addColumn<QStringList>("roster");
+    QTest::newRow("no names") << QStringList();
+    QTest::newRow("a wide name") << QStringList{QStringLiteral("WWWWWWWWWW"), QStringLiteral("Al")};
+    QStringList many; // more than the open list shows at once: it scrolls
+    for (int k = 0; k < 14; ++k)
+        many << QStringLiteral("MMMMMMMM%1").arg(k, 2, 10, QLatin1Char('0'));
+    QTest::newRow("a list that scrolls") << many;
+}
+
+// The open list shows every entry whole, the computer's levels too; the box keeps its size.
+void TestDialogs::selection_popupShowsEntriesWhole()
+{
+    QFETCH(QStringList, roster);
+    TForm2 dlg;
+    dlg.mergeRoster(roster);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* combo = child<QComboBox>(dlg, "ComboBox2");
+    QCOMPARE(combo->geometry(), QRect(97, 91, 118, 21));
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    const int room = view->viewport()->width();
+    for (int i = 0; i < combo->count(); ++i) {
+        const QModelIndex index = combo->model()->index(i, 0);
+        const QString text = combo->itemText(i);
+        QVERIFY2(view->fontMetrics().horizontalAdvance(text) < room, qPrintable(text));
+        QVERIFY2(view->sizeHintForIndex(index).width() <= room, qPrintable(text));
+    }
+    combo->hidePopup();
+    // The closed box too shows each entry whole.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const int field =
+        combo->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+            .width();
+    for (int i = 0; i < combo->count(); ++i) {
+        combo->setCurrentIndex(i);
+        QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->currentText()) < field,
+                 qPrintable(combo->currentText()));
+        if (combo->currentText().size() <= 2)
+            QCOMPARE(combo->font().pixelSize(), 10); // the design's size where it fits
+    }
+    QCOMPARE(combo->geometry(), QRect(97, 91, 118, 21));
 }
 
 void TestDialogs::selection_closeBoxKeepsEarlierPlayers()
