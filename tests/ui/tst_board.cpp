@@ -125,6 +125,8 @@ private slots:
     void restoreColours();
     void coloursKeepTextReadable_data();
     void coloursKeepTextReadable();
+    void panelsKeepTextReadable_data();
+    void panelsKeepTextReadable();
 
     void previewShowsWhatEachRowWouldScore();
     void previewOfTheDumperAndTheYombaBonus();
@@ -1297,8 +1299,12 @@ void TestBoard::coloursKeepTextReadable()
     for (auto it = designed.cbegin(); it != designed.cend(); ++it) {
         const QColor text = it.key()->palette().color(QPalette::WindowText);
         const QString name = it.key()->objectName();
-        QVERIFY2(contrastRatio(text, colour) >= 4.5, qPrintable(name));
-        if (contrastRatio(it.value(), colour) >= 4.5)
+        // A panel's text stands on the panel's own background.
+        const QColor behind = it.key()->autoFillBackground()
+                                  ? it.key()->palette().color(QPalette::Window)
+                                  : colour;
+        QVERIFY2(contrastRatio(text, behind) >= 4.5, qPrintable(name));
+        if (contrastRatio(it.value(), behind) >= 4.5)
             QVERIFY2(text == it.value(), qPrintable(name));
     }
 
@@ -1306,6 +1312,41 @@ void TestBoard::coloursKeepTextReadable()
     for (auto it = designed.cbegin(); it != designed.cend(); ++it)
         QVERIFY2(it.key()->palette().color(QPalette::WindowText) == it.value(),
                  qPrintable(it.key()->objectName()));
+}
+
+void TestBoard::panelsKeepTextReadable_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("navy") << QColor(0, 0, 128);
+    QTest::newRow("black") << QColor(Qt::black);
+    QTest::newRow("light yellow") << QColor(255, 255, 200);
+}
+
+// The panels over the picture (the hint, the computer's turn and the table's progress) have
+// backgrounds of their own: their text stays readable on those whatever the window's colour.
+void TestBoard::panelsKeepTextReadable()
+{
+    QFETCH(QColor, colour);
+    const QList<QLabel*> panels = {child<QLabel>("lblHint"), child<QLabel>("lblComputer")};
+    QHash<QLabel*, QColor> designed;
+    for (QLabel* panel : panels) {
+        panel->setText(QStringLiteral("Working out the best play…"));
+        panel->show();
+        designed.insert(panel, panel->palette().color(QPalette::WindowText));
+    }
+    whenModal<QColorDialog>(m_board, [&](QColorDialog* d) {
+        d->setCurrentColor(colour);
+        d->accept();
+    });
+    m_board->SColorClick();
+    for (QLabel* panel : panels) {
+        const QPalette p = panel->palette();
+        QVERIFY2(contrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Window)) >= 4.5,
+                 qPrintable(panel->objectName()));
+    }
+    m_board->RColorClick();
+    for (QLabel* panel : panels)
+        QCOMPARE(panel->palette().color(QPalette::WindowText), designed.value(panel));
 }
 
 // A game of `players` seats whose first roll shows these dice.
