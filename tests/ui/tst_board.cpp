@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 #include "aboutbox.h"
 #include "addplayers.h"
 #include "boardwindow.h"
+#include "choicetext.h"
 #include "colours.h"
 #include "fonts.h"
 #include "history.h"
@@ -1505,9 +1507,29 @@ void TestBoard::howToPlayWindow()
     QVERIFY(window && window->isVisible());
     QVERIFY(!window->isModal());
     const QString rules = window->findChild<QTextBrowser*>()->toPlainText();
-    for (const char* part : {"Full House", "Dumper", "Upper bonus", "Yomba bonus", "doubler",
-                             "last 30 days", "Space", "Ctrl+Z"})
+    for (const char* part : {"Upper bonus", "Yomba bonus", "doubler", "last 30 days", "Undo",
+                             "preview", "Beginner", "Casual", "Expert", "PC/Beg", "PC/Cas",
+                             "PC/Exp", "Computer Speed", "Hint", "Review", "Pictures", "Sounds",
+                             "Set Colors", "Restore Colors"})
         QVERIFY2(rules.contains(QLatin1String(part)), part);
+    // Every row as the board labels it, and no row the board does not have.
+    for (int row = 1; row <= kRows; ++row)
+        QVERIFY2(rules.contains(boardRowCaption(row)), qPrintable(boardRowCaption(row)));
+    QVERIFY(!rules.contains(QStringLiteral("Flush or Straight")));
+    // The keys of the board and every shortcut the menus show, each in the key table.
+    QStringList keys = {QStringLiteral("1 2 3"), QStringLiteral("4 5"), QStringLiteral("Enter"),
+                        QStringLiteral("Up, Down"), QStringLiteral("Space")};
+    for (const QAction* action : m_board->findChildren<QAction*>()) {
+        if (!action->shortcut().isEmpty())
+            keys << action->shortcut().toString(QKeySequence::PortableText);
+    }
+    QVERIFY(keys.contains(QStringLiteral("H")) && keys.contains(QStringLiteral("Ctrl+Z")));
+    const QString keyTable = rules.mid(rules.lastIndexOf(QStringLiteral("Keys")));
+    for (const QString& key : keys)
+        QVERIFY2(keyTable.contains(QRegularExpression(QStringLiteral("(^|\\n)") +
+                                                      QRegularExpression::escape(key) +
+                                                      QStringLiteral("(\\n|$)"))),
+                 qPrintable(key));
 }
 
 // The names a screen reader reads, through Qt's accessibility interface.
