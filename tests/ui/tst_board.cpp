@@ -132,6 +132,8 @@ private slots:
 
     void previewShowsWhatEachRowWouldScore();
     void previewOfTheDumperAndTheYombaBonus();
+    void previewBesideAStoredScore_data();
+    void previewBesideAStoredScore();
     void currentColumnAndDoubledCell();
     void undoThroughTheMenu();
     void wholeTurnFromTheKeyboard();
@@ -1419,6 +1421,46 @@ void TestBoard::previewOfTheDumperAndTheYombaBonus()
     QCOMPARE(m_board->cell(1, RowYomba)->preview(), QStringLiteral("+100"));
     m_board->btnDoubler->click();
     QCOMPARE(m_board->cell(1, RowYomba)->preview(), QStringLiteral("+200"));
+}
+
+void TestBoard::previewBesideAStoredScore_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("preview");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("Dumper 25 +17") << int(RowDumper) << "25" << "+17" << true;
+    QTest::newRow("Dumper 17 +14") << int(RowDumper) << "17" << "+14" << true;
+    QTest::newRow("Dumper 45 +30") << int(RowDumper) << "45" << "+30" << true;
+    QTest::newRow("Dumper doubled 90 +60") << int(RowDumper) << "90" << "+60" << true;
+    QTest::newRow("Yomba 50 +100") << int(RowYomba) << "50" << "+100" << false;
+    QTest::newRow("Yomba 150 +200") << int(RowYomba) << "150" << "+200" << false;
+}
+
+// A filled cell with a preview: the stored number drawn whole, the preview beside it and
+// clear of it, or in its place where the two cannot share the cell.
+void TestBoard::previewBesideAStoredScore()
+{
+    QFETCH(int, row);
+    QFETCH(QString, stored);
+    QFETCH(QString, preview);
+    QFETCH(bool, beside);
+    ScoreCell* cell = m_board->cell(1, row);
+    cell->setText(stored);
+    cell->setPreview(preview);
+    const CellTextLayout layout = cell->textAndPreviewLayout();
+    const QFontMetrics previewMetrics(layout.previewFont);
+    QVERIFY(cell->rect().contains(layout.preview));
+    QVERIFY(layout.preview.width() >= previewMetrics.horizontalAdvance(preview));
+    QCOMPARE(!layout.text.isEmpty(), beside);
+    if (beside) {
+        QVERIFY(cell->rect().contains(layout.text));
+        QVERIFY(layout.text.width() >= cell->fontMetrics().horizontalAdvance(stored));
+        QVERIFY(!layout.text.intersects(layout.preview));
+        QVERIFY(layout.previewFont.pixelSize() >= 7);
+    } else {
+        QCOMPARE(layout.previewFont.pixelSize(), cell->font().pixelSize());
+    }
 }
 
 void TestBoard::currentColumnAndDoubledCell()
