@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -341,6 +342,12 @@ void TestAdvice::reviewOfAWholeGame()
     m_board->btnReview->click();
     ReviewWindow* window = m_board->reviewWindow();
     QVERIFY(window && window->isVisible());
+    // It opens within the screen with room for its chart: every title of the chart reads whole.
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
+        window->frameGeometry()));
+    QTRY_VERIFY2(!window->chartLines().isEmpty() && window->cutChartTitles().isEmpty(),
+                 qPrintable(window->cutChartTitles().join(QStringLiteral(", "))));
 
     const std::optional<strategy::GameReview> review = m_board->advisor()->reviewLastGame();
     QVERIFY(review);
