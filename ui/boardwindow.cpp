@@ -786,8 +786,7 @@ void TForm1::showHint()
     }
     const Dice& dice = hint->position.dice;
     const strategy::Choice& best = hint->best;
-    const QString advice =
-        hintAdvice(dice, best, hint->doublerArmed, hint->position.rollsLeft);
+    const QString advice = hintAdvice(dice, best, hint->doublerArmed, hint->position.rollsLeft);
     if (best.kind == strategy::Choice::Kind::Keep) {
         for (int die = 1; die <= kDice; ++die)
             m_dieImage[die]->setHintMark(!best.hold[std::size_t(die - 1)]);

@@ -63,8 +63,7 @@ QString choiceText(const Dice& dice, const strategy::Choice& choice, Wording wor
         .arg(thrownDice(choice), kept);
 }
 
-QString hintAdvice(const Dice& dice, const strategy::Choice& best, bool doublerArmed,
-                   int rollsLeft)
+QString hintAdvice(const Dice& dice, const strategy::Choice& best, bool doublerArmed, int rollsLeft)
 {
     if (best.kind == strategy::Choice::Kind::Keep) {
         const QString kept = keptFaces(dice, best);

@@ -96,10 +96,10 @@ CellTextLayout layoutTextAndPreview(const QRect& inner, const QFont& font, const
         if (textWidth + 1 + previewWidth <= inner.width()) {
             // The text centres in what the preview leaves.
             const int textRoom = inner.width() - previewWidth - 1;
-            return {QRect(inner.left(), inner.top(), textRoom, inner.height()),
-                    QRect(inner.right() - previewWidth + 1, inner.top(), previewWidth,
-                          inner.height()),
-                    small};
+            return {
+                QRect(inner.left(), inner.top(), textRoom, inner.height()),
+                QRect(inner.right() - previewWidth + 1, inner.top(), previewWidth, inner.height()),
+                small};
         }
     }
     QFont italic = font;
@@ -145,8 +145,8 @@ void ScoreCell::paintEvent(QPaintEvent* event)
         }
         p.setFont(layout.previewFont);
         p.setPen(previewGrey);
-        p.drawText(layout.preview, layout.text.isEmpty() ? Qt::AlignCenter
-                                                         : Qt::AlignRight | Qt::AlignVCenter,
+        p.drawText(layout.preview,
+                   layout.text.isEmpty() ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter,
                    m_preview);
     } else if (!m_preview.isEmpty()) {
         QFont italic = font();

@@ -219,35 +219,50 @@ void TestAdvice::adviceInTheBoardsWords_data()
     QTest::addColumn<QString>("done");
 
     QTest::newRow("two dice again, by their places")
-        << "42541" << "10110" << 0 << false << false << 2
-        << "Roll dice 2 and 5 again, keep 4 5 4." << "roll dice 2 and 5 again, keep 4 5 4"
+        << "42541"
+        << "10110" << 0 << false << false << 2 << "Roll dice 2 and 5 again, keep 4 5 4."
+        << "roll dice 2 and 5 again, keep 4 5 4"
         << "rolled dice 2 and 5, kept 4 5 4";
-    QTest::newRow("one die again") << "66561" << "11110" << 0 << false << false << 1
-                                   << "Roll die 5 again, keep 6 6 5 6."
-                                   << "roll die 5 again, keep 6 6 5 6"
-                                   << "rolled die 5, kept 6 6 5 6";
-    QTest::newRow("three dice again") << "16362" << "01010" << 0 << false << false << 2
-                                      << "Roll dice 1, 3 and 5 again, keep 6 6."
-                                      << "roll dice 1, 3 and 5 again, keep 6 6"
-                                      << "rolled dice 1, 3 and 5, kept 6 6";
-    QTest::newRow("all five") << "12245" << "00000" << 0 << false << false << 2
-                              << "Roll all five dice again." << "roll all five"
+    QTest::newRow("one die again")
+        << "66561"
+        << "11110" << 0 << false << false << 1 << "Roll die 5 again, keep 6 6 5 6."
+        << "roll die 5 again, keep 6 6 5 6"
+        << "rolled die 5, kept 6 6 5 6";
+    QTest::newRow("three dice again")
+        << "16362"
+        << "01010" << 0 << false << false << 2 << "Roll dice 1, 3 and 5 again, keep 6 6."
+        << "roll dice 1, 3 and 5 again, keep 6 6"
+        << "rolled dice 1, 3 and 5, kept 6 6";
+    QTest::newRow("all five") << "12245"
+                              << "00000" << 0 << false << false << 2 << "Roll all five dice again."
+                              << "roll all five"
                               << "rolled all five";
-    QTest::newRow("stand on the board's label") << "44442" << "" << int(Row4K) << false << false
-                                                << 2 << "Stand: score 4 of A Kind."
-                                                << "4 of A Kind" << "4 of A Kind";
-    QTest::newRow("no roll left: score") << "65321" << "" << int(RowDumper) << false << false << 0
-                                         << "Score Dumper." << "Dumper" << "Dumper";
+    QTest::newRow("stand on the board's label")
+        << "44442"
+        << "" << int(Row4K) << false << false << 2 << "Stand: score 4 of A Kind."
+        << "4 of A Kind"
+        << "4 of A Kind";
+    QTest::newRow("no roll left: score")
+        << "65321"
+        << "" << int(RowDumper) << false << false << 0 << "Score Dumper."
+        << "Dumper"
+        << "Dumper";
     QTest::newRow("no roll left: arm the doubler")
-        << "66666" << "" << int(RowYomba) << true << false << 0
-        << "Arm the doubler, then score Yomba." << "Yomba, doubled" << "Yomba, doubled";
+        << "66666"
+        << "" << int(RowYomba) << true << false << 0 << "Arm the doubler, then score Yomba."
+        << "Yomba, doubled"
+        << "Yomba, doubled";
     QTest::newRow("a roll left: disarm the doubler")
-        << "33322" << "" << int(Row3K) << false << true << 1
-        << "Stand: disarm the doubler, then score 3 of A Kind." << "3 of A Kind"
+        << "33322"
+        << "" << int(Row3K) << false << true << 1
+        << "Stand: disarm the doubler, then score 3 of A Kind."
+        << "3 of A Kind"
         << "3 of A Kind";
-    QTest::newRow("no roll left: doubled") << "55555" << "" << int(RowFives) << true << true << 0
-                                           << "Score Fives, doubled." << "Fives, doubled"
-                                           << "Fives, doubled";
+    QTest::newRow("no roll left: doubled")
+        << "55555"
+        << "" << int(RowFives) << true << true << 0 << "Score Fives, doubled."
+        << "Fives, doubled"
+        << "Fives, doubled";
 }
 
 // The hint's sentence and the review's few words: rows as the board labels them, the dice to
@@ -344,8 +359,8 @@ void TestAdvice::reviewOfAWholeGame()
     QVERIFY(window && window->isVisible());
     // It opens within the screen with room for its chart: every title of the chart reads whole.
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
-        window->frameGeometry()));
+    QVERIFY(
+        QGuiApplication::primaryScreen()->availableGeometry().contains(window->frameGeometry()));
     QTRY_VERIFY2(!window->chartLines().isEmpty() && window->cutChartTitles().isEmpty(),
                  qPrintable(window->cutChartTitles().join(QStringLiteral(", "))));
 

@@ -1304,9 +1304,8 @@ void TestBoard::coloursKeepTextReadable()
         const QColor text = it.key()->palette().color(QPalette::WindowText);
         const QString name = it.key()->objectName();
         // A panel's text stands on the panel's own background.
-        const QColor behind = it.key()->autoFillBackground()
-                                  ? it.key()->palette().color(QPalette::Window)
-                                  : colour;
+        const QColor behind =
+            it.key()->autoFillBackground() ? it.key()->palette().color(QPalette::Window) : colour;
         QVERIFY2(contrastRatio(text, behind) >= 4.5, qPrintable(name));
         if (contrastRatio(it.value(), behind) >= 4.5)
             QVERIFY2(text == it.value(), qPrintable(name));
@@ -1429,12 +1428,18 @@ void TestBoard::previewBesideAStoredScore_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("preview");
     QTest::addColumn<bool>("beside");
-    QTest::newRow("Dumper 25 +17") << int(RowDumper) << "25" << "+17" << true;
-    QTest::newRow("Dumper 17 +14") << int(RowDumper) << "17" << "+14" << true;
-    QTest::newRow("Dumper 45 +30") << int(RowDumper) << "45" << "+30" << true;
-    QTest::newRow("Dumper doubled 90 +60") << int(RowDumper) << "90" << "+60" << true;
-    QTest::newRow("Yomba 50 +100") << int(RowYomba) << "50" << "+100" << false;
-    QTest::newRow("Yomba 150 +200") << int(RowYomba) << "150" << "+200" << false;
+    QTest::newRow("Dumper 25 +17") << int(RowDumper) << "25"
+                                   << "+17" << true;
+    QTest::newRow("Dumper 17 +14") << int(RowDumper) << "17"
+                                   << "+14" << true;
+    QTest::newRow("Dumper 45 +30") << int(RowDumper) << "45"
+                                   << "+30" << true;
+    QTest::newRow("Dumper doubled 90 +60") << int(RowDumper) << "90"
+                                           << "+60" << true;
+    QTest::newRow("Yomba 50 +100") << int(RowYomba) << "50"
+                                   << "+100" << false;
+    QTest::newRow("Yomba 150 +200") << int(RowYomba) << "150"
+                                    << "+200" << false;
 }
 
 // A filled cell with a preview: the stored number drawn whole, the preview beside it and
@@ -1549,10 +1554,10 @@ void TestBoard::howToPlayWindow()
     QVERIFY(window && window->isVisible());
     QVERIFY(!window->isModal());
     const QString rules = window->findChild<QTextBrowser*>()->toPlainText();
-    for (const char* part : {"Upper bonus", "Yomba bonus", "doubler", "last 30 days", "Undo",
-                             "preview", "Beginner", "Casual", "Expert", "PC/Beg", "PC/Cas",
-                             "PC/Exp", "Computer Speed", "Hint", "Review", "Pictures", "Sounds",
-                             "Set Colors", "Restore Colors"})
+    for (const char* part :
+         {"Upper bonus", "Yomba bonus", "doubler", "last 30 days", "Undo", "preview", "Beginner",
+          "Casual", "Expert", "PC/Beg", "PC/Cas", "PC/Exp", "Computer Speed", "Hint", "Review",
+          "Pictures", "Sounds", "Set Colors", "Restore Colors"})
         QVERIFY2(rules.contains(QLatin1String(part)), part);
     // Every row as the board labels it, and no row the board does not have.
     for (int row = 1; row <= kRows; ++row)
