@@ -5,8 +5,10 @@ set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # pulseaudio: a null output device for the sound tests; the rest: the game under an X server
-# of its own, read through the accessibility bus.
-bash "$top/scripts/setup.sh" pulseaudio xvfb xauth xdotool dbus at-spi2-core python3-pyatspi
+# of its own, read through the accessibility bus; openbox and x11-utils: the windows under a real
+# window manager.
+bash "$top/scripts/setup.sh" pulseaudio xvfb xauth xdotool dbus at-spi2-core python3-pyatspi \
+  openbox x11-utils
 
 build="$top/build-test"
 sanitize=OFF

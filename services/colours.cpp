@@ -56,6 +56,17 @@ void setText(QWidget* w, const QColor& colour)
     w->setPalette(p);
 }
 
+// The colour a widget's text stands on: that of the nearest widget, itself included, that fills
+// its own background (a panel over the picture), else the window's.
+QColor backgroundBehind(QWidget* w, QWidget* window)
+{
+    for (QWidget* at = w; at && at != window; at = at->parentWidget()) {
+        if (at->autoFillBackground())
+            return at->palette().color(QPalette::Window);
+    }
+    return window->palette().color(QPalette::Window);
+}
+
 void setBackground(QWidget* window, const QColor& colour)
 {
     QPalette palette = window->palette();
@@ -114,7 +125,7 @@ void setWindowColour(QWidget* window, const QColor& colour)
     }
     setBackground(window, colour);
     for (QWidget* w : widgets)
-        setText(w, readableTextColour(designText(w), colour));
+        setText(w, readableTextColour(designText(w), backgroundBehind(w, window)));
 }
 
 void setDesignColour(QWidget* window, YombaWindow which)

@@ -22,7 +22,8 @@ QColor readableTextColour(const QColor& design, const QColor& background);
 // Paints a window's background: its palette's Window role, filled automatically. Labels,
 // radio buttons and frames show it; line edits, lists and combo boxes keep their Base colour.
 // The text of the window and of its labels and radio buttons stays readable on the new
-// colour (readableTextColour of each one's own design text colour).
+// colour (readableTextColour of each one's own design text colour); a label that fills a
+// background of its own (a panel) is judged against that one.
 void setWindowColour(QWidget* window, const QColor& colour);
 
 // The window's design colour, and every text colour back as designed.

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -53,18 +54,34 @@ void moveInsideScreen(QWidget* window)
         window->move(place);
 }
 
-// Checks the place at every showing, and once more when the window manager has put its frame
-// around the window (the frame is only known then).
+// Checks the place at every showing, and once more when the window is first exposed after it:
+// a window manager puts its frame around the window before it maps it, so the frame is only
+// known then (at the showing itself it counts as none).
 class ScreenKeeper : public QObject {
 public:
-    using QObject::QObject;
+    explicit ScreenKeeper(QWidget* window) : QObject(window), m_window(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            QPointer<QWidget> window = static_cast<QWidget*>(watched);
-            moveInsideScreen(window);
+        if (watched == m_window && event->type() == QEvent::Show) {
+            moveInsideScreen(m_window);
+            QWindow* handle = m_window->windowHandle();
+            if (handle && handle != m_handle) {
+                m_handle = handle;
+                handle->installEventFilter(this);
+            }
+            m_exposePending = true;
+            QPointer<QWidget> window = m_window;
+            QTimer::singleShot(0, this, [window] {
+                if (window && window->isVisible())
+                    moveInsideScreen(window);
+            });
+        } else if (watched == m_handle && event->type() == QEvent::Expose && m_exposePending &&
+                   m_handle->isExposed()) {
+            m_exposePending = false;
+            // After the handler, so that the move is not made inside the platform's expose.
+            QPointer<QWidget> window = m_window;
             QTimer::singleShot(0, this, [window] {
                 if (window && window->isVisible())
                     moveInsideScreen(window);
@@ -72,6 +89,11 @@ protected:
         }
         return false;
     }
+
+private:
+    QWidget* m_window;
+    QPointer<QWindow> m_handle;
+    bool m_exposePending = false;
 };
 
 } // namespace

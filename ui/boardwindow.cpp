@@ -148,6 +148,11 @@ QLabel* makePanel(QWidget* client, const char* name, const QString& accessibleNa
 
 } // namespace
 
+QString boardRowCaption(int row)
+{
+    return row >= 1 && row <= kRows ? latin1(kRowLayouts[row].caption) : QString();
+}
+
 TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
 {
     setObjectName(QStringLiteral("TForm1"));
@@ -795,26 +800,12 @@ void TForm1::showHint()
     }
     const Dice& dice = hint->position.dice;
     const strategy::Choice& best = hint->best;
-    QString advice;
+    const QString advice = hintAdvice(dice, best, hint->doublerArmed, hint->position.rollsLeft);
     if (best.kind == strategy::Choice::Kind::Keep) {
-        const QString kept = keptFaces(dice, best);
-        advice = kept.isEmpty()
-                     ? QStringLiteral("Roll all five dice again.")
-                     : QStringLiteral("Keep %1 and roll the framed dice again.").arg(kept);
         for (int die = 1; die <= kDice; ++die)
             m_dieImage[die]->setHintMark(!best.hold[std::size_t(die - 1)]);
     } else {
-        const int row = strategy::boardRowOf(best);
-        const QString name = rowName(row);
-        if (best.doubled && !hint->doublerArmed)
-            advice = QStringLiteral("Stand: arm the doubler, then score %1.").arg(name);
-        else if (!best.doubled && hint->doublerArmed)
-            advice = QStringLiteral("Stand: disarm the doubler, then score %1.").arg(name);
-        else if (best.doubled)
-            advice = QStringLiteral("Stand: score %1, doubled.").arg(name);
-        else
-            advice = QStringLiteral("Stand: score %1.").arg(name);
-        m_cells[hint->seat][row]->setHinted(true);
+        m_cells[hint->seat][strategy::boardRowOf(best)]->setHinted(true);
     }
     QString expected =
         QStringLiteral("Expected final total: %1").arg(best.expectedTotal, 0, 'f', 1);

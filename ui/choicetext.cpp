@@ -9,36 +9,9 @@ namespace yomba {
 
 QString rowName(int boardRow)
 {
-    switch (boardRow) {
-    case RowOnes:
-        return QStringLiteral("Ones");
-    case RowTwos:
-        return QStringLiteral("Twos");
-    case RowThrees:
-        return QStringLiteral("Threes");
-    case RowFours:
-        return QStringLiteral("Fours");
-    case RowFives:
-        return QStringLiteral("Fives");
-    case RowSixes:
-        return QStringLiteral("Sixes");
-    case Row3K:
-        return QStringLiteral("Three of a Kind");
-    case Row4K:
-        return QStringLiteral("Four of a Kind");
-    case RowFH:
-        return QStringLiteral("Full House");
-    case RowFl:
-        return QStringLiteral("Flush");
-    case RowStr:
-        return QStringLiteral("Straight");
-    case RowYomba:
-        return QStringLiteral("Yomba");
-    case RowDumper:
-        return QStringLiteral("Dumper");
-    default:
-        return QString();
-    }
+    const bool scoring = (boardRow >= RowOnes && boardRow <= RowSixes) ||
+                         (boardRow >= Row3K && boardRow <= RowDumper);
+    return scoring ? boardRowCaption(boardRow) : QString();
 }
 
 QString diceText(const Dice& dice)
@@ -61,6 +34,21 @@ QString keptFaces(const Dice& dice, const strategy::Choice& keep)
     return faces.join(QLatin1Char(' '));
 }
 
+QString thrownDice(const strategy::Choice& keep)
+{
+    QStringList places;
+    for (int i = 0; i < kDice; ++i) {
+        if (!keep.hold[std::size_t(i)])
+            places << QString::number(i + 1);
+    }
+    if (places.isEmpty())
+        return QString();
+    if (places.size() == 1)
+        return QStringLiteral("die ") + places.front();
+    const QString last = places.takeLast();
+    return QStringLiteral("dice %1 and %2").arg(places.join(QStringLiteral(", ")), last);
+}
+
 QString choiceText(const Dice& dice, const strategy::Choice& choice, Wording wording)
 {
     if (choice.kind == strategy::Choice::Kind::Score) {
@@ -71,12 +59,32 @@ QString choiceText(const Dice& dice, const strategy::Choice& choice, Wording wor
     const bool done = wording == Wording::Done;
     if (kept.isEmpty())
         return done ? QStringLiteral("rolled all five") : QStringLiteral("roll all five");
-    int thrown = 0;
-    for (bool held : choice.hold)
-        thrown += held ? 0 : 1;
-    return (done ? QStringLiteral("kept %1, rolled %2") : QStringLiteral("keep %1, roll %2"))
-        .arg(kept)
-        .arg(thrown);
+    return (done ? QStringLiteral("rolled %1, kept %2") : QStringLiteral("roll %1 again, keep %2"))
+        .arg(thrownDice(choice), kept);
+}
+
+QString hintAdvice(const Dice& dice, const strategy::Choice& best, bool doublerArmed, int rollsLeft)
+{
+    if (best.kind == strategy::Choice::Kind::Keep) {
+        const QString kept = keptFaces(dice, best);
+        if (kept.isEmpty())
+            return QStringLiteral("Roll all five dice again.");
+        return QStringLiteral("Roll %1 again, keep %2.").arg(thrownDice(best), kept);
+    }
+    const QString name = rowName(strategy::boardRowOf(best));
+    QString score;
+    if (best.doubled && !doublerArmed)
+        score = QStringLiteral("arm the doubler, then score %1.").arg(name);
+    else if (!best.doubled && doublerArmed)
+        score = QStringLiteral("disarm the doubler, then score %1.").arg(name);
+    else if (best.doubled)
+        score = QStringLiteral("score %1, doubled.").arg(name);
+    else
+        score = QStringLiteral("score %1.").arg(name);
+    if (rollsLeft > 0)
+        return QStringLiteral("Stand: ") + score;
+    score[0] = score[0].toUpper();
+    return score;
 }
 
 } // namespace yomba

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
@@ -116,6 +117,26 @@ public:
                 lines.back().bestWhereLost = xy->points();
         }
         return lines;
+    }
+
+    QStringList cutTitles(const QWidget* chart) const override
+    {
+        QStringList cut;
+        const auto* view = qobject_cast<const QChartView*>(chart);
+        if (!view)
+            return cut;
+        const QChart* c = view->chart();
+        const QRectF plot = c->plotArea();
+        auto check = [&](const QString& title, const QFont& font, qreal room) {
+            if (QFontMetricsF(font).horizontalAdvance(title) > room)
+                cut << title;
+        };
+        check(c->title(), c->titleFont(), c->size().width());
+        for (const QAbstractAxis* axis : c->axes()) {
+            const bool across = axis->orientation() == Qt::Horizontal;
+            check(axis->titleText(), axis->titleFont(), across ? plot.width() : plot.height());
+        }
+        return cut;
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QtPlugin>
 
 class QWidget;
@@ -31,6 +32,9 @@ public:
                                const QString& referenceName, QWidget* parent) const = 0;
     // The players' lines a chart made here holds (their rings included), the reference left out.
     virtual QList<ChartLine> linesOf(const QWidget* chart) const = 0;
+    // The titles of a chart made here (its own and its axes') that do not fit their room as it is
+    // laid out now, and so are drawn cut short; empty when every one reads whole.
+    virtual QStringList cutTitles(const QWidget* chart) const = 0;
 };
 
 } // namespace yomba

@@ -1,8 +1,10 @@
 #include "reviewwindow.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -74,7 +76,11 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
 {
     setObjectName(QStringLiteral("ReviewWindow"));
     setWindowTitle(QStringLiteral("Review of the Last Game"));
-    resize(780, 720);
+    // Room for the tables and a chart whose titles read whole, within the screen.
+    QSize size(940, 900);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(20, 60));
+    resize(size);
 
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("Heading"));
@@ -101,6 +107,7 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
     m_decisions->horizontalHeader()->setStretchLastSection(true);
 
     auto* chartArea = new QWidget(this);
+    chartArea->setMinimumHeight(360);
     m_chartBox = new QVBoxLayout(chartArea);
     m_chartBox->setContentsMargins(0, 0, 0, 0);
 
@@ -216,6 +223,11 @@ void ReviewWindow::showWaiting()
 QList<ChartLine> ReviewWindow::chartLines() const
 {
     return m_maker && m_chart ? m_maker->linesOf(m_chart) : QList<ChartLine>();
+}
+
+QStringList ReviewWindow::cutChartTitles() const
+{
+    return m_maker && m_chart ? m_maker->cutTitles(m_chart) : QStringList();
 }
 
 } // namespace yomba

@@ -29,6 +29,8 @@ public:
 
     // The chart's lines, one per player, for checks; empty when no chart could be drawn.
     QList<ChartLine> chartLines() const;
+    // The chart's titles drawn cut short as it is laid out now.
+    QStringList cutChartTitles() const;
 
 private:
     QLabel* m_heading;

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "colours.h"
 
@@ -16,6 +18,12 @@ bool isClick(const QWidget* widget, const QMouseEvent* event)
 {
     return event->button() == Qt::LeftButton && widget->isEnabled() &&
            widget->rect().contains(event->position().toPoint());
+}
+
+// The cell less its frame, where its text may stand.
+QRect textArea(const QWidget* cell)
+{
+    return cell->rect().adjusted(2, 1, -2, -1);
 }
 
 } // namespace
@@ -42,15 +50,6 @@ void ScoreCell::setPreview(const QString& preview)
     if (preview == m_preview)
         return;
     m_preview = preview;
-    // Beside a text, the preview takes the right part of the cell and the text centres in the
-    // rest.
-    int room = 0;
-    if (!preview.isEmpty() && !text().isEmpty()) {
-        QFont small = font();
-        small.setPixelSize(9);
-        room = QFontMetrics(small).horizontalAdvance(preview) + 2;
-    }
-    setTextMargins(0, 0, room, 0);
     update();
 }
 
@@ -93,30 +92,76 @@ void ScoreCell::setDesignTooltip(const QString& tooltip)
     setToolTip(m_doubled ? tooltip + QStringLiteral("\nDoubled score") : tooltip);
 }
 
+CellTextLayout layoutTextAndPreview(const QRect& inner, const QFont& font, const QString& text,
+                                    const QString& preview)
+{
+    const int textWidth = QFontMetrics(font).horizontalAdvance(text);
+    QFont small = font;
+    small.setItalic(true);
+    for (int pixels = 9; pixels >= 7; --pixels) {
+        small.setPixelSize(pixels);
+        const int previewWidth = QFontMetrics(small).horizontalAdvance(preview);
+        if (textWidth + 1 + previewWidth <= inner.width()) {
+            // The text centres in what the preview leaves.
+            const int textRoom = inner.width() - previewWidth - 1;
+            return {
+                QRect(inner.left(), inner.top(), textRoom, inner.height()),
+                QRect(inner.right() - previewWidth + 1, inner.top(), previewWidth, inner.height()),
+                small};
+        }
+    }
+    QFont italic = font;
+    italic.setItalic(true);
+    return {QRect(), inner, italic};
+}
+
+CellTextLayout ScoreCell::textAndPreviewLayout() const
+{
+    return layoutTextAndPreview(textArea(this), font(), text(), m_preview);
+}
+
 void ScoreCell::paintEvent(QPaintEvent* event)
 {
-    QLineEdit::paintEvent(event);
-    if (m_preview.isEmpty() && !m_doubled && !m_highlighted && !m_hinted && !m_computerMark)
-        return;
+    const bool beside = !m_preview.isEmpty() && !text().isEmpty();
+    if (!beside) {
+        QLineEdit::paintEvent(event);
+        if (m_preview.isEmpty() && !m_doubled && !m_highlighted && !m_hinted && !m_computerMark)
+            return;
+    }
     QPainter p(this);
+    if (beside) {
+        // The frame as the line edit draws it; the text and the preview are laid out here, so
+        // that neither covers the other.
+        QStyleOptionFrame frame;
+        initStyleOption(&frame);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &p, this);
+    }
     if (m_hinted) {
         p.fillRect(rect(), QColor(0x2a, 0x9a, 0x3a, 60));
         p.setPen(QPen(QColor(0x1a, 0x7a, 0x2a), 2));
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
-    if (!m_preview.isEmpty()) {
+    // Grey on the cell's white: 4.9 : 1, and clearly not a score.
+    const QColor previewGrey(0x6e, 0x6e, 0x6e);
+    if (beside) {
+        const CellTextLayout layout = textAndPreviewLayout();
+        if (!layout.text.isEmpty()) {
+            p.setFont(font());
+            p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                     QPalette::Text));
+            p.drawText(layout.text, Qt::AlignCenter, text());
+        }
+        p.setFont(layout.previewFont);
+        p.setPen(previewGrey);
+        p.drawText(layout.preview,
+                   layout.text.isEmpty() ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter,
+                   m_preview);
+    } else if (!m_preview.isEmpty()) {
         QFont italic = font();
         italic.setItalic(true);
-        QRect area = rect().adjusted(1, 0, -1, 0);
-        int flags = Qt::AlignCenter;
-        if (!text().isEmpty()) {
-            italic.setPixelSize(9);
-            flags = Qt::AlignRight | Qt::AlignVCenter;
-        }
         p.setFont(italic);
-        // Grey on the cell's white: 4.9 : 1, and clearly not a score.
-        p.setPen(QColor(0x6e, 0x6e, 0x6e));
-        p.drawText(area, flags, m_preview);
+        p.setPen(previewGrey);
+        p.drawText(rect().adjusted(1, 0, -1, 0), Qt::AlignCenter, m_preview);
     }
     p.setBrush(Qt::NoBrush);
     if (m_computerMark) {

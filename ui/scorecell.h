@@ -10,6 +10,17 @@ namespace yomba {
 // The controls of the board count one click per deliberate click: the second press of a
 // double click gives no click of its own.
 
+// Where a filled cell draws its text and the preview beside it, within `inner` (the cell less
+// its frame): the text whole at `font` on the left, the preview in smaller italics on the right.
+// Where both do not fit, the preview takes the text's place at the cell's size (text empty).
+struct CellTextLayout {
+    QRect text;
+    QRect preview;
+    QFont previewFont;
+};
+CellTextLayout layoutTextAndPreview(const QRect& inner, const QFont& font, const QString& text,
+                                    const QString& preview);
+
 // One cell of the score board: read-only, centred, framed. Emits clicked() when the left
 // button is released inside it; a disabled cell gets no mouse events, so it never emits.
 class ScoreCell : public QLineEdit {
@@ -18,9 +29,12 @@ public:
     explicit ScoreCell(QWidget* parent = nullptr);
 
     // What a click would score, drawn in light italics: in place of the text of an open row,
-    // or beside the text of a filled one ("+23"). Not the cell's text; empty for none.
+    // or beside the text of a filled one ("+23", see layoutTextAndPreview). Not the cell's
+    // text; empty for none.
     void setPreview(const QString& preview);
     QString preview() const { return m_preview; }
+    // Where the text and the preview are drawn while both are shown.
+    CellTextLayout textAndPreviewLayout() const;
     // The cell holds a doubled score: a border of its own and a line in its tooltip.
     void setDoubled(bool doubled);
     bool isDoubled() const { return m_doubled; }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 
 #include "advisor.h"
 #include "boardwindow.h"
+#include "choicetext.h"
 #include "fonts.h"
 #include "modal.h"
 #include "reviewchartapi.h"
@@ -37,6 +39,9 @@ private slots:
     void hintShowsTheBestPlay_data();
     void hintShowsTheBestPlay();
     void hintLastsWhileThePositionStands();
+    void adviceInTheBoardsWords_data();
+    void adviceInTheBoardsWords();
+    void rowsNamedAsTheBoardLabelsThem();
     void reviewOfAWholeGame();
     void reviewOfAGameEndedEarly();
 
@@ -187,7 +192,7 @@ void TestAdvice::hintShowsTheBestPlay()
                          ->hasHintMark());
     } else {
         QCOMPARE(int(hint->best.kind), int(strategy::Choice::Kind::Keep));
-        QVERIFY(text.contains(QStringLiteral("roll the framed dice again")));
+        QVERIFY2(text.contains(QStringLiteral(" again, keep ")), qPrintable(text));
         for (int die = 1; die <= kDice; ++die) {
             auto* image = m_board->findChild<PictureBox*>(QStringLiteral("Image%1").arg(die));
             QCOMPARE(image->hasHintMark(), !hint->best.hold[std::size_t(die - 1)]);
@@ -199,6 +204,109 @@ void TestAdvice::hintShowsTheBestPlay()
     QCOMPARE(int(m_gs.rollsUsed), int(before.rollsUsed));
     QCOMPARE(m_gs.cellText, before.cellText);
     QVERIFY(m_log->heard.isEmpty());
+}
+
+void TestAdvice::adviceInTheBoardsWords_data()
+{
+    QTest::addColumn<QString>("faces");
+    QTest::addColumn<QString>("held"); // a keep: 1 for each die held; empty for a score
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("doubled");
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<int>("rollsLeft");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("advice");
+    QTest::addColumn<QString>("done");
+
+    QTest::newRow("two dice again, by their places")
+        << "42541"
+        << "10110" << 0 << false << false << 2 << "Roll dice 2 and 5 again, keep 4 5 4."
+        << "roll dice 2 and 5 again, keep 4 5 4"
+        << "rolled dice 2 and 5, kept 4 5 4";
+    QTest::newRow("one die again")
+        << "66561"
+        << "11110" << 0 << false << false << 1 << "Roll die 5 again, keep 6 6 5 6."
+        << "roll die 5 again, keep 6 6 5 6"
+        << "rolled die 5, kept 6 6 5 6";
+    QTest::newRow("three dice again")
+        << "16362"
+        << "01010" << 0 << false << false << 2 << "Roll dice 1, 3 and 5 again, keep 6 6."
+        << "roll dice 1, 3 and 5 again, keep 6 6"
+        << "rolled dice 1, 3 and 5, kept 6 6";
+    QTest::newRow("all five") << "12245"
+                              << "00000" << 0 << false << false << 2 << "Roll all five dice again."
+                              << "roll all five"
+                              << "rolled all five";
+    QTest::newRow("stand on the board's label")
+        << "44442"
+        << "" << int(Row4K) << false << false << 2 << "Stand: score 4 of A Kind."
+        << "4 of A Kind"
+        << "4 of A Kind";
+    QTest::newRow("no roll left: score")
+        << "65321"
+        << "" << int(RowDumper) << false << false << 0 << "Score Dumper."
+        << "Dumper"
+        << "Dumper";
+    QTest::newRow("no roll left: arm the doubler")
+        << "66666"
+        << "" << int(RowYomba) << true << false << 0 << "Arm the doubler, then score Yomba."
+        << "Yomba, doubled"
+        << "Yomba, doubled";
+    QTest::newRow("a roll left: disarm the doubler")
+        << "33322"
+        << "" << int(Row3K) << false << true << 1
+        << "Stand: disarm the doubler, then score 3 of A Kind."
+        << "3 of A Kind"
+        << "3 of A Kind";
+    QTest::newRow("no roll left: doubled")
+        << "55555"
+        << "" << int(RowFives) << true << true << 0 << "Score Fives, doubled."
+        << "Fives, doubled"
+        << "Fives, doubled";
+}
+
+// The hint's sentence and the review's few words: rows as the board labels them, the dice to
+// roll again by their places on the board, "Stand" only while there is a roll to stand on.
+void TestAdvice::adviceInTheBoardsWords()
+{
+    QFETCH(QString, faces);
+    QFETCH(QString, held);
+    QFETCH(int, row);
+    QFETCH(bool, doubled);
+    QFETCH(bool, armed);
+    QFETCH(int, rollsLeft);
+    Dice dice;
+    for (int i = 0; i < kDice; ++i) {
+        dice.faces[std::size_t(i)] = faces[i].digitValue();
+        dice.colours[std::size_t(i)] = 1;
+    }
+    strategy::Choice choice;
+    if (held.isEmpty()) {
+        choice.kind = strategy::Choice::Kind::Score;
+        choice.row = strategy::ruleRowOf(row);
+        choice.doubled = doubled;
+    } else {
+        choice.kind = strategy::Choice::Kind::Keep;
+        for (int i = 0; i < kDice; ++i)
+            choice.hold[std::size_t(i)] = held[i] == QLatin1Char('1');
+    }
+    QTEST(hintAdvice(dice, choice, armed, rollsLeft), "hint");
+    QTEST(choiceText(dice, choice, Wording::Advice), "advice");
+    QTEST(choiceText(dice, choice, Wording::Done), "done");
+}
+
+void TestAdvice::rowsNamedAsTheBoardLabelsThem()
+{
+    QStringList labels;
+    for (const QLabel* label : m_board->findChildren<QLabel*>())
+        labels << label->text();
+    for (int row = 1; row <= kRows; ++row) {
+        const bool scoring = row != RowUpper && row < RowLower;
+        if (scoring)
+            QVERIFY2(labels.contains(rowName(row)), qPrintable(rowName(row)));
+        else
+            QVERIFY(rowName(row).isEmpty());
+    }
 }
 
 // Marking the dice the hint frames keeps it; a roll or a score takes it away. H asks for it.
@@ -249,6 +357,12 @@ void TestAdvice::reviewOfAWholeGame()
     m_board->btnReview->click();
     ReviewWindow* window = m_board->reviewWindow();
     QVERIFY(window && window->isVisible());
+    // It opens within the screen with room for its chart: every title of the chart reads whole.
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(
+        QGuiApplication::primaryScreen()->availableGeometry().contains(window->frameGeometry()));
+    QTRY_VERIFY2(!window->chartLines().isEmpty() && window->cutChartTitles().isEmpty(),
+                 qPrintable(window->cutChartTitles().join(QStringLiteral(", "))));
 
     const std::optional<strategy::GameReview> review = m_board->advisor()->reviewLastGame();
     QVERIFY(review);

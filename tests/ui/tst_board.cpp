@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 #include "aboutbox.h"
 #include "addplayers.h"
 #include "boardwindow.h"
+#include "choicetext.h"
 #include "colours.h"
 #include "fonts.h"
 #include "history.h"
@@ -125,9 +127,13 @@ private slots:
     void restoreColours();
     void coloursKeepTextReadable_data();
     void coloursKeepTextReadable();
+    void panelsKeepTextReadable_data();
+    void panelsKeepTextReadable();
 
     void previewShowsWhatEachRowWouldScore();
     void previewOfTheDumperAndTheYombaBonus();
+    void previewBesideAStoredScore_data();
+    void previewBesideAStoredScore();
     void currentColumnAndDoubledCell();
     void undoThroughTheMenu();
     void wholeTurnFromTheKeyboard();
@@ -1302,8 +1308,11 @@ void TestBoard::coloursKeepTextReadable()
     for (auto it = designed.cbegin(); it != designed.cend(); ++it) {
         const QColor text = it.key()->palette().color(QPalette::WindowText);
         const QString name = it.key()->objectName();
-        QVERIFY2(contrastRatio(text, colour) >= 4.5, qPrintable(name));
-        if (contrastRatio(it.value(), colour) >= 4.5)
+        // A panel's text stands on the panel's own background.
+        const QColor behind =
+            it.key()->autoFillBackground() ? it.key()->palette().color(QPalette::Window) : colour;
+        QVERIFY2(contrastRatio(text, behind) >= 4.5, qPrintable(name));
+        if (contrastRatio(it.value(), behind) >= 4.5)
             QVERIFY2(text == it.value(), qPrintable(name));
     }
 
@@ -1311,6 +1320,41 @@ void TestBoard::coloursKeepTextReadable()
     for (auto it = designed.cbegin(); it != designed.cend(); ++it)
         QVERIFY2(it.key()->palette().color(QPalette::WindowText) == it.value(),
                  qPrintable(it.key()->objectName()));
+}
+
+void TestBoard::panelsKeepTextReadable_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("navy") << QColor(0, 0, 128);
+    QTest::newRow("black") << QColor(Qt::black);
+    QTest::newRow("light yellow") << QColor(255, 255, 200);
+}
+
+// The panels over the picture (the hint, the computer's turn and the table's progress) have
+// backgrounds of their own: their text stays readable on those whatever the window's colour.
+void TestBoard::panelsKeepTextReadable()
+{
+    QFETCH(QColor, colour);
+    const QList<QLabel*> panels = {child<QLabel>("lblHint"), child<QLabel>("lblComputer")};
+    QHash<QLabel*, QColor> designed;
+    for (QLabel* panel : panels) {
+        panel->setText(QStringLiteral("Working out the best play…"));
+        panel->show();
+        designed.insert(panel, panel->palette().color(QPalette::WindowText));
+    }
+    whenModal<QColorDialog>(m_board, [&](QColorDialog* d) {
+        d->setCurrentColor(colour);
+        d->accept();
+    });
+    m_board->SColorClick();
+    for (QLabel* panel : panels) {
+        const QPalette p = panel->palette();
+        QVERIFY2(contrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Window)) >= 4.5,
+                 qPrintable(panel->objectName()));
+    }
+    m_board->RColorClick();
+    for (QLabel* panel : panels)
+        QCOMPARE(panel->palette().color(QPalette::WindowText), designed.value(panel));
 }
 
 // A game of `players` seats whose first roll shows these dice.
@@ -1381,6 +1425,52 @@ void TestBoard::previewOfTheDumperAndTheYombaBonus()
     QCOMPARE(m_board->cell(1, RowYomba)->preview(), QStringLiteral("+100"));
     m_board->btnDoubler->click();
     QCOMPARE(m_board->cell(1, RowYomba)->preview(), QStringLiteral("+200"));
+}
+
+void TestBoard::previewBesideAStoredScore_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("preview");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("Dumper 25 +17") << int(RowDumper) << "25"
+                                   << "+17" << true;
+    QTest::newRow("Dumper 17 +14") << int(RowDumper) << "17"
+                                   << "+14" << true;
+    QTest::newRow("Dumper 45 +30") << int(RowDumper) << "45"
+                                   << "+30" << true;
+    QTest::newRow("Dumper doubled 90 +60") << int(RowDumper) << "90"
+                                           << "+60" << true;
+    QTest::newRow("Yomba 50 +100") << int(RowYomba) << "50"
+                                   << "+100" << false;
+    QTest::newRow("Yomba 150 +200") << int(RowYomba) << "150"
+                                    << "+200" << false;
+}
+
+// A filled cell with a preview: the stored number drawn whole, the preview beside it and
+// clear of it, or in its place where the two cannot share the cell.
+void TestBoard::previewBesideAStoredScore()
+{
+    QFETCH(int, row);
+    QFETCH(QString, stored);
+    QFETCH(QString, preview);
+    QFETCH(bool, beside);
+    ScoreCell* cell = m_board->cell(1, row);
+    cell->setText(stored);
+    cell->setPreview(preview);
+    const CellTextLayout layout = cell->textAndPreviewLayout();
+    const QFontMetrics previewMetrics(layout.previewFont);
+    QVERIFY(cell->rect().contains(layout.preview));
+    QVERIFY(layout.preview.width() >= previewMetrics.horizontalAdvance(preview));
+    QCOMPARE(!layout.text.isEmpty(), beside);
+    if (beside) {
+        QVERIFY(cell->rect().contains(layout.text));
+        QVERIFY(layout.text.width() >= cell->fontMetrics().horizontalAdvance(stored));
+        QVERIFY(!layout.text.intersects(layout.preview));
+        QVERIFY(layout.previewFont.pixelSize() >= 7);
+    } else {
+        QCOMPARE(layout.previewFont.pixelSize(), cell->font().pixelSize());
+    }
 }
 
 void TestBoard::currentColumnAndDoubledCell()
@@ -1603,9 +1693,29 @@ void TestBoard::howToPlayWindow()
     QVERIFY(window && window->isVisible());
     QVERIFY(!window->isModal());
     const QString rules = window->findChild<QTextBrowser*>()->toPlainText();
-    for (const char* part : {"Full House", "Dumper", "Upper bonus", "Yomba bonus", "doubler",
-                             "last 30 days", "Space", "Ctrl+Z"})
+    for (const char* part :
+         {"Upper bonus", "Yomba bonus", "doubler", "last 30 days", "Undo", "preview", "Beginner",
+          "Casual", "Expert", "PC/Beg", "PC/Cas", "PC/Exp", "Computer Speed", "Hint", "Review",
+          "Pictures", "Sounds", "Set Colors", "Restore Colors"})
         QVERIFY2(rules.contains(QLatin1String(part)), part);
+    // Every row as the board labels it, and no row the board does not have.
+    for (int row = 1; row <= kRows; ++row)
+        QVERIFY2(rules.contains(boardRowCaption(row)), qPrintable(boardRowCaption(row)));
+    QVERIFY(!rules.contains(QStringLiteral("Flush or Straight")));
+    // The keys of the board and every shortcut the menus show, each in the key table.
+    QStringList keys = {QStringLiteral("1 2 3"), QStringLiteral("4 5"), QStringLiteral("Enter"),
+                        QStringLiteral("Up, Down"), QStringLiteral("Space")};
+    for (const QAction* action : m_board->findChildren<QAction*>()) {
+        if (!action->shortcut().isEmpty())
+            keys << action->shortcut().toString(QKeySequence::PortableText);
+    }
+    QVERIFY(keys.contains(QStringLiteral("H")) && keys.contains(QStringLiteral("Ctrl+Z")));
+    const QString keyTable = rules.mid(rules.lastIndexOf(QStringLiteral("Keys")));
+    for (const QString& key : keys)
+        QVERIFY2(keyTable.contains(QRegularExpression(QStringLiteral("(^|\\n)") +
+                                                      QRegularExpression::escape(key) +
+                                                      QStringLiteral("(\\n|$)"))),
+                 qPrintable(key));
 }
 
 // The names a screen reader reads, through Qt's accessibility interface.
