@@ -307,7 +307,8 @@ std::optional<Strategy> Strategy::fromBytes(const Rules& rules, std::span<const 
         const std::size_t step = std::max<std::size_t>(1, groups.size() / kCheckedPerLayer);
         for (std::size_t item = 0; item < groups.size(); item += step) {
             const int g = groups[item];
-            const int local = static_cast<int>(item % static_cast<std::size_t>(index->groupSize(g)));
+            const int local =
+                static_cast<int>(item % static_cast<std::size_t>(index->groupSize(g)));
             const auto [upper, tier] = index->combo(g, local);
             solver.setState(g, upper, tier, [&](std::int64_t i) { return s.storedValue(i); });
             const double stored = s.m_values[index->offset(g) + local];
@@ -553,11 +554,14 @@ int playGame(const Strategy& s, TurnSolver& solver, std::mt19937_64& rng)
             }
             const int outcome = colours ? ck[all] - cs.fullBegin() : fk[all] - fs.fullBegin();
             // The first best choice in the order advice lists them: the keeps by their dice,
-            // then the rows; a row is taken only when it beats every keep.
+            // then the rows; a row is taken only when it beats every keep. Compared as expected
+            // final totals, as advice has them, so that ties fall alike.
+            const double offset = total;
             double best = -std::numeric_limits<double>::infinity();
             unsigned bestKeep = all;
             for (unsigned m = 0; rollsLeft > 0 && m < all; ++m) {
-                if (const double v = solver.keepValue(rollsLeft, fk[m], ck[m], coloursIn[m] != 3);
+                if (const double v =
+                        offset + solver.keepValue(rollsLeft, fk[m], ck[m], coloursIn[m] != 3);
                     v > best) {
                     best = v;
                     bestKeep = m;
@@ -565,7 +569,7 @@ int playGame(const Strategy& s, TurnSolver& solver, std::mt19937_64& rng)
             }
             int bestOption = -1;
             for (int i = 0; i < solver.options(); ++i) {
-                if (const double v = solver.scoreValue(i, outcome); v > best) {
+                if (const double v = offset + solver.scoreValue(i, outcome); v > best) {
                     best = v;
                     bestOption = i;
                 }

@@ -32,6 +32,9 @@ public:
                 m_threads.push_back(start ? start(std::move(body)) : std::thread(std::move(body)));
             }
         } catch (const std::system_error&) {
+            // The system is short of threads or address space: half of those started go again,
+            // so that the work itself still finds room.
+            retire(m_threads.size() / 2);
         }
     }
     ~WorkerPool()
@@ -89,6 +92,19 @@ public:
     }
 
 private:
+    // Ends the last n threads, before any batch.
+    void retire(std::size_t n)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_retireFrom = static_cast<unsigned>(m_threads.size() - n);
+        }
+        m_wake.notify_all();
+        for (std::size_t i = m_threads.size() - n; i < m_threads.size(); ++i)
+            m_threads[i].join();
+        m_threads.resize(m_threads.size() - n);
+    }
+
     void loop(unsigned w)
     {
         std::uint64_t seen = 0;
@@ -97,8 +113,8 @@ private:
             std::size_t items;
             {
                 std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [&] { return m_quit || m_batch != seen; });
-                if (m_quit)
+                m_wake.wait(lock, [&] { return m_quit || w >= m_retireFrom || m_batch != seen; });
+                if (m_quit || w >= m_retireFrom)
                     return;
                 seen = m_batch;
                 job = m_job;
@@ -126,6 +142,7 @@ private:
     unsigned m_busy = 0;
     std::uint64_t m_batch = 0;
     bool m_quit = false;
+    unsigned m_retireFrom = ~0u;
 };
 
 } // namespace yomba::strategy
