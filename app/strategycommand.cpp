@@ -1,13 +1,22 @@
 #include "strategycommand.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "strategy/strategy.h"
 #include "strategycache.h"
@@ -36,6 +45,11 @@ constexpr char kUsage[] =
     "--doubler: still there (default yes). --points: the card's points without the bonus.\n"
     "The table is kept in ~/.cache/yomba; --no-cache neither reads nor writes it.\n"
     "Exit code 1: a command line not understood; 2: a position that cannot occur.\n";
+
+// Bounds of the numbers the command takes, beside those of a position.
+constexpr long long kMostThreads = 256;
+constexpr long long kMostGames = 1'000'000'000;
+constexpr char kGamesWhy[] = "a billion games take hours on many cores and tell the mean to 0.003";
 
 struct Args {
     std::map<std::string, std::string> values;
@@ -78,20 +92,27 @@ Args parse(int argc, char** argv)
     return a;
 }
 
-long long number(const Args& a, const std::string& key, long long fallback, long long least)
+// A whole number of the command line in [least, most]; why says what bounds it.
+long long number(const Args& a, const std::string& key, long long fallback, long long least,
+                 long long most, const std::string& why = {})
 {
     if (!a.values.count(key))
         return fallback;
     const std::string text = a.get(key);
-    std::size_t used = 0;
+    const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    bool whole = text.size() > sign && std::all_of(text.begin() + sign, text.end(), [](char c) {
+                     return std::isdigit(static_cast<unsigned char>(c));
+                 });
     long long v = 0;
     try {
-        v = std::stoll(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
+        if (whole)
+            v = std::stoll(text);
+    } catch (const std::out_of_range&) {
+        whole = false; // beyond a long long, so beyond any bound too
     }
-    if (used == 0 || used != text.size() || v < least)
-        throw UsageError(key + " takes a whole number of at least " + std::to_string(least));
+    if (!whole || v < least || v > most)
+        throw UsageError(key + " takes a whole number from " + std::to_string(least) + " to " +
+                         std::to_string(most) + (why.empty() ? "" : " (" + why + ")"));
     return v;
 }
 
@@ -145,12 +166,14 @@ InTurn positionFrom(const Strategy& s, const Args& a)
             p.card.usesLeft[found] = rest.empty() ? rs.rows[found].uses : rest[0] - '0';
         }
     }
-    p.card.upperTotal = static_cast<int>(number(a, "--upper", 0, 0));
+    // Numbers an int holds; whether the position can occur is told apart later (exit 2).
+    constexpr long long kInt = std::numeric_limits<int>::max();
+    p.card.upperTotal = static_cast<int>(number(a, "--upper", 0, 0, kInt));
     p.card.upperTierPossible = yesNo(a, "--tier", true);
     p.card.fiveKindRowPositive = yesNo(a, "--yomba", false);
     p.card.doublerAvailable = yesNo(a, "--doubler", rs.doubler);
-    p.card.points = static_cast<double>(number(a, "--points", 0, 0));
-    p.rollsLeft = static_cast<int>(number(a, "--rolls", 2, 0));
+    p.card.points = static_cast<double>(number(a, "--points", 0, 0, kInt));
+    p.rollsLeft = static_cast<int>(number(a, "--rolls", 2, 0, kInt));
 
     // A face digit, then g or p for its colour (left out in a game without colours).
     const std::string dice = a.get("--dice");
@@ -210,8 +233,10 @@ int advise(const Strategy& s, const Args& a)
 
 void simulate(const Strategy& s, const Args& a, unsigned threads)
 {
-    const auto games = static_cast<std::uint64_t>(number(a, "--simulate", 0, 1));
-    const auto seed = static_cast<std::uint64_t>(number(a, "--seed", 1, 0));
+    const auto games =
+        static_cast<std::uint64_t>(number(a, "--simulate", 0, 1, kMostGames, kGamesWhy));
+    const auto seed = static_cast<std::uint64_t>(
+        number(a, "--seed", 1, 0, std::numeric_limits<long long>::max()));
     QElapsedTimer timer;
     timer.start();
     const SimulationResult r = s.simulate(games, seed, threads);
@@ -241,6 +266,28 @@ void simulate(const Strategy& s, const Args& a, unsigned threads)
     }
 }
 
+// Why the command will not write a table at path, empty when it may: only a new name or a
+// regular file (not a link to one), in a folder that is there.
+std::string writableTable(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode))
+            return "it is a symbolic link";
+        if (S_ISDIR(st.st_mode))
+            return "it is a folder";
+        if (!S_ISREG(st.st_mode))
+            return "it is not a regular file (a device, a pipe or a socket)";
+        return {};
+    }
+    if (errno != ENOENT)
+        return std::strerror(errno);
+    const QString folder = QFileInfo(QString::fromLocal8Bit(path)).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return "there is no folder " + folder.toStdString();
+    return {};
+}
+
 int run(int argc, char** argv, const std::vector<RuleSet>& ruleSets)
 {
     const Args a = parse(argc, argv);
@@ -263,7 +310,19 @@ int run(int argc, char** argv, const std::vector<RuleSet>& ruleSets)
                         r.uses > 1 ? (" (" + std::to_string(r.uses) + " times)").c_str() : "");
         return 0;
     }
-    const auto threads = static_cast<unsigned>(number(a, "--threads", 0, 0));
+    const auto threads = static_cast<unsigned>(number(
+        a, "--threads", 0, 0, kMostThreads,
+        "0: one per hardware thread; each thread holds a solver of its own, and more threads "
+        "than cores only share them"));
+    if (a.values.count("--simulate"))
+        number(a, "--simulate", 0, 1, kMostGames, kGamesWhy);
+    std::string refusal;
+    if (a.values.count("--write-table") &&
+        !(refusal = writableTable(a.get("--write-table"))).empty()) {
+        std::fprintf(stderr, "yomba-strategy: will not write %s: %s\n",
+                     a.get("--write-table").c_str(), refusal.c_str());
+        return 1;
+    }
     const Rules rules(*chosen);
 
     BuildOptions build;
@@ -274,6 +333,9 @@ int run(int argc, char** argv, const std::vector<RuleSet>& ruleSets)
     const bool fresh = a.has("--no-cache") || a.has("--write-table");
     const StrategyFiles files =
         fresh ? StrategyFiles{} : strategyFilesFor(QString::fromStdString(rules.ruleSet().name));
+    if (!fresh && files.cache.isEmpty())
+        std::fprintf(stderr, "yomba-strategy: neither HOME nor XDG_CACHE_HOME is set, so the "
+                             "table is not kept: it is computed each time\n");
     QElapsedTimer timer;
     timer.start();
     const ObtainedStrategy got = obtainStrategy(rules, files, build);
@@ -324,6 +386,12 @@ int runStrategyCommand(int argc, char** argv, const std::vector<strategy::RuleSe
         return run(argc, argv, ruleSets);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "yomba-strategy: %s\n%s", e.what(), kUsage);
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "yomba-strategy: out of memory (fewer --threads need less)\n");
+        return 1;
+    } catch (const std::system_error& e) {
+        std::fprintf(stderr, "yomba-strategy: the system refused: %s\n", e.what());
         return 1;
     }
 }

@@ -59,23 +59,31 @@ void advice(benchmark::State& state)
 }
 BENCHMARK(advice)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// Reading the game's table back from its file: header checks, checksum, the state index.
+// Reading the game's table back from its file: header checks, checksum, the state index, the
+// spot-check of the last turns' states.
 void readTable(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("strategy.table"));
-    const std::vector<std::byte> bytes = yombaTable().toBytes();
-    writeStrategyFile(
-        path, yombaRulesCompiled().fingerprint(),
-        QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    writeStrategyTable(path, yombaTable());
     for (auto _ : state) {
-        const StrategyFileRead read = readStrategyFile(path, yombaRulesCompiled().fingerprint());
-        benchmark::DoNotOptimize(Strategy::fromBytes(
-            yombaRulesCompiled(),
-            std::as_bytes(std::span(read.payload.constData(), read.payload.size()))));
+        state.PauseTiming();
+        const Rules rules(yombaRules()); // its index not yet built, as in a new session
+        state.ResumeTiming();
+        QString problem;
+        benchmark::DoNotOptimize(readStrategyTable(path, rules, problem));
     }
 }
 BENCHMARK(readTable)->Unit(benchmark::kMillisecond);
+
+// The engine's checks alone, the index already built: the values and the spot-check.
+void readTableFromBytes(benchmark::State& state)
+{
+    const std::vector<std::byte> bytes = yombaTable().toBytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Strategy::fromBytes(yombaRulesCompiled(), bytes));
+}
+BENCHMARK(readTableFromBytes)->Unit(benchmark::kMillisecond);
 
 // The review of a finished game of six, played through the turn flow as players play.
 void reviewOfAGameOfSix(benchmark::State& state)

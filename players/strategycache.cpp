@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <functional>
 #include <span>
 
 #include "savefile.h"
@@ -46,7 +47,8 @@ StrategyFileRead refused(const QString& why)
 
 } // namespace
 
-StrategyFileRead readStrategyFile(const QString& path, std::uint64_t fingerprint)
+StrategyFileRead readStrategyFile(const QString& path, std::uint64_t fingerprint,
+                                  std::uint64_t payloadSize)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -67,14 +69,19 @@ StrategyFileRead readStrategyFile(const QString& path, std::uint64_t fingerprint
             QStringLiteral("format version %1, not %2").arg(version).arg(kStrategyFileVersion));
     if (number(header, 8, 8) != fingerprint)
         return refused(QStringLiteral("computed for other rules"));
+    // A table has one size for its rules: anything else is refused before a byte is held.
     const std::uint64_t size = number(header, 16, 8);
+    if (size != payloadSize)
+        return refused(QStringLiteral("the header gives %1 bytes, a table of these rules has %2")
+                           .arg(size)
+                           .arg(payloadSize));
     if (size != static_cast<std::uint64_t>(file.size() - kHeaderBytes))
         return refused(QStringLiteral("truncated or extended: the header gives %1 bytes, the file "
                                       "holds %2")
                            .arg(size)
                            .arg(file.size() - kHeaderBytes));
     StrategyFileRead read;
-    read.payload = file.readAll();
+    read.payload = file.read(static_cast<qint64>(size));
     if (static_cast<std::uint64_t>(read.payload.size()) != size)
         return refused(QStringLiteral("could not read the whole file"));
     if (checksum(read.payload) != number(header, 24, 8))
@@ -82,25 +89,48 @@ StrategyFileRead readStrategyFile(const QString& path, std::uint64_t fingerprint
     return read;
 }
 
-QString writeStrategyFile(const QString& path, std::uint64_t fingerprint, const QByteArray& payload)
+namespace {
+
+// Writes the header and the payload that write(sink) hands out twice, once for the checksum and
+// once into the file, so that no copy of the payload is held.
+QString writeStreamed(const QString& path, std::uint64_t fingerprint,
+                      const std::function<bool(const PayloadSink&)>& write)
 {
+    strategy::Fnv1a h;
+    std::uint64_t size = 0;
+    write([&](QByteArrayView piece) {
+        h.add(piece.data(), static_cast<std::size_t>(piece.size()));
+        size += static_cast<std::uint64_t>(piece.size());
+        return true;
+    });
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot make the folder %1").arg(folder);
-    QByteArray bytes(kMagic, sizeof kMagic);
-    bytes.reserve(kHeaderBytes + payload.size());
-    putNumber(bytes, kStrategyFileVersion, 4);
-    putNumber(bytes, fingerprint, 8);
-    putNumber(bytes, static_cast<std::uint64_t>(payload.size()), 8);
-    putNumber(bytes, checksum(payload), 8);
-    bytes.append(payload);
-    return replaceFile(path, bytes);
+    QByteArray header(kMagic, sizeof kMagic);
+    putNumber(header, kStrategyFileVersion, 4);
+    putNumber(header, fingerprint, 8);
+    putNumber(header, size, 8);
+    putNumber(header, h.value(), 8);
+    FileReplacement file(path);
+    if (file.open() && file.write(header) &&
+        write([&](QByteArrayView piece) { return file.write(piece); }))
+        file.commit();
+    return file.error();
+}
+
+} // namespace
+
+QString writeStrategyFile(const QString& path, std::uint64_t fingerprint, const QByteArray& payload)
+{
+    return writeStreamed(path, fingerprint,
+                         [&](const PayloadSink& sink) { return sink(QByteArrayView(payload)); });
 }
 
 std::optional<strategy::Strategy> readStrategyTable(const QString& path,
                                                     const strategy::Rules& rules, QString& problem)
 {
-    const StrategyFileRead read = readStrategyFile(path, rules.fingerprint());
+    const StrategyFileRead read =
+        readStrategyFile(path, rules.fingerprint(), strategy::Strategy::byteSize(rules));
     if (!read.problem.isEmpty()) {
         problem = read.problem;
         return std::nullopt;
@@ -115,10 +145,12 @@ std::optional<strategy::Strategy> readStrategyTable(const QString& path,
 
 QString writeStrategyTable(const QString& path, const strategy::Strategy& table)
 {
-    const std::vector<std::byte> bytes = table.toBytes();
-    return writeStrategyFile(
-        path, table.fingerprint(),
-        QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    return writeStreamed(path, table.fingerprint(), [&](const PayloadSink& sink) {
+        return table.writeBytes([&](std::span<const std::byte> piece) {
+            return sink(QByteArrayView(reinterpret_cast<const char*>(piece.data()),
+                                       static_cast<qsizetype>(piece.size())));
+        });
+    });
 }
 
 QString strategyFileName(const QString& rulesName)
@@ -130,6 +162,9 @@ QString strategyFileName(const QString& rulesName)
 
 QString strategyCacheFolder()
 {
+    // Without either there is no cache of the user's: never one at the root of the system.
+    if (qEnvironmentVariableIsEmpty("XDG_CACHE_HOME") && qEnvironmentVariableIsEmpty("HOME"))
+        return QString();
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
            QStringLiteral("/yomba");
 }

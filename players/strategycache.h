@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "strategy/strategy.h"
@@ -26,9 +28,14 @@ struct StrategyFileRead {
     QString problem; // empty when the payload passed every check
 };
 
-// Reads a table of the rules with this fingerprint. Anything else (no file, not a regular file,
-// short, another version or rules, a wrong checksum) comes back as a problem.
-StrategyFileRead readStrategyFile(const QString& path, std::uint64_t fingerprint);
+// Reads a table of the rules with this fingerprint and payload size. Anything else (no file, not
+// a regular file, short, another version, rules or size, a wrong checksum) comes back as a
+// problem, a wrong size before the payload is read.
+StrategyFileRead readStrategyFile(const QString& path, std::uint64_t fingerprint,
+                                  std::uint64_t payloadSize);
+
+// Takes a piece of a payload on its way to the file; false when it could not.
+using PayloadSink = std::function<bool(QByteArrayView piece)>;
 
 // Writes the payload with its header, by atomic replace, making the folder when missing.
 // Returns the system's description of a failure, empty on success.
@@ -38,13 +45,15 @@ QString writeStrategyFile(const QString& path, std::uint64_t fingerprint,
 // The table of the rules from a sound file, or nothing and the problem.
 std::optional<strategy::Strategy> readStrategyTable(const QString& path,
                                                     const strategy::Rules& rules, QString& problem);
-// The table written as a file of its rules; the failure as writeStrategyFile() gives it.
+// The table written as a file of its rules, streamed from the table without a copy of it; the
+// failure as writeStrategyFile() gives it.
 QString writeStrategyTable(const QString& path, const strategy::Strategy& table);
 
 // The file name of the table of a rule set: "strategy.table" for the game's own rules.
 QString strategyFileName(const QString& rulesName);
-// The user's cache of tables, ~/.cache/yomba (under XDG_CACHE_HOME when set). Not the
-// application's CacheLocation, which would follow the game's long application name.
+// The user's cache of tables, ~/.cache/yomba (under XDG_CACHE_HOME when set); empty when
+// neither HOME nor XDG_CACHE_HOME is set: then no table is kept. Not the application's
+// CacheLocation, which would follow the game's long application name.
 QString strategyCacheFolder();
 // A table that comes with an installation: share/yomba beside the program's bin folder.
 QString packagedStrategyFolder();

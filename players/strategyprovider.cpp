@@ -9,7 +9,8 @@ namespace yomba {
 StrategyFiles strategyFilesFor(const QString& rulesName)
 {
     const QString name = strategyFileName(rulesName);
-    return {strategyCacheFolder() + QLatin1Char('/') + name,
+    const QString cache = strategyCacheFolder();
+    return {cache.isEmpty() ? QString() : cache + QLatin1Char('/') + name,
             packagedStrategyFolder() + QLatin1Char('/') + name};
 }
 

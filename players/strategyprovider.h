@@ -18,7 +18,7 @@ struct StrategyFiles {
 };
 
 // The files for a rule set in the user's cache and beside the installed program (which needs the
-// application object).
+// application object); no cache file without a cache folder (no HOME, no XDG_CACHE_HOME).
 StrategyFiles strategyFilesFor(const QString& rulesName);
 
 struct ObtainedStrategy {

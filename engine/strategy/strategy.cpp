@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <random>
 #include <stdexcept>
 #include <thread>
 
+#include "fnv.h"
 #include "keepspace.h"
 #include "ruletables.h"
 #include "states.h"
@@ -83,6 +85,20 @@ int knownUpperBonus(const RuleTables& t, const TurnStart& c)
     return t.upperBonus(std::min(c.upperTotal, t.upperCap()), c.upperTierPossible || !t.hasTiers());
 }
 
+// The rules' fingerprint with the solver's version folded in.
+std::uint64_t solverFingerprint(const RuleTables& t, std::uint32_t solverVersion)
+{
+    Fnv1a h;
+    h.addNumber(static_cast<std::int64_t>(t.fingerprint()));
+    h.addNumber(solverVersion);
+    return h.value();
+}
+
+// States recomputed per layer when a table is read, in the layers of the last turns, where a
+// state takes microseconds.
+constexpr int kCheckedLayers = 3;
+constexpr std::size_t kCheckedPerLayer = 100;
+
 // A turn solver worked for a card, reading the states after it from the table.
 TurnSolver solvedTurn(const Strategy& s, const TurnStart& card)
 {
@@ -96,16 +112,32 @@ TurnSolver solvedTurn(const Strategy& s, const TurnStart& card)
 
 } // namespace
 
-Rules::Rules(RuleSet rules) : m_tables(std::make_shared<const RuleTables>(std::move(rules))) {}
+struct Rules::IndexSlot {
+    std::once_flag once;
+    std::shared_ptr<const StateIndex> index;
+};
+
+Rules::Rules(RuleSet rules)
+    : m_tables(std::make_shared<const RuleTables>(std::move(rules))),
+      m_index(std::make_shared<IndexSlot>())
+{
+}
+
+const std::shared_ptr<const StateIndex>& Rules::index() const
+{
+    std::call_once(m_index->once,
+                   [this] { m_index->index = std::make_shared<const StateIndex>(*m_tables); });
+    return m_index->index;
+}
 
 const RuleSet& Rules::ruleSet() const
 {
     return m_tables->rules();
 }
 
-std::uint64_t Rules::fingerprint() const
+std::uint64_t Rules::fingerprint(std::uint32_t solverVersion) const
 {
-    return m_tables->fingerprint();
+    return solverFingerprint(*m_tables, solverVersion);
 }
 
 Strategy::Strategy(std::shared_ptr<const RuleTables> tables,
@@ -126,20 +158,20 @@ const RuleSet& Strategy::rules() const
 
 std::uint64_t Strategy::fingerprint() const
 {
-    return m_tables->fingerprint();
+    return solverFingerprint(*m_tables, kSolverVersion);
 }
 
 std::optional<Strategy> Strategy::build(const Rules& rules, const BuildOptions& options)
 {
     const auto start = std::chrono::steady_clock::now();
     std::shared_ptr<const RuleTables> tables = rules.m_tables;
-    auto index = std::make_shared<const StateIndex>(*tables);
+    const std::shared_ptr<const StateIndex> index = rules.index();
     Strategy s(tables, index);
     const std::int64_t n = index->states();
     s.m_values.assign(n, 0.0f);
 
-    const unsigned threads = resolveThreads(options.threads);
-    WorkerPool pool(threads);
+    WorkerPool pool(resolveThreads(options.threads));
+    const unsigned threads = pool.size();
     std::vector<std::unique_ptr<TurnSolver>> solvers;
     for (unsigned w = 0; w < threads; ++w)
         solvers.push_back(std::make_unique<TurnSolver>(*tables, *index, options.reductions));
@@ -188,18 +220,39 @@ std::optional<Strategy> Strategy::build(const Rules& rules, const BuildOptions& 
     return s;
 }
 
+std::size_t Strategy::byteSize(const Rules& rules)
+{
+    return kHeaderBytes + static_cast<std::size_t>(rules.index()->states()) * sizeof(float);
+}
+
+bool Strategy::writeBytes(const std::function<bool(std::span<const std::byte>)>& sink) const
+{
+    std::vector<std::byte> piece;
+    piece.reserve(std::size_t{1} << 16);
+    put(piece, kMagic, 4);
+    put(piece, kFormat, 4);
+    put(piece, fingerprint(), 8);
+    put(piece, static_cast<std::uint64_t>(m_index->states()), 8);
+    put(piece, std::bit_cast<std::uint64_t>(m_startValue), 8);
+    for (float v : m_values) {
+        put(piece, std::bit_cast<std::uint32_t>(v), 4);
+        if (piece.size() + 4 > piece.capacity()) {
+            if (!sink(piece))
+                return false;
+            piece.clear();
+        }
+    }
+    return piece.empty() || sink(piece);
+}
+
 std::vector<std::byte> Strategy::toBytes() const
 {
     std::vector<std::byte> out;
-    const std::int64_t n = m_index->states();
-    out.reserve(kHeaderBytes + static_cast<std::size_t>(n) * 4);
-    put(out, kMagic, 4);
-    put(out, kFormat, 4);
-    put(out, m_tables->fingerprint(), 8);
-    put(out, static_cast<std::uint64_t>(n), 8);
-    put(out, std::bit_cast<std::uint64_t>(m_startValue), 8);
-    for (float v : m_values)
-        put(out, std::bit_cast<std::uint32_t>(v), 4);
+    out.reserve(kHeaderBytes + m_values.size() * sizeof(float));
+    writeBytes([&](std::span<const std::byte> piece) {
+        out.insert(out.end(), piece.begin(), piece.end());
+        return true;
+    });
     return out;
 }
 
@@ -219,8 +272,8 @@ std::optional<Strategy> Strategy::fromBytes(const Rules& rules, std::span<const 
     if (get(bytes, 4, 4) != kFormat)
         return refuse("a strategy table of another format version");
     if (get(bytes, 8, 8) != rules.fingerprint())
-        return refuse("a strategy table of other rules");
-    auto index = std::make_shared<const StateIndex>(*rules.m_tables);
+        return refuse("a strategy table of other rules or another solver");
+    const std::shared_ptr<const StateIndex> index = rules.index();
     const std::uint64_t n = get(bytes, 16, 8);
     if (n != static_cast<std::uint64_t>(index->states()))
         return refuse("a strategy table of another number of states");
@@ -240,6 +293,29 @@ std::optional<Strategy> Strategy::fromBytes(const Rules& rules, std::span<const 
     if (!std::isfinite(s.m_startValue) ||
         std::abs(s.m_startValue - s.m_values[index->start()]) > 1e-3)
         return refuse("a strategy table whose start value does not match its table");
+    // A finished card has nothing to come.
+    for (std::int64_t i = 0; i < index->layerSize(0); ++i) {
+        if (s.m_values[index->layerBegin(0) + i] != 0)
+            return refuse("a strategy table with points to come after the last turn");
+    }
+    // States of the last turns, spread over each layer, recomputed from the layer before them
+    // as stored. The table holds floats of values computed in double, so they agree to well
+    // under a thousandth.
+    TurnSolver solver(*s.m_tables, *index);
+    for (int t = 1; t <= std::min(kCheckedLayers, index->turns()); ++t) {
+        const std::vector<int>& groups = index->layerGroups(t);
+        const std::size_t step = std::max<std::size_t>(1, groups.size() / kCheckedPerLayer);
+        for (std::size_t item = 0; item < groups.size(); item += step) {
+            const int g = groups[item];
+            const int local =
+                static_cast<int>(item % static_cast<std::size_t>(index->groupSize(g)));
+            const auto [upper, tier] = index->combo(g, local);
+            solver.setState(g, upper, tier, [&](std::int64_t i) { return s.storedValue(i); });
+            const double stored = s.m_values[index->offset(g) + local];
+            if (std::abs(solver.solve() - stored) > 1e-3 + 1e-6 * stored)
+                return refuse("a strategy table whose values differ from the solver's");
+        }
+    }
     s.m_stats.seconds = secondsSince(start);
     return s;
 }
@@ -271,6 +347,24 @@ std::string Strategy::whyImpossible(const TurnStart& c) const
         return "every row is filled: the game is over";
     if (!std::isfinite(c.points) || c.points < 0)
         return "the points on the card cannot be negative";
+    // No card holds more than every row at its best, the best of them doubled.
+    double most = 0, doubling = 0;
+    for (int r = 0; r < t.rows(); ++r) {
+        std::array<int, 2> best{};
+        for (int d = 0; d < 2; ++d) {
+            for (const ScoreTable& byState : t.row(r).tables[d]) {
+                for (const RowScore& score : byState.scores)
+                    best[d] = std::max(best[d], score.points + score.yombaBonus);
+            }
+        }
+        most += static_cast<double>(rs.rows[r].uses) * best[0];
+        doubling = std::max(doubling, static_cast<double>(best[1] - best[0]));
+    }
+    if (rs.doubler)
+        most += doubling;
+    if (c.points > most)
+        return "no card of these rules holds more than " +
+               std::to_string(static_cast<long long>(most)) + " points";
     if (c.doublerAvailable && !rs.doubler)
         return "these rules have no doubler";
     if (rs.doubler && !c.doublerAvailable && turns == t.turns())
@@ -431,7 +525,11 @@ int playGame(const Strategy& s, TurnSolver& solver, std::mt19937_64& rng)
     const KeepSpace& cs = KeepSpace::coloured();
     std::uniform_int_distribution<int> face(1, kFaces);
     std::bernoulli_distribution pink(0.5);
-    auto throwDie = [&] { return kindOf(face(rng), colours && pink(rng) ? kPink : kGreen); };
+    // The face first, then the colour, as every game of the rules draws them.
+    auto throwDie = [&] {
+        const int f = face(rng);
+        return kindOf(f, colours && pink(rng) ? kPink : kGreen);
+    };
     constexpr unsigned all = (1u << kDice) - 1;
 
     TurnKey key = newGameKey(t);
@@ -455,23 +553,29 @@ int playGame(const Strategy& s, TurnSolver& solver, std::mt19937_64& rng)
                 coloursIn[m] = coloursIn[rest] | (kind[i] < kFaces ? 1 : 2);
             }
             const int outcome = colours ? ck[all] - cs.fullBegin() : fk[all] - fs.fullBegin();
-            // The best row now, then any keep that beats it; a tie scores now.
-            int bestOption = 0;
-            double best = solver.scoreValue(0, outcome);
-            for (int i = 1; i < solver.options(); ++i) {
-                if (const double v = solver.scoreValue(i, outcome); v > best) {
-                    best = v;
-                    bestOption = i;
-                }
-            }
+            // The first best choice in the order advice lists them: the keeps by their dice,
+            // then the rows; a row is taken only when it beats every keep. Compared as expected
+            // final totals, as advice has them, so that ties fall alike.
+            const double offset = total;
+            double best = -std::numeric_limits<double>::infinity();
             unsigned bestKeep = all;
             for (unsigned m = 0; rollsLeft > 0 && m < all; ++m) {
-                if (const double v = solver.keepValue(rollsLeft, fk[m], ck[m], coloursIn[m] != 3);
+                if (const double v =
+                        offset + solver.keepValue(rollsLeft, fk[m], ck[m], coloursIn[m] != 3);
                     v > best) {
                     best = v;
                     bestKeep = m;
                 }
             }
+            int bestOption = -1;
+            for (int i = 0; i < solver.options(); ++i) {
+                if (const double v = offset + solver.scoreValue(i, outcome); v > best) {
+                    best = v;
+                    bestOption = i;
+                }
+            }
+            if (bestOption >= 0)
+                bestKeep = all;
             if (bestKeep == all) {
                 const Scored scored =
                     scoreRow(t, key, solver.optionRow(bestOption), solver.optionDoubled(bestOption),
@@ -589,10 +693,11 @@ int playPolicyGame(const RuleSet& rules, const Policy& policy, std::mt19937_64& 
 
 SimulationResult Strategy::simulate(std::uint64_t games, std::uint64_t seed, unsigned threads) const
 {
-    std::vector<std::unique_ptr<TurnSolver>> solvers;
-    for (unsigned w = 0; w < resolveThreads(threads); ++w)
-        solvers.push_back(std::make_unique<TurnSolver>(*m_tables, *m_index));
+    // A solver for each worker that runs, made by the worker on its first game.
+    std::vector<std::unique_ptr<TurnSolver>> solvers(resolveThreads(threads));
     return runGames(games, seed, threads, [&](unsigned w, std::mt19937_64& rng) {
+        if (!solvers[w])
+            solvers[w] = std::make_unique<TurnSolver>(*m_tables, *m_index);
         return playGame(*this, *solvers[w], rng);
     });
 }

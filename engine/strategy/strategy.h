@@ -32,20 +32,29 @@ namespace yomba::strategy {
 class RuleTables;
 class StateIndex;
 
-// The rule set, checked and compiled into its score tables (copies share them).
+// The version of the solver's own computation: raised whenever a change of the solver could
+// change a value, so that a table computed by another version is never taken for this one's.
+constexpr std::uint32_t kSolverVersion = 2;
+
+// The rule set, checked and compiled into its score tables and, on first need, its state index
+// (copies share both).
 class Rules {
 public:
     // Throws std::invalid_argument for a malformed rule set.
     explicit Rules(RuleSet rules);
 
     const RuleSet& ruleSet() const;
-    // A hash of everything the values depend on: a stored table of other rules differs.
-    std::uint64_t fingerprint() const;
+    // A hash of everything the values depend on, the solver's version included: a stored table
+    // of other rules or of another solver differs.
+    std::uint64_t fingerprint(std::uint32_t solverVersion = kSolverVersion) const;
     const RuleTables& tables() const { return *m_tables; }
+    const std::shared_ptr<const StateIndex>& index() const;
 
 private:
     friend class Strategy;
+    struct IndexSlot;
     std::shared_ptr<const RuleTables> m_tables;
+    std::shared_ptr<IndexSlot> m_index;
 };
 
 // A card at the start of a turn.
@@ -128,10 +137,16 @@ class Strategy {
 public:
     // The table of the rules; nullopt when stopped. Threads are the engine's own.
     static std::optional<Strategy> build(const Rules& rules, const BuildOptions& options = {});
-    // A table from toBytes() of the same rules; nullopt (and why) for anything else.
+    // A table from toBytes() of the same rules and solver; nullopt (and why) for anything else,
+    // a few hundred states of the last turns recomputed and compared included.
     static std::optional<Strategy> fromBytes(const Rules& rules, std::span<const std::byte> bytes,
                                              std::string* problem = nullptr);
+    // The length of toBytes() for the rules: a table of them has no other.
+    static std::size_t byteSize(const Rules& rules);
     std::vector<std::byte> toBytes() const;
+    // The bytes of toBytes() handed to sink a piece at a time, without a copy of the table;
+    // stops, returning false, as soon as sink returns false.
+    bool writeBytes(const std::function<bool(std::span<const std::byte>)>& sink) const;
 
     const RuleSet& rules() const;
     std::uint64_t fingerprint() const; // of its rules

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -7,21 +8,34 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 namespace yomba::strategy {
 
 // A few std::thread workers that run one batch of independent items at a time (the solver runs
-// a batch per layer of states). The threads live as long as the pool.
+// a batch per layer of states). The threads live as long as the pool. A thread the system will
+// not start is done without: the pool goes on with those it has, and with none it runs the
+// items on the calling thread as worker 0.
 class WorkerPool {
 public:
     using Job = std::function<void(unsigned worker, std::size_t item)>;
+    // Starts a thread running the body; throws std::system_error when it cannot.
+    using Starter = std::function<std::thread(std::function<void()> body)>;
 
-    explicit WorkerPool(unsigned workers)
+    explicit WorkerPool(unsigned workers, const Starter& start = {})
     {
-        for (unsigned w = 0; w < workers; ++w)
-            m_threads.emplace_back([this, w] { loop(w); });
+        try {
+            for (unsigned w = 0; w < workers; ++w) {
+                std::function<void()> body = [this, w] { loop(w); };
+                m_threads.push_back(start ? start(std::move(body)) : std::thread(std::move(body)));
+            }
+        } catch (const std::system_error&) {
+            // The system is short of threads or address space: half of those started go again,
+            // so that the work itself still finds room.
+            retire(m_threads.size() / 2);
+        }
     }
     ~WorkerPool()
     {
@@ -36,12 +50,27 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
+    // The workers running; worker numbers are below it, and at least one.
+    unsigned size() const { return std::max(1u, static_cast<unsigned>(m_threads.size())); }
+
     // Runs job(worker, item) for every item in [0, items) and returns when all have run. While
     // it waits it calls tick() on the calling thread every tickEvery; once tick() returns false
     // the workers take no more items and the batch is left unfinished.
     void run(std::size_t items, const Job& job, const std::function<bool()>& tick,
              std::chrono::milliseconds tickEvery = std::chrono::milliseconds(100))
     {
+        if (m_threads.empty()) {
+            auto due = std::chrono::steady_clock::now() + tickEvery;
+            for (std::size_t i = 0; i < items; ++i) {
+                if (std::chrono::steady_clock::now() >= due) {
+                    if (tick && !tick())
+                        return;
+                    due = std::chrono::steady_clock::now() + tickEvery;
+                }
+                job(0, i);
+            }
+            return;
+        }
         {
             std::lock_guard lock(m_mutex);
             m_job = &job;
@@ -63,6 +92,19 @@ public:
     }
 
 private:
+    // Ends the last n threads, before any batch.
+    void retire(std::size_t n)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_retireFrom = static_cast<unsigned>(m_threads.size() - n);
+        }
+        m_wake.notify_all();
+        for (std::size_t i = m_threads.size() - n; i < m_threads.size(); ++i)
+            m_threads[i].join();
+        m_threads.resize(m_threads.size() - n);
+    }
+
     void loop(unsigned w)
     {
         std::uint64_t seen = 0;
@@ -71,8 +113,8 @@ private:
             std::size_t items;
             {
                 std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [&] { return m_quit || m_batch != seen; });
-                if (m_quit)
+                m_wake.wait(lock, [&] { return m_quit || w >= m_retireFrom || m_batch != seen; });
+                if (m_quit || w >= m_retireFrom)
                     return;
                 seen = m_batch;
                 job = m_job;
@@ -100,6 +142,7 @@ private:
     unsigned m_busy = 0;
     std::uint64_t m_batch = 0;
     bool m_quit = false;
+    unsigned m_retireFrom = ~0u;
 };
 
 } // namespace yomba::strategy

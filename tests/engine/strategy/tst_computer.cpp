@@ -187,6 +187,23 @@ private slots:
         QVERIFY(one.scores != simulate(casual, 200, 5, 1).scores);
     }
 
+    // The Expert plays the strategy's own games: on one seed the same dice, the same choices,
+    // the same totals as the strategy's simulation, in games with colours and without.
+    void expertPlaysTheSimulatedGames_data()
+    {
+        QTest::addColumn<QString>("rules");
+        for (const char* name : {"flush-straight-yomba", "yomba-dumper2", "flush-straight"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void expertPlaysTheSimulatedGames()
+    {
+        QFETCH(QString, rules);
+        const ComputerPlayer expert = playerOf(ComputerLevel::Expert, rules.toStdString(), true);
+        const Strategy& table = tinyTable(rules.toStdString());
+        for (std::uint64_t seed : {1, 2, 3})
+            QVERIFY(simulate(expert, 300, seed, 2).scores == table.simulate(300, seed, 2).scores);
+    }
+
     void ruleOfThumb_data()
     {
         QTest::addColumn<InTurn>("position");

@@ -1,11 +1,16 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <random>
 #include <stdexcept>
 #include <stop_token>
+#include <system_error>
 #include <thread>
 
 #include "bruteforce.h"
@@ -13,6 +18,7 @@
 #include "strategy/ruletables.h"
 #include "strategy/states.h"
 #include "strategy/strategy.h"
+#include "strategy/workerpool.h"
 #include "strategy/yombarules.h"
 #include "testrules.h"
 
@@ -473,6 +479,72 @@ private slots:
                                 .arg(se)));
         const Strategy& coloured = tinyTable("flush-straight-yomba");
         QVERIFY(coloured.simulate(50, 3, 1).scores == coloured.simulate(50, 3, 3).scores);
+    }
+
+    // A seed is one set of games: the dice of its games' first throws are pinned here, each die
+    // drawn face first, then colour.
+    void aSeedGivesTheSameDice()
+    {
+        const RuleSet rules = testing::tinyRuleSet("flush-straight-yomba");
+        QStringList firstThrows;
+        std::mutex seen;
+        const Policy policy = [&](const InTurn& p, std::mt19937_64&) {
+            if (p.rollsLeft == 2 && p.card.usesLeft == std::vector<int>{1, 1, 1}) {
+                QString dice;
+                for (int i = 0; i < kDice; ++i)
+                    dice += QString::number(p.dice.faces[i]) +
+                            QLatin1Char(p.dice.colours[i] == kPink ? 'p' : 'g');
+                std::lock_guard lock(seen);
+                firstThrows.push_back(dice);
+            }
+            Choice c;
+            c.row = 0;
+            for (int r = 0; r < 3; ++r) {
+                if (p.card.usesLeft[r] > 0) {
+                    c.row = r;
+                    break;
+                }
+            }
+            return c;
+        };
+        simulate(rules, policy, 3, 11, 1);
+        QCOMPARE(firstThrows.join(QLatin1Char(' ')),
+                 QStringLiteral("6p2p4p4p3g 3p3p6p5p1g 2g1p3p4p1p"));
+    }
+
+    // A worker pool whose threads the system will not all start runs its items on those it
+    // has, and with none on the calling thread.
+    void workerPoolGoesOnWithoutThreadsItCannotStart_data()
+    {
+        QTest::addColumn<int>("started");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("six") << 6;
+    }
+    void workerPoolGoesOnWithoutThreadsItCannotStart()
+    {
+        QFETCH(int, started);
+        int calls = 0;
+        const WorkerPool::Starter start = [&](std::function<void()> body) {
+            if (calls++ == started)
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            return std::thread(std::move(body));
+        };
+        WorkerPool pool(8, start);
+        QCOMPARE(pool.size(), unsigned(std::max(1, started / 2 + started % 2)));
+        std::vector<std::atomic<int>> runs(1000);
+        std::atomic<unsigned> highest{0};
+        pool.run(
+            runs.size(),
+            [&](unsigned w, std::size_t item) {
+                ++runs[item];
+                for (unsigned h = highest; w > h && !highest.compare_exchange_weak(h, w);) {
+                }
+            },
+            [] { return true; });
+        QVERIFY(std::all_of(runs.begin(), runs.end(), [](const auto& n) { return n == 1; }));
+        QVERIFY(highest < pool.size());
     }
 };
 

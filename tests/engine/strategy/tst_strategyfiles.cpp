@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <bit>
 #include <memory>
 
 #include "strategy/strategy.h"
@@ -54,7 +55,11 @@ enum class Unsound {
     Truncated,
     Extended,
     Damaged,
-    Checksum
+    Checksum,
+    HugeHeader,
+    BigHeader,
+    OtherSolver,
+    Halved
 };
 
 void addUnsoundFiles()
@@ -72,6 +77,37 @@ void addUnsoundFiles()
     QTest::newRow("extended") << Unsound::Extended;
     QTest::newRow("a damaged payload") << Unsound::Damaged;
     QTest::newRow("a wrong checksum") << Unsound::Checksum;
+    QTest::newRow("a header of 20 GB, the file as long") << Unsound::HugeHeader;
+    QTest::newRow("a header of 2 GB, the file as long") << Unsound::BigHeader;
+    QTest::newRow("another solver version") << Unsound::OtherSolver;
+    QTest::newRow("every value halved, the checksum made to match") << Unsound::Halved;
+}
+
+// The problem a row must be refused for, where one reason alone will do.
+QString expectedProblem(Unsound unsound)
+{
+    switch (unsound) {
+    case Unsound::HugeHeader:
+    case Unsound::BigHeader:
+        return QStringLiteral("a table of these rules has");
+    case Unsound::Halved:
+        return QStringLiteral("differ from the solver's");
+    default:
+        return QString();
+    }
+}
+
+// The payload size field of a table file, and the file made as long as it says (sparse).
+void claimPayload(const QString& at, std::uint64_t size)
+{
+    QFile f(at);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(16));
+    QByteArray field;
+    for (int i = 0; i < 8; ++i)
+        field.append(char((size >> (8 * i)) & 0xff));
+    QCOMPARE(f.write(field), 8);
+    QVERIFY(f.resize(qint64(32 + size)));
 }
 
 } // namespace
@@ -93,11 +129,16 @@ class TestStrategyFiles : public QObject {
         int exitCode = -1;
         QString out, err;
     };
-    Run command(const QStringList& args, const char* program = YOMBA_STRATEGY_TEST_COMMAND) const
+    Run command(const QStringList& args, const char* program = YOMBA_STRATEGY_TEST_COMMAND,
+                bool home = true) const
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir->filePath(QStringLiteral("cache")));
+        if (!home) {
+            env.remove(QStringLiteral("XDG_CACHE_HOME"));
+            env.remove(QStringLiteral("HOME"));
+        }
         p.setProcessEnvironment(env);
         p.start(QString::fromLocal8Bit(program), args);
         if (!p.waitForFinished(120000))
@@ -151,6 +192,37 @@ class TestStrategyFiles : public QObject {
         case Unsound::Checksum:
             b[24] = char(b[24] ^ 0x01);
             break;
+        case Unsound::HugeHeader:
+            claimPayload(at, 20'000'000'000ull);
+            return;
+        case Unsound::BigHeader:
+            claimPayload(at, 2'000'000'000ull);
+            return;
+        case Unsound::OtherSolver:
+            QCOMPARE(writeStrategyFile(at, m_rules.fingerprint(kSolverVersion - 1), m_payload),
+                     QString());
+            return;
+        case Unsound::Halved: {
+            // The engine's header (32 bytes) ends in the start value, a double; a float a state.
+            QByteArray p = m_payload;
+            auto halve = [&](int at, int bytes) {
+                std::uint64_t v = 0;
+                for (int i = 0; i < bytes; ++i)
+                    v |= std::uint64_t(static_cast<unsigned char>(p[at + i])) << (8 * i);
+                if (bytes == 8)
+                    v = std::bit_cast<std::uint64_t>(std::bit_cast<double>(v) / 2);
+                else
+                    v = std::bit_cast<std::uint32_t>(
+                        std::bit_cast<float>(static_cast<std::uint32_t>(v)) / 2);
+                for (int i = 0; i < bytes; ++i)
+                    p[at + i] = char((v >> (8 * i)) & 0xff);
+            };
+            halve(24, 8);
+            for (int at = 32; at < p.size(); at += 4)
+                halve(at, 4);
+            QCOMPARE(writeStrategyFile(at, m_rules.fingerprint(), p), QString());
+            return;
+        }
         }
         putFile(at, b);
     }
@@ -172,7 +244,7 @@ private slots:
     {
         const QString at = path("sub/strategy.table"); // the folder is made
         QCOMPARE(writeStrategyFile(at, m_rules.fingerprint(), m_payload), QString());
-        const StrategyFileRead read = readStrategyFile(at, m_rules.fingerprint());
+        const StrategyFileRead read = readStrategyFile(at, m_rules.fingerprint(), m_payload.size());
         QCOMPARE(read.problem, QString());
         QCOMPARE(read.payload, m_payload);
         QCOMPARE(fileBytes(at).left(4), QByteArray("YSTB"));
@@ -184,9 +256,15 @@ private slots:
         QFETCH(Unsound, unsound);
         const QString at = path("strategy.table");
         makeUnsound(at, unsound);
-        const StrategyFileRead read = readStrategyFile(at, m_rules.fingerprint());
-        QVERIFY(!read.problem.isEmpty());
-        QVERIFY(read.payload.isEmpty());
+        if (unsound != Unsound::Halved) { // a sound file of unsound values
+            const StrategyFileRead read =
+                readStrategyFile(at, m_rules.fingerprint(), m_payload.size());
+            QVERIFY(!read.problem.isEmpty());
+            QVERIFY(read.payload.isEmpty());
+        }
+        QString problem;
+        QVERIFY(!readStrategyTable(at, m_rules, problem));
+        QVERIFY2(problem.contains(expectedProblem(unsound)), qPrintable(problem));
     }
 
     // An unsound cache is never trusted: the table is computed and the cache made sound again,
@@ -206,7 +284,8 @@ private slots:
             QVERIFY(!got.writeProblem.isEmpty());
         } else {
             QCOMPARE(got.writeProblem, QString());
-            QCOMPARE(readStrategyFile(files.cache, m_rules.fingerprint()).payload, m_payload);
+            QCOMPARE(readStrategyFile(files.cache, m_rules.fingerprint(), m_payload.size()).payload,
+                     m_payload);
         }
     }
 
@@ -232,7 +311,8 @@ private slots:
         got = obtainStrategy(m_rules, files, {});
         QCOMPARE(int(got.source), int(ObtainedStrategy::Source::Computed));
         QVERIFY(!got.packageProblem.isEmpty());
-        QCOMPARE(readStrategyFile(files.cache, m_rules.fingerprint()).payload, m_payload);
+        QCOMPARE(readStrategyFile(files.cache, m_rules.fingerprint(), m_payload.size()).payload,
+                 m_payload);
     }
 
     void cacheFolderIsTheUsersCacheOfTheGame()
@@ -373,6 +453,34 @@ private slots:
         QTest::newRow("an unknown option") << QStringList{QStringLiteral("--fast")} << 1;
         QTest::newRow("threads not a number")
             << QStringList{QStringLiteral("--threads"), QStringLiteral("many")} << 1;
+        // Numbers beyond what the command holds or takes are a command line not understood.
+        const QStringList dice = {QStringLiteral("--dice"), QStringLiteral("1g1g1g1g1g")};
+        QTest::newRow("rolls beyond an int")
+            << advise + dice + QStringList{QStringLiteral("--rolls"), QStringLiteral("4294967296")}
+            << 1;
+        QTest::newRow("an upper total beyond an int")
+            << advise + dice + QStringList{QStringLiteral("--upper"), QStringLiteral("4294967296")}
+            << 1;
+        QTest::newRow("rolls beyond a long long")
+            << advise + dice +
+                   QStringList{QStringLiteral("--rolls"), QStringLiteral("99999999999999999999")}
+            << 1;
+        QTest::newRow("rolls with a sign")
+            << advise + dice + QStringList{QStringLiteral("--rolls"), QStringLiteral("+1")} << 1;
+        QTest::newRow("100,000 threads")
+            << QStringList{QStringLiteral("--threads"), QStringLiteral("100000")} << 1;
+        QTest::newRow("a trillion games")
+            << QStringList{QStringLiteral("--rules"), QStringLiteral("flush-straight"),
+                           QStringLiteral("--simulate"), QStringLiteral("1000000000000")}
+            << 1;
+        QTest::newRow("a negative seed")
+            << QStringList{QStringLiteral("--rules"),    QStringLiteral("flush-straight"),
+                           QStringLiteral("--simulate"), QStringLiteral("10"),
+                           QStringLiteral("--seed"),     QStringLiteral("-1")}
+            << 1;
+        QTest::newRow("more points than any card holds")
+            << advise + dice + QStringList{QStringLiteral("--points"), QStringLiteral("99999999")}
+            << 2;
     }
     void commandRefusesWhatItCannotTake()
     {
@@ -383,6 +491,112 @@ private slots:
         QVERIFY(r.err.startsWith(QStringLiteral("yomba-strategy: ")));
         if (exitCode == 2)
             QVERIFY2(r.err.contains(QStringLiteral("cannot occur")), qPrintable(r.err));
+    }
+
+    // A table is written only to a new name or a regular file, in a folder that is there;
+    // whatever stands in the way is left as it is.
+    void commandWritesTablesOnlyToFiles_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("a new name") << QStringLiteral("new") << 0;
+        QTest::newRow("a regular file") << QStringLiteral("file") << 0;
+        QTest::newRow("a pipe") << QStringLiteral("pipe") << 1;
+        QTest::newRow("a device") << QStringLiteral("device") << 1;
+        QTest::newRow("a link to a file") << QStringLiteral("link") << 1;
+        QTest::newRow("a folder") << QStringLiteral("folder") << 1;
+        QTest::newRow("a missing folder") << QStringLiteral("missing") << 1;
+    }
+    void commandWritesTablesOnlyToFiles()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, exitCode);
+        QString at = path("out.table");
+        const QString target = path("target");
+        putFile(target, "kept");
+        if (what == QLatin1String("file")) {
+            putFile(at, "old");
+        } else if (what == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(at).constData(), 0600), 0);
+        } else if (what == QLatin1String("device")) {
+            at = QStringLiteral("/dev/null");
+        } else if (what == QLatin1String("link")) {
+            QVERIFY(QFile::link(target, at));
+        } else if (what == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(at));
+        } else if (what == QLatin1String("missing")) {
+            at = path("none/out.table");
+        }
+        struct stat before {};
+        ::lstat(QFile::encodeName(at).constData(), &before);
+        const Run r = command({QStringLiteral("--rules"), QStringLiteral("flush-straight"),
+                               QStringLiteral("--write-table"), at});
+        QCOMPARE(r.exitCode, exitCode);
+        if (exitCode == 0) {
+            QCOMPARE(readStrategyFile(at, m_rules.fingerprint(), m_payload.size()).payload,
+                     m_payload);
+            return;
+        }
+        QVERIFY2(r.err.startsWith(QStringLiteral("yomba-strategy: will not write ")),
+                 qPrintable(r.err));
+        QVERIFY(!r.out.contains(QStringLiteral("computed on"))); // refused before the work
+        struct stat after {};
+        if (what == QLatin1String("missing")) {
+            QVERIFY(!QFileInfo::exists(path("none")));
+        } else {
+            QCOMPARE(::lstat(QFile::encodeName(at).constData(), &after), 0);
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_ino, before.st_ino);
+        }
+        QCOMPARE(fileBytes(target), QByteArray("kept"));
+    }
+
+    // With no home and no cache folder no table is kept anywhere: the command computes each
+    // time and says so once; the game's files have no cache to read or write.
+    void noHomeKeepsNoCache()
+    {
+        const QStringList args = {QStringLiteral("--rules"), QStringLiteral("flush-straight")};
+        for (int run = 0; run < 2; ++run) {
+            const Run r = command(args, YOMBA_STRATEGY_TEST_COMMAND, false);
+            QCOMPARE(r.exitCode, 0);
+            QVERIFY2(r.out.contains(QStringLiteral("computed on")), qPrintable(r.out));
+            QCOMPARE(r.err.count(QStringLiteral("is not kept")), 1);
+            QVERIFY2(!r.err.contains(QStringLiteral("could not keep")), qPrintable(r.err));
+        }
+        const QByteArray home = qgetenv("HOME"), cache = qgetenv("XDG_CACHE_HOME");
+        qunsetenv("HOME");
+        qunsetenv("XDG_CACHE_HOME");
+        const StrategyFiles files = strategyFilesFor(QStringLiteral("flush-straight"));
+        qputenv("HOME", home);
+        if (!cache.isEmpty())
+            qputenv("XDG_CACHE_HOME", cache);
+        QCOMPARE(files.cache, QString());
+        const ObtainedStrategy got = obtainStrategy(m_rules, files, {});
+        QCOMPARE(int(got.source), int(ObtainedStrategy::Source::Computed));
+        QCOMPARE(got.cacheProblem, QString());
+        QCOMPARE(got.writeProblem, QString());
+    }
+
+    // A thread the system will not start ends nothing: the table is computed on the threads
+    // that did start. Address space is what runs out first under a limit of it.
+    void commandGoesOnWithTheThreadsItGets()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#endif
+        QProcess p;
+        p.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("ulimit -v 1000000 && exec \"$0\" --rules flush-straight "
+                                "--no-cache --threads 256"),
+                 QString::fromLocal8Bit(YOMBA_STRATEGY_TEST_COMMAND)});
+        QVERIFY(p.waitForFinished(120000));
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == 0, qPrintable(err));
+        QVERIFY2(out.contains(QStringLiteral("computed on")), qPrintable(out));
+        QVERIFY2(!out.contains(QStringLiteral("computed on 256 threads")), qPrintable(out));
     }
 
     void commandSimulates()
