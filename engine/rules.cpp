@@ -9,24 +9,30 @@ bool isCategory(int row)
 
 namespace {
 
-// How many dice show each face, by face 1..6.
-std::array<int, 7> faceCounts(const Dice& dice)
+// How many dice show each face, packed four bits a face: face f's count in bits 4f..4f+3.
+// Faces outside 1..6 are not counted. A count is at most 5, so adding up to 7 to every field
+// at once never carries into the next.
+using PackedCounts = std::uint32_t;
+constexpr PackedCounts kOneOfEach = 0x1111110; // 1 in the field of each face 1..6
+constexpr PackedCounts kHighBits = 8 * kOneOfEach;
+
+PackedCounts packedCounts(const Dice& dice)
 {
-    std::array<int, 7> counts{};
-    for (int face : dice.faces) {
-        if (face >= 1 && face <= 6)
-            ++counts[face];
-    }
-    return counts;
+    PackedCounts packed = 0;
+    for (int face : dice.faces)
+        packed += face >= 1 && face <= 6 ? PackedCounts{1} << (4 * face) : 0u;
+    return packed;
 }
 
-int mostOfOneFace(const Dice& dice)
+// The high bit of each face's field whose count is at least n (1..5).
+PackedCounts atLeast(PackedCounts packed, unsigned n)
 {
-    int most = 0;
-    for (int count : faceCounts(dice))
-        most = count > most ? count : most;
-    return most;
+    return (packed + (8 - n) * kOneOfEach) & kHighBits;
 }
+
+// The counts of the two straights: one die of each face 1..5, or of each face 2..6.
+constexpr PackedCounts kLowStraight = 0x0111110;
+constexpr PackedCounts kHighStraight = 0x1111100;
 
 } // namespace
 
@@ -48,36 +54,27 @@ int countOf(const Dice& dice, int face)
 
 bool isThreeOfAKind(const Dice& dice)
 {
-    return mostOfOneFace(dice) >= 3;
+    return atLeast(packedCounts(dice), 3) != 0;
 }
 
 bool isFourOfAKind(const Dice& dice)
 {
-    return mostOfOneFace(dice) >= 4;
+    return atLeast(packedCounts(dice), 4) != 0;
 }
 
 bool isFullHouse(const Dice& dice)
 {
-    bool three = false;
-    bool two = false;
-    for (int count : faceCounts(dice)) {
-        three = three || count == 3;
-        two = two || count == 2;
-    }
-    return (three && two) || mostOfOneFace(dice) == 5;
+    const PackedCounts packed = packedCounts(dice);
+    const PackedCounts three = atLeast(packed, 3) & ~atLeast(packed, 4);
+    const PackedCounts two = atLeast(packed, 2) & ~atLeast(packed, 3);
+    return (three != 0 && two != 0) || atLeast(packed, 5) != 0;
 }
 
 bool isStraight(const Dice& dice)
 {
-    const std::array<int, 7> counts = faceCounts(dice);
-    auto run = [&counts](int low) {
-        for (int face = low; face < low + 5; ++face) {
-            if (counts[face] != 1)
-                return false;
-        }
-        return true;
-    };
-    return run(1) || run(2);
+    // Five dice of five faces in a row leave no die for any other face.
+    const PackedCounts packed = packedCounts(dice);
+    return packed == kLowStraight || packed == kHighStraight;
 }
 
 bool isFlush(const Dice& dice)
@@ -91,7 +88,7 @@ bool isFlush(const Dice& dice)
 
 bool isYomba(const Dice& dice)
 {
-    return mostOfOneFace(dice) == 5;
+    return atLeast(packedCounts(dice), 5) != 0;
 }
 
 int rowPoints(int row, const Dice& dice)
