@@ -594,6 +594,19 @@ QString lockReason(const QString& shape)
     return QString();
 }
 
+// Bytes this process has read so far, by any call that reads.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
 // Ends the whole run with a message when it is not destroyed within `seconds`: a call that
 // blocks for good fails the test rather than hanging it.
 class Watchdog {
@@ -1457,7 +1470,7 @@ void TestFaults::lockInTheWay()
     Table t({QStringLiteral("Ann")});
     QVERIFY(t.launch());
     t.answerer.take();
-    QStringList log;
+    const qint64 readBefore = bytesReadSoFar();
     if (roster) {
         AddPlayersScript add(QStringLiteral("Bob"));
         t.onOther = std::ref(add);
@@ -1469,7 +1482,9 @@ void TestFaults::lockInTheWay()
         const Watchdog watchdog("recording the game", 60);
         QVERIFY(t.playTurns(15));
     }
-    log = t.answerer.take();
+    // A lock is never read whole: far less than the huge one's 2 GB, whatever else was read.
+    QVERIFY(bytesReadSoFar() - readBefore < qint64(256) << 20);
+    const QStringList log = t.answerer.take();
     if (reason.isEmpty()) {
         QCOMPARE(log, roster ? QStringList() : QStringList{QStringLiteral("stat:Ann")});
         if (roster)
