@@ -2,7 +2,6 @@
 
 #include "regularfile.h"
 
-#include <QByteArrayView>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
