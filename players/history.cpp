@@ -198,7 +198,7 @@ QString appendGameRecord(const QString& player, std::int32_t total, const QDateT
     const QString notRecorded = QStringLiteral(". This game was not recorded.");
     FileLock lock(fileName);
     if (!lock.acquire())
-        return lock.inUse(QStringLiteral("history file")) +
+        return lock.failure(QStringLiteral("history file")) +
                QStringLiteral("; this game was not recorded.");
     // Checked before reading, so that a link is never read for a rewrite either.
     if (const QString refusal = linkRefusal(fileName); !refusal.isEmpty())

@@ -19,12 +19,8 @@ QString whatItIs(mode_t mode)
 {
     if (S_ISDIR(mode))
         return QCoreApplication::translate("QIODevice", "file to open is a directory");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("file to open is a named pipe (FIFO)");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("file to open is a device");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("file to open is a socket");
+    if (S_ISFIFO(mode) || S_ISCHR(mode) || S_ISBLK(mode) || S_ISSOCK(mode))
+        return QStringLiteral("file to open is ") + kindOfFile(mode);
     return QStringLiteral("file to open is not a regular file");
 }
 
@@ -36,6 +32,23 @@ QString sizeText(qint64 bytes)
 }
 
 } // namespace
+
+QString kindOfFile(unsigned mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISREG(mode))
+        return QStringLiteral("a regular file");
+    return QStringLiteral("no regular file");
+}
 
 QString tooLargeReason(qint64 bytes, qint64 maxBytes)
 {

@@ -35,6 +35,10 @@ FileOpen openRegularFile(const QString& path, qint64 maxBytes, int* fd);
 // (the read error, or that the file grew over maxBytes since it was opened) on failure.
 bool readWhole(QFile& file, qint64 maxBytes, QByteArray* bytes, QString* reason);
 
+// What a file of this st_mode is, as a noun: "a folder", "a named pipe (FIFO)", "a device",
+// "a socket", "a symbolic link", "a regular file".
+QString kindOfFile(unsigned mode);
+
 // "file is larger than 4 MB (5000000 bytes)": the refusal of a file of `bytes` over the limit.
 QString tooLargeReason(qint64 bytes, qint64 maxBytes);
 

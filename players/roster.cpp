@@ -88,7 +88,7 @@ QString addToRoster(const QStringList& added, QStringList* roster, const QString
 {
     FileLock lock(path);
     if (!lock.acquire())
-        return lock.inUse(QStringLiteral("player file")) +
+        return lock.failure(QStringLiteral("player file")) +
                QStringLiteral("; the names were not saved.");
     if (const QString refusal = linkRefusal(path); !refusal.isEmpty())
         return QStringLiteral("Could not write the player file %1: %2").arg(path, refusal);

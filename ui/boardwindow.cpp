@@ -651,6 +651,7 @@ bool TForm1::recordGame(int seat, std::int32_t total)
         return false;
     const QString player = QString::fromLatin1(m_gs.playerNames[seat]);
     const QString error = appendGameRecord(player, total, QDateTime::currentDateTime());
+    m_unrecordedGame[seat] = error.isEmpty() ? 0 : m_gs.gamesStarted;
     if (error.isEmpty())
         return true;
     showPlainMessage(this, error);
@@ -1349,9 +1350,13 @@ void TForm1::RColorClick()
 
 void TForm1::DisplayStatBoardClick()
 {
-    // After the game is over it shows the last seat's game as the one just played.
-    showStatBoard(m_gs.currentPlayer,
-                  m_gs.noGameRunning ? StatBoardMode::AfterGame : StatBoardMode::DuringGame);
+    // After the game is over it shows the last seat's game as the one just played, when that
+    // game is on file; one whose record failed leaves the board as before it.
+    const int seat = m_gs.currentPlayer;
+    const bool onFile =
+        !isSeat(seat) || m_unrecordedGame[seat] == 0 || m_unrecordedGame[seat] != m_gs.gamesStarted;
+    showStatBoard(seat, m_gs.noGameRunning && onFile ? StatBoardMode::AfterGame
+                                                     : StatBoardMode::DuringGame);
 }
 
 void TForm1::AboutClick()

@@ -242,6 +242,8 @@ private:
     std::array<QLineEdit*, kSeats + 1> m_nameCell{};
     std::array<QLineEdit*, kSeats + 1> m_avgCell{};
     std::array<PictureBox*, kDice + 1> m_dieImage{};
+    // The game (gamesStarted, from 1) whose record failed, by seat: that game is not on file.
+    std::array<std::uint32_t, kSeats + 1> m_unrecordedGame{};
     SeatMark* m_seatMark = nullptr;
     QWidget* m_howToPlay = nullptr;
     int m_highlightRow = 0;

@@ -24,22 +24,29 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -534,6 +541,102 @@ const QString kLinkReason = QStringLiteral(
     "it is a symbolic link, and the game writes only its own files in its folder, never through "
     "a link");
 
+// What stands at a lock's name, made by makeLockInTheWay: the shapes of makeInTheWay, a lock
+// naming a copy that has died on this machine made immutable so that it cannot be removed,
+// and a lock file of 2 GB (sparse) an hour old, naming nobody.
+const char* const kStuckLock = "dead copy's lock that cannot be removed";
+const char* const kHugeLock = "huge old lock";
+
+bool setImmutable(const QString& name, bool on)
+{
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool makeLockInTheWay(const QString& name, const QString& shape)
+{
+    if (shape == QLatin1String(kStuckLock)) {
+        // A process id above any Linux gives out (at most 2^22).
+        const QByteArray lock = "4194305\nyomba\n" + QSysInfo::machineHostName().toUtf8() + '\n' +
+                                QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() +
+                                '\n';
+        return putFile(name, lock) && setImmutable(name, true);
+    }
+    if (shape == QLatin1String(kHugeLock)) {
+        QFile file(name);
+        const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        return file.open(QIODevice::ReadWrite) && file.resize(qint64(2) << 30) &&
+               file.setFileTime(hourAgo, QFileDevice::FileModificationTime);
+    }
+    return makeInTheWay(name, shape, 0, "lock");
+}
+
+// What the game says a lock of this shape is; empty when it takes it over.
+QString lockReason(const QString& shape)
+{
+    if (shape == QLatin1String(kFifo))
+        return QStringLiteral("is a named pipe (FIFO), not a lock file. Remove it");
+    if (shape == QLatin1String(kDevZero))
+        return QStringLiteral("is a symbolic link, not a lock file. Remove it");
+    if (shape == QLatin1String(kFolder))
+        return QStringLiteral("is a folder, not a lock file. Remove it");
+    if (shape == QLatin1String(kStuckLock))
+        return QStringLiteral("is left by a copy of the game that no longer runs, and cannot be "
+                              "removed (%1). Remove it by hand")
+            .arg(QString::fromLocal8Bit(std::strerror(EPERM)));
+    return QString();
+}
+
+// Bytes this process has read so far, by any call that reads.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
+// Ends the whole run with a message when it is not destroyed within `seconds`: a call that
+// blocks for good fails the test rather than hanging it.
+class Watchdog {
+public:
+    Watchdog(const char* what, int seconds)
+        : m_thread([this, what, seconds] {
+              std::unique_lock lock(m_mutex);
+              if (!m_stopped.wait_for(lock, std::chrono::seconds(seconds),
+                                      [this] { return m_stop; }))
+                  qFatal("%s did not finish within %d seconds", what, seconds);
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_stopped.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_stopped;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
 void inTheWayRows()
 {
     QTest::addColumn<QString>("shape");
@@ -743,6 +846,8 @@ private slots:
     void twoCopiesSaveAtOnce();
     void twoCopiesAddPlayers();
     void lockHeldThenLeftByAKilledCopy();
+    void lockInTheWay_data();
+    void lockInTheWay();
     void hostileNames_data();
     void hostileNames();
 
@@ -965,6 +1070,17 @@ void TestFaults::fullDisk()
     QCOMPARE(log, QStringList{QStringLiteral("msg:Could not write the history file Solo.DAT: ") +
                               noSpace + QStringLiteral(". This game was not recorded.")});
     QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
+    // Nor does the board from the menu: it is as before any game, of the two games on file.
+    TForm4& stat = t.windows->statBoard();
+    auto field = [&stat](const char* name) {
+        return stat.findChild<QLineEdit*>(QString::fromLatin1(name));
+    };
+    t.board().DisplayStatBoardClick();
+    QCOMPARE(t.answerer.take(), QStringList{QStringLiteral("stat:Solo")});
+    for (const char* name : {"edThisGame", "edAvgAfGm", "edTGRank", "edPctile"})
+        QVERIFY2(field(name)->isHidden(), name);
+    QCOMPARE(field("edGmsPld")->text(), QStringLiteral("        2"));
+    QCOMPARE(field("edAvgBGm")->text(), QStringLiteral(" 190.0000"));
 
     AddPlayersScript add(QStringLiteral("Newbie"));
     t.onOther = std::ref(add);
@@ -991,6 +1107,11 @@ void TestFaults::fullDisk()
     t.board().New1->trigger();
     QVERIFY(t.playTurns(15));
     QVERIFY(isOldPlusOne(fileBytes(QStringLiteral("Solo.DAT")), kTwoRecords, " 190"));
+    t.answerer.take();
+    t.board().DisplayStatBoardClick();
+    QCOMPARE(t.answerer.take(), QStringList{QStringLiteral("stat:Solo")});
+    QVERIFY(!field("edThisGame")->isHidden());
+    QCOMPARE(field("edGmsPld")->text(), QStringLiteral("        3"));
 }
 
 void TestFaults::killedWrites()
@@ -1311,6 +1432,81 @@ void TestFaults::lockHeldThenLeftByAKilledCopy()
     QCOMPARE(appendGameRecord(QStringLiteral("Ann"), 190, kEarlier), QString());
     QCOMPARE(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords + recordLine(190));
     QCOMPARE(entries(QStringLiteral(".")), QStringList{QStringLiteral("Ann.DAT")});
+}
+
+void TestFaults::lockInTheWay_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<bool>("roster");
+    for (const bool roster : {false, true}) {
+        for (const char* shape : {kFifo, kDevZero, kFolder, kStuckLock, kHugeLock})
+            QTest::addRow("%s beside the %s", shape, roster ? "roster" : "history")
+                << QString::fromLatin1(shape) << roster;
+    }
+}
+
+// Something at a lock's name that is no lock is never waited on or read: the game says what it
+// is, records nothing (saves no names) and goes on; it stays as it is. An old lock naming
+// nobody is taken over however large.
+void TestFaults::lockInTheWay()
+{
+    QFETCH(QString, shape);
+    QFETCH(bool, roster);
+    enterWork();
+    QVERIFY(writeRoster({QStringLiteral("Ann")}).isEmpty());
+    putPlayer(QStringLiteral("Ann"));
+    const QString file = roster ? QString::fromLatin1(kRosterFileName) : QStringLiteral("Ann.DAT");
+    const QString lock = file + QStringLiteral(".lock");
+    const QByteArray old = fileBytes(file);
+    if (!makeLockInTheWay(lock, shape)) {
+        if (shape == QLatin1String(kStuckLock))
+            QSKIP("cannot make a file immutable here");
+        QFAIL("cannot make the lock");
+    }
+    const auto thaw = qScopeGuard([&] { setImmutable(lock, false); });
+    const QString before = stateOf(lock);
+    const QString reason = lockReason(shape);
+
+    Table t({QStringLiteral("Ann")});
+    QVERIFY(t.launch());
+    t.answerer.take();
+    const qint64 readBefore = bytesReadSoFar();
+    if (roster) {
+        AddPlayersScript add(QStringLiteral("Bob"));
+        t.onOther = std::ref(add);
+        const Watchdog watchdog("saving the roster", 60);
+        t.board().AddaPlayer1Click();
+        QVERIFY(add.ran);
+        QCOMPARE(add.stillOpen, !reason.isEmpty());
+    } else {
+        const Watchdog watchdog("recording the game", 60);
+        QVERIFY(t.playTurns(15));
+    }
+    // A lock is never read whole: far less than the huge one's 2 GB, whatever else was read.
+    QVERIFY(bytesReadSoFar() - readBefore < qint64(256) << 20);
+    const QStringList log = t.answerer.take();
+    if (reason.isEmpty()) {
+        QCOMPARE(log, roster ? QStringList() : QStringList{QStringLiteral("stat:Ann")});
+        if (roster)
+            QCOMPARE(fileBytes(file), old + "Bob\r\n");
+        else
+            QVERIFY(isOldPlusOne(fileBytes(file), old, " 190"));
+        QCOMPARE(stateOf(lock), QStringLiteral("gone"));
+        return;
+    }
+    const QString lead =
+        QStringLiteral("msg:The %1 %2 cannot be locked: %3 beside it ")
+            .arg(roster ? QStringLiteral("player file") : QStringLiteral("history file"), file,
+                 lock);
+    if (roster)
+        QCOMPARE(log, (QStringList{lead + reason + QStringLiteral("; the names were not saved."),
+                                   QStringLiteral("ask:") + QString::fromLatin1(kKeepNames)}));
+    else
+        QCOMPARE(log, QStringList{lead + reason + QStringLiteral("; this game was not recorded.")});
+    QCOMPARE(fileBytes(file), old);
+    QCOMPARE(stateOf(lock), before);
+    if (!roster)
+        QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
 }
 
 void TestFaults::hostileNames_data()
