@@ -1,3 +1,5 @@
+// Timings of the history file operations on large files: the player average, the stat board and
+// appending a record, with their peak memory.
 #include "history.h"
 #include "statfigures.h"
 

@@ -1,6 +1,6 @@
 // Timings of the strategy engine: the whole tables, advice for a position, reading a table, the
 // review of a game.
-// The two-core figure is taken under `taskset -c 0,1` (see the README).
+// The two-core figure is taken under `taskset -c 0,1` (see docs/performance.md).
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
