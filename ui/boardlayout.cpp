@@ -1,9 +1,21 @@
 #include "boardlayout.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
+#include <algorithm>
+
+#include "computerseats.h"
 #include "rules.h"
 #include "scorecell.h"
 #include "widgets.h"
@@ -48,13 +60,7 @@ const RowLayout kRowLayouts[kRows + 1] = {
     {390, "lblGrandTot", 28, 390, "Grand Total", 15, true, false, kNoEntry},
 };
 
-} // namespace
-
-QString boardRowCaption(int row)
-{
-    return row >= 1 && row <= kRows ? latin1(kRowLayouts[row].caption) : QString();
-}
-
+// An autosized label of the window's default font unless a font is given.
 QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, const char* caption)
 {
     auto* label = new QLabel(latin1(caption), parent);
@@ -146,7 +152,6 @@ PictureBox* makeDieImage(QWidget* client, int die)
     return image;
 }
 
-// A framed, hidden panel of text over the player's picture.
 QLabel* makePanel(QWidget* client, const char* name, const QString& accessibleName,
                   const QColor& background)
 {
@@ -164,6 +169,216 @@ QLabel* makePanel(QWidget* client, const char* name, const QString& accessibleNa
     panel->setAccessibleName(accessibleName);
     panel->hide();
     return panel;
+}
+
+} // namespace
+
+QString boardRowCaption(int row)
+{
+    return row >= 1 && row <= kRows ? latin1(kRowLayouts[row].caption) : QString();
+}
+
+void BoardLayout::buildMenu(QMainWindow* window, ComputerSeats& computers)
+{
+    QMenuBar* bar = window->menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    // The menu bar keeps the system colours when the window is painted.
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::ButtonText})
+        setTextColour(bar, role, QApplication::palette().color(role));
+
+    auto addMenu = [bar](const char* name, const char* caption) {
+        QMenu* menu = bar->addMenu(latin1(caption));
+        menu->setObjectName(latin1(name));
+        return menu;
+    };
+    auto addItem = [](QMenu* menu, const char* name, const char* caption) {
+        QAction* action = menu->addAction(latin1(caption));
+        action->setObjectName(latin1(name));
+        return action;
+    };
+
+    Game1 = addMenu("Game1", "&Game");
+    New1 = addItem(Game1, "New1", "&New");
+    UndoScore = addItem(Game1, "UndoScore", "&Undo Score");
+    UndoScore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    UndoScore->setEnabled(false);
+    ReviewLastGame = addItem(Game1, "ReviewLastGame", "&Review Last Game");
+    ReviewLastGame->setEnabled(false);
+    Exit1 = addItem(Game1, "Exit1", "E&xit");
+    // The desktop's usual keys; spelt out, as not every platform theme defines Quit.
+    New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    Players1 = addMenu("Players1", "&Players");
+    AddaPlayer1 = addItem(Players1, "AddaPlayer1", "&Add to PlayerFile");
+    PickforPlay1 = addItem(Players1, "PickforPlay1", "&Pick for Play");
+
+    Sounds1 = addMenu("Sounds1", "&Sounds");
+    SoundOn = addItem(Sounds1, "SoundOn", "O&n");
+    SoundOff = addItem(Sounds1, "SoundOff", "O&ff");
+    SoundOn->setCheckable(true);
+    SoundOn->setChecked(true);
+    SoundOff->setCheckable(true);
+
+    Options = addMenu("Options", "&Options");
+    SColor = addItem(Options, "SColor", "Set &Colors");
+    RColor = addItem(Options, "RColor", "&Restore Colors");
+    DisplayStatBoard = addItem(Options, "DisplayStatBoard", "&Display Stat Board");
+    ShowPreview = addItem(Options, "ShowPreview", "Show Score &Preview");
+    ShowPreview->setCheckable(true);
+    ShowPreview->setChecked(true);
+    Hint = addItem(Options, "Hint", "&Hint");
+    // Shown in the menu; the board's key handler takes H itself, as the focus lies in a text
+    // field that would swallow the shortcut.
+    Hint->setShortcut(QKeySequence(Qt::Key_H));
+    Hint->setShortcutContext(Qt::WidgetShortcut);
+    Hint->setEnabled(false);
+
+    ComputerSpeedMenu = Options->addMenu(QStringLiteral("Computer &Speed"));
+    ComputerSpeedMenu->setObjectName(QStringLiteral("ComputerSpeed"));
+    auto* speeds = new QActionGroup(window);
+    auto addSpeed = [&](const char* name, const char* caption, ComputerSpeed speed) {
+        QAction* action = ComputerSpeedMenu->addAction(latin1(caption));
+        action->setObjectName(latin1(name));
+        action->setCheckable(true);
+        action->setChecked(speed == computers.speed());
+        speeds->addAction(action);
+        QObject::connect(action, &QAction::triggered, &computers,
+                         [&computers, speed] { computers.setSpeed(speed); });
+        return action;
+    };
+    SpeedSlow = addSpeed("SpeedSlow", "&Slow", ComputerSpeed::Slow);
+    SpeedNormal = addSpeed("SpeedNormal", "&Normal", ComputerSpeed::Normal);
+    SpeedFast = addSpeed("SpeedFast", "&Fast", ComputerSpeed::Fast);
+    SpeedInstant = addSpeed("SpeedInstant", "&Instant", ComputerSpeed::Instant);
+
+    About = bar->addAction(QStringLiteral("&About"));
+    About->setObjectName(QStringLiteral("About"));
+    // The rules stand at the far end of the menu bar, beside About, as a button: the menus and
+    // their keys stay as they are.
+    HowToPlay = new QAction(QStringLiteral("How to &Play"), window);
+    HowToPlay->setObjectName(QStringLiteral("HowToPlay"));
+    auto* rules = new QToolButton(bar);
+    rules->setObjectName(QStringLiteral("HowToPlayButton"));
+    rules->setDefaultAction(HowToPlay);
+    rules->setAutoRaise(true);
+    bar->setCornerWidget(rules, Qt::TopRightCorner);
+}
+
+void BoardLayout::buildBoard(QWidget* client)
+{
+    Label1 = new QLabel(QStringLiteral("Yomba, A Dice Game of Skill and Luck"), client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(65, 3, 482, 27);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(pixelFont("Broadway", 21, true));
+    setTextColour(Label1, QPalette::WindowText, Qt::blue);
+
+    makeRowLabels(client);
+
+    // Made before the cells, so that it lies beneath them.
+    m_seatMark = new SeatMark(client);
+    m_seatMark->setObjectName(QStringLiteral("SeatMark"));
+    m_seatMark->hide();
+
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        m_seatRadio[seat] = makeSeatRadio(client, seat);
+        m_nameCell[seat] = makeNameCell(client, seat);
+        m_avgCell[seat] = makeAverageCell(client, seat);
+        for (int row = 1; row <= kRows; ++row)
+            m_cells[seat][row] = makeScoreCell(client, seat, row);
+    }
+
+    lblPName = makeLabel(client, "lblPName", 28, 39, "Player Name");
+    lblPName->setFont(pixelFont("MS Sans Serif", 12, true));
+    lblPName->adjustSize();
+    lblPAvg = makeLabel(client, "lblPAvg", 42, 59, "Player Avg");
+
+    for (int die = 1; die <= kDice; ++die)
+        m_dieImage[die] = makeDieImage(client, die);
+
+    btnRollDice = new ClickButton(QStringLiteral("Roll Dice"), client);
+    btnRollDice->setObjectName(QStringLiteral("btnRollDice"));
+    btnRollDice->setGeometry(432, 130, 145, 27);
+    btnRollDice->setFont(pixelFont("MS Sans Serif", 13));
+    btnRollDice->setDefault(true);
+    btnRollDice->hide();
+
+    btnDoubler = new ClickButton(QStringLiteral("DOUBLE"), client);
+    btnDoubler->setObjectName(QStringLiteral("btnDoubler"));
+    btnDoubler->setGeometry(478, 167, 60, 34);
+    btnDoubler->setFont(pixelFont("Arial", 12, true));
+    setTextColour(btnDoubler, QPalette::ButtonText, Qt::black);
+    btnDoubler->hide();
+
+    imPlayer = new PictureBox(client, true);
+    imPlayer->setObjectName(QStringLiteral("imPlayer"));
+    imPlayer->setGeometry(426, 252, 167, 165);
+
+    // The hint lies over the player's picture until the position changes; the computer's
+    // panel lies there during its turns.
+    lblHint = makePanel(client, "lblHint", QStringLiteral("Hint"), QColor(0xff, 0xfb, 0xe6));
+    lblHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblHint->setMargin(6);
+    lblComputer = makePanel(client, "lblComputer", QStringLiteral("Computer player"),
+                            QColor(0xe8, 0xf0, 0xff));
+    lblComputer->setAlignment(Qt::AlignCenter);
+    lblComputer->setMargin(8);
+    // At Game Over, over the top of the last player's picture.
+    lblWinner = makePanel(client, "lblWinner", QStringLiteral("Winner"), QColor(0xff, 0xf0, 0xc8));
+    lblWinner->setTextFormat(Qt::PlainText);
+    lblWinner->setAlignment(Qt::AlignCenter);
+    lblWinner->setMargin(6);
+    lblWinner->setFont(pixelFont("MS Sans Serif", 13, true));
+
+    // Offered where the doubler stood once a game has ended.
+    btnReview = new ClickButton(QStringLiteral("&Review this game"), client);
+    btnReview->setObjectName(QStringLiteral("btnReview"));
+    btnReview->setGeometry(432, 170, 145, 27);
+    btnReview->setFont(pixelFont("MS Sans Serif", 12));
+    btnReview->hide();
+
+    lblCurrPl = new QLabel(QStringLiteral("Current Player:"), client);
+    lblCurrPl->setObjectName(QStringLiteral("lblCurrPl"));
+    lblCurrPl->setGeometry(427, 423, 166, 23);
+    lblCurrPl->setAlignment(Qt::AlignCenter);
+    lblCurrPl->setFont(pixelFont("Comic Strip MN", 19, true));
+    lblCurrPl->hide();
+
+    lblCP = makeLabel(client, "lblCP", 347, 428, "Current Player:");
+    lblCP->hide();
+
+    txtDumpersLeft = new QLabel(QStringLiteral("Dumpers Left"), client);
+    txtDumpersLeft->setObjectName(QStringLiteral("txtDumpersLeft"));
+    txtDumpersLeft->setGeometry(64, 425, 79, 16);
+    txtDumpersLeft->setFont(pixelFont("MS Sans Serif", 13));
+    fitDumpersLabel();
+
+    // Holds the keyboard focus between rolls; it lies outside the client area, so it is
+    // never seen.
+    Edit1 = new QLineEdit(client);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(776, 16, 0, 21);
+}
+
+// The label grows to the right to fit its text; the substitute font is wider than the
+// design font, and "3 dumpers left" would be cut.
+void BoardLayout::fitDumpersLabel()
+{
+    txtDumpersLeft->resize(std::max(79, txtDumpersLeft->sizeHint().width()), 16);
+}
+
+// The first six characters of a name, in a smaller size of the cell's font where they would
+// not fit its width.
+void showName(QLineEdit* cell, const QString& name)
+{
+    QFont font = pixelFont("Arial", 12);
+    const int room = cell->contentsRect().width() - 4;
+    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(name) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    cell->setFont(font);
+    cell->setText(name);
+    cell->home(false);
 }
 
 } // namespace yomba

@@ -6,19 +6,23 @@
 
 #include "gamestate.h"
 
+class QAction;
 class QColor;
 class QLabel;
 class QLineEdit;
+class QMainWindow;
+class QMenu;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
 namespace yomba {
 
+class ComputerSeats;
 class PictureBox;
 class ScoreCell;
+class SeatMark;
 
-// Where the board's controls sit and how they look: the row table, the seat columns, the dice
-// and the panels over the player's picture. The board builds itself from these and wires them.
 constexpr int kClientWidth = 611;
 constexpr int kClientHeight = 459;
 constexpr int kColumnStep = 52;
@@ -43,17 +47,67 @@ inline bool isDie(int die)
     return die >= 1 && die <= kDice;
 }
 
-// An autosized label of the window's default font unless a font is given.
-QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, const char* caption);
-// The labels left of seat 1, one a row.
-void makeRowLabels(QWidget* client);
-QRadioButton* makeSeatRadio(QWidget* client, int seat);
-QLineEdit* makeNameCell(QWidget* client, int seat);
-QLineEdit* makeAverageCell(QWidget* client, int seat);
-ScoreCell* makeScoreCell(QWidget* client, int seat, int row);
-PictureBox* makeDieImage(QWidget* client, int die);
-// A framed, hidden panel of text over the player's picture.
-QLabel* makePanel(QWidget* client, const char* name, const QString& accessibleName,
-                  const QColor& background);
+// The first six characters of a name, in a smaller size of the cell's font where they would
+// not fit its width.
+void showName(QLineEdit* cell, const QString& name);
+
+// The board's controls by their design names, and how they are built: the menus, the row
+// labels, the seat columns, the dice, the buttons and the panels over the player's picture.
+class BoardLayout {
+public:
+    QLabel* Label1 = nullptr;
+    QLabel* lblPName = nullptr;
+    QLabel* lblPAvg = nullptr;
+    QPushButton* btnRollDice = nullptr;
+    QPushButton* btnDoubler = nullptr;
+    PictureBox* imPlayer = nullptr;
+    QLabel* lblCurrPl = nullptr;
+    QLabel* lblCP = nullptr;
+    QLabel* txtDumpersLeft = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QMenu* Game1 = nullptr;
+    QMenu* Players1 = nullptr;
+    QMenu* Sounds1 = nullptr;
+    QMenu* Options = nullptr;
+    QAction* New1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* AddaPlayer1 = nullptr;
+    QAction* PickforPlay1 = nullptr;
+    QAction* SoundOn = nullptr;
+    QAction* SoundOff = nullptr;
+    QAction* SColor = nullptr;
+    QAction* RColor = nullptr;
+    QAction* DisplayStatBoard = nullptr;
+    QAction* About = nullptr;
+    QAction* UndoScore = nullptr;
+    QAction* ShowPreview = nullptr;
+    QAction* HowToPlay = nullptr;
+    QAction* Hint = nullptr;
+    QAction* ReviewLastGame = nullptr;
+    QLabel* lblHint = nullptr;
+    QPushButton* btnReview = nullptr;
+    QMenu* ComputerSpeedMenu = nullptr;
+    QAction* SpeedSlow = nullptr;
+    QAction* SpeedNormal = nullptr;
+    QAction* SpeedFast = nullptr;
+    QAction* SpeedInstant = nullptr;
+    // Over the picture of a seat the computer plays: its level and how it plays now.
+    QLabel* lblComputer = nullptr;
+    // Over the picture once a game is over: who won, and with how much.
+    QLabel* lblWinner = nullptr;
+
+protected:
+    // The menu bar of window; the speed items set the computers' speed.
+    void buildMenu(QMainWindow* window, ComputerSeats& computers);
+    void buildBoard(QWidget* client);
+    void fitDumpersLabel();
+
+    CellGrid m_cells{};
+    std::array<QRadioButton*, kSeats + 1> m_seatRadio{};
+    SeatCells m_nameCell{};
+    SeatCells m_avgCell{};
+    DieImages m_dieImage{};
+    SeatMark* m_seatMark = nullptr;
+};
 
 } // namespace yomba

@@ -1,25 +1,21 @@
 #include "boardwindow.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QColorDialog>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 
 #include <algorithm>
 
 #include "aboutbox.h"
 #include "addplayers.h"
 #include "advisor.h"
+#include "boardcolours.h"
 #include "boardservices.h"
 #include "cardannotations.h"
 #include "colours.h"
@@ -30,9 +26,10 @@
 #include "howtoplay.h"
 #include "jpeg.h"
 #include "keyrouter.h"
+#include "picturepanel.h"
 #include "playerpictures.h"
 #include "playerselection.h"
-#include "reviewwindow.h"
+#include "reviewlaunch.h"
 #include "roster.h"
 #include "rules.h"
 #include "scorecell.h"
@@ -40,6 +37,7 @@
 #include "statboard.h"
 #include "turn.h"
 #include "widgets.h"
+#include "winnerpanel.h"
 
 namespace yomba {
 
@@ -61,7 +59,7 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
                                      [this] { btnRollDiceClick(); }, [this] { btnDoublerClick(); },
                                      [this](int seat, int row) { scoreFromBoard(seat, row); }},
                                     this);
-    buildMenu();
+    buildMenu(this, *m_computers);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -69,6 +67,7 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     client->setFont(pixelFont("MS Sans Serif", 10));
     setCentralWidget(client);
     buildBoard(client);
+    wire();
 
     // The window takes exactly the menu bar and the client area, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -100,6 +99,10 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
                         },
                         [this] { return m_annotations->highlightedRow(); },
                         [this](int seat, int row) { scoreFromBoard(seat, row); }});
+    m_winner = std::make_unique<WinnerPanel>(m_gs, lblWinner);
+    m_reviewLaunch = std::make_unique<ReviewLaunch>(*m_advisor, this);
+    m_colours = std::make_unique<BoardColours>(this);
+    m_picture = std::make_unique<PicturePanel>(imPlayer, shownPicture);
     keepOnScreen(this);
     connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this, &TForm1::pictureDecoded);
     refreshAnnotations();
@@ -107,213 +110,41 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
 
 TForm1::~TForm1() = default;
 
-void TForm1::buildMenu()
+void TForm1::wire()
 {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
-    // The menu bar keeps the system colours when the window is painted.
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::ButtonText})
-        setTextColour(bar, role, QApplication::palette().color(role));
-
-    auto addMenu = [bar](const char* name, const char* caption) {
-        QMenu* menu = bar->addMenu(latin1(caption));
-        menu->setObjectName(latin1(name));
-        return menu;
-    };
-    auto addItem = [this](QMenu* menu, const char* name, const char* caption,
-                          void (TForm1::*handler)()) {
-        QAction* action = menu->addAction(latin1(caption));
-        action->setObjectName(latin1(name));
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-
-    Game1 = addMenu("Game1", "&Game");
-    New1 = addItem(Game1, "New1", "&New", &TForm1::New1Click);
-    UndoScore = addItem(Game1, "UndoScore", "&Undo Score", &TForm1::UndoScoreClick);
-    UndoScore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    UndoScore->setEnabled(false);
-    ReviewLastGame =
-        addItem(Game1, "ReviewLastGame", "&Review Last Game", &TForm1::ReviewLastGameClick);
-    ReviewLastGame->setEnabled(false);
-    Exit1 = addItem(Game1, "Exit1", "E&xit", &TForm1::Exit1Click);
-    // The desktop's usual keys; spelt out, as not every platform theme defines Quit.
-    New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-    Players1 = addMenu("Players1", "&Players");
-    AddaPlayer1 = addItem(Players1, "AddaPlayer1", "&Add to PlayerFile", &TForm1::AddaPlayer1Click);
-    PickforPlay1 = addItem(Players1, "PickforPlay1", "&Pick for Play", &TForm1::PickforPlay1Click);
-
-    Sounds1 = addMenu("Sounds1", "&Sounds");
-    SoundOn = addItem(Sounds1, "SoundOn", "O&n", &TForm1::SoundOnClick);
-    SoundOff = addItem(Sounds1, "SoundOff", "O&ff", &TForm1::SoundOffClick);
-    SoundOn->setCheckable(true);
-    SoundOn->setChecked(true);
-    SoundOff->setCheckable(true);
-
-    Options = addMenu("Options", "&Options");
-    SColor = addItem(Options, "SColor", "Set &Colors", &TForm1::SColorClick);
-    RColor = addItem(Options, "RColor", "&Restore Colors", &TForm1::RColorClick);
-    DisplayStatBoard =
-        addItem(Options, "DisplayStatBoard", "&Display Stat Board", &TForm1::DisplayStatBoardClick);
-    ShowPreview = addItem(Options, "ShowPreview", "Show Score &Preview", &TForm1::ShowPreviewClick);
-    ShowPreview->setCheckable(true);
-    ShowPreview->setChecked(true);
-    Hint = addItem(Options, "Hint", "&Hint", &TForm1::HintClick);
-    // Shown in the menu; the board's key handler takes H itself, as the focus lies in a text
-    // field that would swallow the shortcut.
-    Hint->setShortcut(QKeySequence(Qt::Key_H));
-    Hint->setShortcutContext(Qt::WidgetShortcut);
-    Hint->setEnabled(false);
-
-    ComputerSpeedMenu = Options->addMenu(QStringLiteral("Computer &Speed"));
-    ComputerSpeedMenu->setObjectName(QStringLiteral("ComputerSpeed"));
-    auto* speeds = new QActionGroup(this);
-    auto addSpeed = [&](const char* name, const char* caption, ComputerSpeed speed) {
-        QAction* action = ComputerSpeedMenu->addAction(latin1(caption));
-        action->setObjectName(latin1(name));
-        action->setCheckable(true);
-        action->setChecked(speed == m_computers->speed());
-        speeds->addAction(action);
-        connect(action, &QAction::triggered, this, [this, speed] { m_computers->setSpeed(speed); });
-        return action;
-    };
-    SpeedSlow = addSpeed("SpeedSlow", "&Slow", ComputerSpeed::Slow);
-    SpeedNormal = addSpeed("SpeedNormal", "&Normal", ComputerSpeed::Normal);
-    SpeedFast = addSpeed("SpeedFast", "&Fast", ComputerSpeed::Fast);
-    SpeedInstant = addSpeed("SpeedInstant", "&Instant", ComputerSpeed::Instant);
-
-    About = bar->addAction(QStringLiteral("&About"));
-    About->setObjectName(QStringLiteral("About"));
+    connect(New1, &QAction::triggered, this, &TForm1::New1Click);
+    connect(UndoScore, &QAction::triggered, this, &TForm1::UndoScoreClick);
+    connect(ReviewLastGame, &QAction::triggered, this, &TForm1::ReviewLastGameClick);
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(AddaPlayer1, &QAction::triggered, this, &TForm1::AddaPlayer1Click);
+    connect(PickforPlay1, &QAction::triggered, this, &TForm1::PickforPlay1Click);
+    connect(SoundOn, &QAction::triggered, this, &TForm1::SoundOnClick);
+    connect(SoundOff, &QAction::triggered, this, &TForm1::SoundOffClick);
+    connect(SColor, &QAction::triggered, this, &TForm1::SColorClick);
+    connect(RColor, &QAction::triggered, this, &TForm1::RColorClick);
+    connect(DisplayStatBoard, &QAction::triggered, this, &TForm1::DisplayStatBoardClick);
+    connect(ShowPreview, &QAction::triggered, this, &TForm1::ShowPreviewClick);
+    connect(Hint, &QAction::triggered, this, &TForm1::HintClick);
     connect(About, &QAction::triggered, this, &TForm1::AboutClick);
-    // The rules stand at the far end of the menu bar, beside About, as a button: the menus and
-    // their keys stay as they are.
-    HowToPlay = new QAction(QStringLiteral("How to &Play"), this);
-    HowToPlay->setObjectName(QStringLiteral("HowToPlay"));
     connect(HowToPlay, &QAction::triggered, this, &TForm1::HowToPlayClick);
-    auto* rules = new QToolButton(bar);
-    rules->setObjectName(QStringLiteral("HowToPlayButton"));
-    rules->setDefaultAction(HowToPlay);
-    rules->setAutoRaise(true);
-    bar->setCornerWidget(rules, Qt::TopRightCorner);
-}
-
-void TForm1::buildBoard(QWidget* client)
-{
-    Label1 = new QLabel(QStringLiteral("Yomba, A Dice Game of Skill and Luck"), client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(65, 3, 482, 27);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(pixelFont("Broadway", 21, true));
-    setTextColour(Label1, QPalette::WindowText, Qt::blue);
-
-    makeRowLabels(client);
-
-    // Made before the cells, so that it lies beneath them.
-    m_seatMark = new SeatMark(client);
-    m_seatMark->setObjectName(QStringLiteral("SeatMark"));
-    m_seatMark->hide();
-
     for (int seat = 1; seat <= kSeats; ++seat) {
-        m_seatRadio[seat] = makeSeatRadio(client, seat);
-        m_nameCell[seat] = makeNameCell(client, seat);
-        m_avgCell[seat] = makeAverageCell(client, seat);
         for (int row = 1; row <= kRows; ++row) {
-            m_cells[seat][row] = makeScoreCell(client, seat, row);
             if (isCategory(row))
                 connect(m_cells[seat][row], &ScoreCell::clicked, this,
                         [this, seat, row] { scoreFromBoard(seat, row); });
         }
     }
-
-    lblPName = makeLabel(client, "lblPName", 28, 39, "Player Name");
-    lblPName->setFont(pixelFont("MS Sans Serif", 12, true));
-    lblPName->adjustSize();
-    lblPAvg = makeLabel(client, "lblPAvg", 42, 59, "Player Avg");
-
-    for (int die = 1; die <= kDice; ++die) {
-        m_dieImage[die] = makeDieImage(client, die);
+    for (int die = 1; die <= kDice; ++die)
         connect(m_dieImage[die], &PictureBox::clicked, this, [this, die] { imageClick(die); });
-    }
-
-    btnRollDice = new ClickButton(QStringLiteral("Roll Dice"), client);
-    btnRollDice->setObjectName(QStringLiteral("btnRollDice"));
-    btnRollDice->setGeometry(432, 130, 145, 27);
-    btnRollDice->setFont(pixelFont("MS Sans Serif", 13));
-    btnRollDice->setDefault(true);
-    btnRollDice->hide();
     connect(btnRollDice, &QPushButton::clicked, this, &TForm1::btnRollDiceClick);
-
-    btnDoubler = new ClickButton(QStringLiteral("DOUBLE"), client);
-    btnDoubler->setObjectName(QStringLiteral("btnDoubler"));
-    btnDoubler->setGeometry(478, 167, 60, 34);
-    btnDoubler->setFont(pixelFont("Arial", 12, true));
-    setTextColour(btnDoubler, QPalette::ButtonText, Qt::black);
-    btnDoubler->hide();
     connect(btnDoubler, &QPushButton::clicked, this, &TForm1::btnDoublerClick);
-
-    imPlayer = new PictureBox(client, true);
-    imPlayer->setObjectName(QStringLiteral("imPlayer"));
-    imPlayer->setGeometry(426, 252, 167, 165);
     connect(imPlayer, &PictureBox::clicked, this, &TForm1::imPlayerClick);
-
-    // The hint lies over the player's picture until the position changes; the computer's
-    // panel lies there during its turns.
-    lblHint = makePanel(client, "lblHint", QStringLiteral("Hint"), QColor(0xff, 0xfb, 0xe6));
-    lblHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblHint->setMargin(6);
-    lblComputer = makePanel(client, "lblComputer", QStringLiteral("Computer player"),
-                            QColor(0xe8, 0xf0, 0xff));
-    lblComputer->setAlignment(Qt::AlignCenter);
-    lblComputer->setMargin(8);
-    // At Game Over, over the top of the last player's picture.
-    lblWinner = makePanel(client, "lblWinner", QStringLiteral("Winner"), QColor(0xff, 0xf0, 0xc8));
-    lblWinner->setTextFormat(Qt::PlainText);
-    lblWinner->setAlignment(Qt::AlignCenter);
-    lblWinner->setMargin(6);
-    lblWinner->setFont(pixelFont("MS Sans Serif", 13, true));
-
-    // Offered where the doubler stood once a game has ended.
-    btnReview = new ClickButton(QStringLiteral("&Review this game"), client);
-    btnReview->setObjectName(QStringLiteral("btnReview"));
-    btnReview->setGeometry(432, 170, 145, 27);
-    btnReview->setFont(pixelFont("MS Sans Serif", 12));
-    btnReview->hide();
     connect(btnReview, &QPushButton::clicked, this, &TForm1::ReviewLastGameClick);
-
-    lblCurrPl = new QLabel(QStringLiteral("Current Player:"), client);
-    lblCurrPl->setObjectName(QStringLiteral("lblCurrPl"));
-    lblCurrPl->setGeometry(427, 423, 166, 23);
-    lblCurrPl->setAlignment(Qt::AlignCenter);
-    lblCurrPl->setFont(pixelFont("Comic Strip MN", 19, true));
-    lblCurrPl->hide();
-
-    lblCP = makeLabel(client, "lblCP", 347, 428, "Current Player:");
-    lblCP->hide();
-
-    txtDumpersLeft = new QLabel(QStringLiteral("Dumpers Left"), client);
-    txtDumpersLeft->setObjectName(QStringLiteral("txtDumpersLeft"));
-    txtDumpersLeft->setGeometry(64, 425, 79, 16);
-    txtDumpersLeft->setFont(pixelFont("MS Sans Serif", 13));
-    fitDumpersLabel();
-
-    // Holds the keyboard focus between rolls; it lies outside the client area, so it is
-    // never seen.
-    Edit1 = new QLineEdit(client);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(776, 16, 0, 21);
 }
 
 QColorDialog* TForm1::colorDialog()
 {
-    if (!ColorDialog1) {
-        ColorDialog1 = new QColorDialog(this);
-        ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
-        ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
-        ColorDialog1->setCurrentColor(m_chosenColour);
-    }
-    return ColorDialog1;
+    return m_colours->dialog();
 }
 
 void TForm1::setWindows(TForm2* form2, TAboutBox* about, TForm3* form3, TForm4* form4)
@@ -323,6 +154,7 @@ void TForm1::setWindows(TForm2* form2, TAboutBox* about, TForm3* form3, TForm4* 
     m_form3 = form3;
     m_form4 = form4;
     m_services->setStatBoard(form4);
+    m_colours->setWindows(form2, about, form3, form4);
     if (m_form2)
         connect(m_form2, &TForm2::playersChosen, this, &TForm1::seatChosenPlayers,
                 Qt::UniqueConnection);
@@ -330,19 +162,14 @@ void TForm1::setWindows(TForm2* form2, TAboutBox* about, TForm3* form3, TForm4* 
         connect(m_form3, &TForm3::rosterSaved, this, [this] { PickforPlay1->setEnabled(true); });
 }
 
-void TForm1::seedRandom(quint32 seed)
-{
-    m_services->seedRandom(seed);
-}
-
-void TForm1::setRandomSource(std::function<int(int)> source)
-{
-    m_services->setRandomSource(std::move(source));
-}
-
 void TForm1::setVersionInfo(const VersionInfo& info)
 {
     m_version = info;
+}
+
+ReviewWindow* TForm1::reviewWindow() const
+{
+    return m_reviewLaunch->window();
 }
 
 bool TForm1::keyPreview() const
@@ -417,7 +244,7 @@ void TForm1::setCurrentPlayerName(const std::string& name)
 
 void TForm1::showPlayerPicture(const std::string& name)
 {
-    showPictureOf(QString::fromLatin1(name));
+    m_picture->show(QString::fromLatin1(name));
 }
 
 void TForm1::setDumpersLeft(bool visible, const std::string& text)
@@ -427,13 +254,6 @@ void TForm1::setDumpersLeft(bool visible, const std::string& text)
         fitDumpersLabel();
     }
     txtDumpersLeft->setVisible(visible);
-}
-
-// The label grows to the right to fit its text; the substitute font is wider than the
-// design font, and "3 dumpers left" would be cut.
-void TForm1::fitDumpersLabel()
-{
-    txtDumpersLeft->resize(std::max(79, txtDumpersLeft->sizeHint().width()), 16);
 }
 
 void TForm1::setDoublerVisible(bool visible)
@@ -488,41 +308,6 @@ void TForm1::focusForKeys()
 {
     m_keys->setKeyPreview(true);
     Edit1->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm1::play(Sound sound)
-{
-    m_services->play(sound);
-}
-
-int TForm1::randomInt(int high)
-{
-    return m_services->randomInt(high);
-}
-
-bool TForm1::recordGame(int seat, std::int32_t total)
-{
-    return m_services->recordGame(seat, total);
-}
-
-std::string TForm1::averageText(int seat)
-{
-    return m_services->averageText(seat);
-}
-
-void TForm1::showStatBoard(int seat, StatBoardMode mode)
-{
-    m_services->showStatBoard(seat, mode);
-}
-
-bool TForm1::askQuitConfirmation(const std::string& text)
-{
-    return m_services->askQuitConfirmation(text);
-}
-
-void TForm1::showMessage(const std::string& text)
-{
-    m_services->showMessage(text);
 }
 
 bool TForm1::personMayPlay() const
@@ -599,14 +384,13 @@ void TForm1::strategyReady()
     m_computers->setTable(m_advisor->strategy());
     m_computerPanel->tableReady();
     m_hint->tableReady();
-    if (m_reviewWanted)
-        openReview();
+    m_reviewLaunch->tableReady();
 }
 
 void TForm1::strategyFailed(const QString& reason)
 {
     m_hint->tableFailed();
-    m_reviewWanted = false;
+    m_reviewLaunch->tableFailed();
     showPlainMessage(this, QStringLiteral("The best play cannot be worked out: ") + reason);
 }
 
@@ -616,65 +400,9 @@ void TForm1::personActed()
         m_annotations->clearComputerCells();
 }
 
-void TForm1::showWinner()
-{
-    if (!isGameOver(m_gs) || m_gs.playerCount < 1) {
-        lblWinner->hide();
-        return;
-    }
-    const int seats = std::min(int(m_gs.playerCount), kSeats);
-    std::int32_t best = m_gs.scores[1][RowGrand];
-    for (int seat = 2; seat <= seats; ++seat)
-        best = std::max(best, m_gs.scores[seat][RowGrand]);
-    QStringList winners;
-    for (int seat = 1; seat <= seats; ++seat) {
-        if (m_gs.scores[seat][RowGrand] == best)
-            winners << QString::fromLatin1(m_gs.playerNames[seat]);
-    }
-    const QString points =
-        best == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(best);
-    QString text;
-    if (seats == 1) {
-        text = QStringLiteral("%1 scores %2.").arg(winners.first(), points);
-    } else if (winners.size() == 1) {
-        text = QStringLiteral("%1 wins with %2.").arg(winners.first(), points);
-    } else {
-        const QString last = winners.takeLast();
-        text = QStringLiteral("A tie: %1 and %2 with %3.")
-                   .arg(winners.join(QStringLiteral(", ")), last, points);
-    }
-    lblWinner->setText(text);
-    lblWinner->resize(lblWinner->width(),
-                      std::max(44, lblWinner->heightForWidth(lblWinner->width())));
-    lblWinner->setAccessibleDescription(text);
-    lblWinner->show();
-    lblWinner->raise();
-}
-
 void TForm1::ReviewLastGameClick()
 {
-    if (m_advisor->lastGame().empty())
-        return;
-    if (!m_review)
-        m_review = new ReviewWindow(this);
-    if (m_advisor->strategy()) {
-        openReview();
-        return;
-    }
-    m_reviewWanted = true;
-    m_advisor->requestStrategy();
-    m_review->showWaiting();
-}
-
-void TForm1::openReview()
-{
-    m_reviewWanted = false;
-    const std::optional<strategy::GameReview> review = m_advisor->reviewLastGame();
-    if (!review) {
-        showPlainMessage(this, QStringLiteral("The last game cannot be reviewed."));
-        return;
-    }
-    m_review->showReview(*review, m_advisor->lastGameFinished());
+    m_reviewLaunch->ask();
 }
 
 void TForm1::refreshAnnotations()
@@ -689,7 +417,7 @@ void TForm1::refreshAnnotations()
     Hint->setEnabled(!m_gs.noGameRunning && isSeat(m_gs.currentPlayer) && !over);
     ReviewLastGame->setEnabled(!m_advisor->lastGame().empty());
     btnReview->setVisible(over && !m_advisor->lastGame().empty());
-    showWinner();
+    m_winner->show();
     if (m_computers->wantsTable())
         m_advisor->requestStrategy();
     m_computers->sync();
@@ -718,52 +446,17 @@ void TForm1::imageClick(int die)
 void TForm1::imPlayerClick()
 {
     const int seat = m_gs.currentPlayer;
-    showPictureOf(isSeat(seat) ? QString::fromLatin1(m_gs.playerNames[seat]) : QString());
-}
-
-// Loads a picture only for a player other than the one whose picture it holds; one without a
-// picture leaves it hidden and the held picture kept.
-void TForm1::showPictureOf(const QString& name)
-{
-    m_pictureWanted = name;
-    imPlayer->show();
-    if (shownPicture == name)
-        return;
-    const PlayerPicture picture = PlayerPictures::instance().picture(name);
-    if (picture.status == PlayerPicture::Ready) {
-        imPlayer->setPicture(picture.image);
-        shownPicture = name;
-        return;
-    }
-    // No picture, one that cannot be shown, or one still decoding: pictureDecoded shows it.
-    imPlayer->hide();
+    m_picture->show(isSeat(seat) ? QString::fromLatin1(m_gs.playerNames[seat]) : QString());
 }
 
 void TForm1::pictureDecoded(const QString& name)
 {
-    if (name != m_pictureWanted)
-        return;
-    const PlayerPicture picture = PlayerPictures::instance().picture(name);
-    if (picture.status == PlayerPicture::Ready) {
-        imPlayer->setPicture(picture.image);
-        imPlayer->show();
-        shownPicture = name;
-    } else if (shownPicture == name) {
-        // The file on screen no longer decodes (read again for a new game).
-        shownPicture.clear();
-        imPlayer->clearPicture();
-        imPlayer->hide();
-    }
+    m_picture->decoded(name);
 }
 
 void TForm1::New1Click()
 {
-    // A new game reads the pictures again. The one on screen stays while its file decodes
-    // anew; a file that has gone takes it away.
-    PlayerPictures& pictures = PlayerPictures::instance();
-    pictures.forget();
-    if (!shownPicture.isEmpty() && pictures.picture(shownPicture).status != PlayerPicture::Decoding)
-        shownPicture.clear();
+    m_picture->readAgain();
     askNewGame(m_gs, *this);
     refreshAnnotations();
 }
@@ -838,19 +531,6 @@ void TForm1::showSeatedPlayers()
     imPlayer->show();
 }
 
-// The first six characters of a name, in a smaller size of the cell's font where they would
-// not fit its width.
-void TForm1::showName(QLineEdit* cell, const QString& name)
-{
-    QFont font = pixelFont("Arial", 12);
-    const int room = cell->contentsRect().width() - 4;
-    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(name) > room)
-        font.setPixelSize(font.pixelSize() - 1);
-    cell->setFont(font);
-    cell->setText(name);
-    cell->home(false);
-}
-
 void TForm1::SoundOnClick()
 {
     SoundOn->setChecked(true);
@@ -863,32 +543,14 @@ void TForm1::SoundOffClick()
     SoundOff->setChecked(true);
 }
 
-void TForm1::paintAllWindows(const QColor& colour)
-{
-    for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_form2),
-                            static_cast<QWidget*>(m_form3), static_cast<QWidget*>(m_form4),
-                            static_cast<QWidget*>(m_about)})
-        setWindowColour(window, colour);
-}
-
 void TForm1::SColorClick()
 {
-    // The chooser opens with the colour last confirmed, whatever was picked before a cancel.
-    QColorDialog* chooser = colorDialog();
-    chooser->setCurrentColor(m_chosenColour);
-    if (chooser->exec() != QDialog::Accepted)
-        return;
-    m_chosenColour = chooser->currentColor();
-    paintAllWindows(m_chosenColour);
+    m_colours->choose();
 }
 
 void TForm1::RColorClick()
 {
-    setDesignColour(this, YombaWindow::TForm1);
-    setDesignColour(m_form2, YombaWindow::TForm2);
-    setDesignColour(m_form3, YombaWindow::TForm3);
-    setDesignColour(m_form4, YombaWindow::TForm4);
-    setDesignColour(m_about, YombaWindow::TAboutBox);
+    m_colours->restore();
 }
 
 void TForm1::DisplayStatBoardClick()
