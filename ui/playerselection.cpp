@@ -52,13 +52,22 @@ void addComputerEntries(QComboBox* combo)
 }
 
 // The open list is as wide as its widest entry needs, however narrow the box itself is.
-void fitPopupWidth(QComboBox* combo)
+// The width the open list needs for its widest entry: the text measured once per entry (the
+// view's own size hint asks the delegate for every row, which takes minutes for a long roster).
+int popupWidth(const QComboBox* combo)
 {
-    QAbstractItemView* view = combo->view();
-    int width = view->sizeHintForColumn(0) + 2 * view->frameWidth();
+    const QAbstractItemView* view = combo->view();
+    const QFontMetrics metrics(view->font());
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    // The item's text margins, as the styled delegate lays them out.
+    const int margin =
+        2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    int width = widest + margin + 2 * view->frameWidth();
     if (combo->count() > combo->maxVisibleItems())
         width += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-    view->setMinimumWidth(width);
+    return width;
 }
 
 // The width the closed box has for the entry it shows.
@@ -225,8 +234,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, kDialogFrame)
         combo->setEditable(false);
         combo->setItemDelegate(new FixedRowDelegate(13, combo));
         addComputerEntries(combo);
-        fitPopupWidth(combo);
         combo->view()->setFont(font());
+        combo->view()->setMinimumWidth(popupWidth(combo));
         connect(combo, &QComboBox::currentIndexChanged, this,
                 [combo, designed = font()] { fitShownEntry(combo, designed); });
         combo->setCurrentIndex(-1);
@@ -291,10 +300,12 @@ void TForm2::mergeRoster(const QStringList& names)
         }
     }
     std::stable_sort(sorted.begin(), sorted.end(), lessIgnoringCase);
-    for (int k = 1; k <= kSeats; ++k) {
+    for (int k = 1; k <= kSeats; ++k)
         mergeSorted(m_combo[k], sorted);
-        fitPopupWidth(m_combo[k]);
-    }
+    // The six lists hold the same entries in the same font.
+    const int width = popupWidth(m_combo[1]);
+    for (int k = 1; k <= kSeats; ++k)
+        m_combo[k]->view()->setMinimumWidth(width);
 }
 
 void TForm2::showEvent(QShowEvent* event)

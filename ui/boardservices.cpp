@@ -1,0 +1,110 @@
+#include "boardservices.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <cmath>
+
+#include "boardlayout.h"
+#include "computerseats.h"
+#include "history.h"
+#include "sound.h"
+#include "statboard.h"
+#include "widgets.h"
+
+namespace yomba {
+
+BoardServices::BoardServices(GameState& gs, const ComputerSeats& computers, QWidget* window,
+                             std::function<bool()> soundOn)
+    : m_gs(gs), m_computers(computers), m_window(window)
+{
+    setSoundSwitch(std::move(soundOn));
+}
+
+BoardServices::~BoardServices()
+{
+    setSoundSwitch({});
+}
+
+void BoardServices::seedRandom(quint32 seed)
+{
+    m_random.seed(seed);
+}
+
+void BoardServices::setRandomSource(std::function<int(int)> source)
+{
+    m_randomSource = std::move(source);
+}
+
+bool BoardServices::gameOnFile(int seat) const
+{
+    return !isSeat(seat) || m_unrecordedGame[seat] == 0 ||
+           m_unrecordedGame[seat] != m_gs.gamesStarted;
+}
+
+void BoardServices::play(Sound sound)
+{
+    playSound(sound);
+}
+
+int BoardServices::randomInt(int high)
+{
+    if (m_randomSource)
+        return m_randomSource(high);
+    return high < 1 ? 1 : m_random.bounded(1, high + 1);
+}
+
+bool BoardServices::recordGame(int seat, std::int32_t total)
+{
+    // A computer's game is not recorded, and so it gets no stat board.
+    if (!isSeat(seat) || m_computers.levelAt(seat))
+        return false;
+    const QString player = QString::fromLatin1(m_gs.playerNames[seat]);
+    const QString error = appendGameRecord(player, total, QDateTime::currentDateTime());
+    m_unrecordedGame[seat] = error.isEmpty() ? 0 : m_gs.gamesStarted;
+    if (error.isEmpty())
+        return true;
+    showPlainMessage(m_window, error);
+    return false;
+}
+
+std::string BoardServices::averageText(int seat)
+{
+    if (!isSeat(seat))
+        return "   0";
+    if (const std::optional<double> expected = m_computers.expectedScore(seat))
+        return QString::number(std::lround(*expected)).rightJustified(4).toStdString();
+    const QString average = playerAverage(QString::fromLatin1(m_gs.playerNames[seat]));
+    return average.toLatin1().toStdString();
+}
+
+void BoardServices::showStatBoard(int seat, StatBoardMode mode)
+{
+    if (m_computers.levelAt(seat)) {
+        if (mode == StatBoardMode::DuringGame)
+            showPlainMessage(m_window, QStringLiteral("%1 is played by the computer: its games are "
+                                                      "not recorded and it has no stat board.")
+                                           .arg(QString::fromLatin1(m_gs.playerNames[seat])));
+        return;
+    }
+    if (m_form4)
+        m_form4->showFor(isSeat(seat) ? QString::fromLatin1(m_gs.playerNames[seat]) : QString(),
+                         mode);
+}
+
+bool BoardServices::askQuitConfirmation(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString::fromLatin1(text),
+                    QMessageBox::Yes | QMessageBox::No, m_window);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void BoardServices::showMessage(const std::string& text)
+{
+    showPlainMessage(m_window, QString::fromLatin1(text));
+}
+
+} // namespace yomba

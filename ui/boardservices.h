@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QRandomGenerator>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "board.h"
+#include "gamestate.h"
+
+class QWidget;
+
+namespace yomba {
+
+class ComputerSeats;
+class TForm4;
+
+// The services half of the engine's Board for the board window: sound, the random source,
+// the players' records and averages, the stat board, the quit question and messages.
+class BoardServices {
+public:
+    // Messages and questions open over window; sounds play while soundOn() says so.
+    BoardServices(GameState& gs, const ComputerSeats& computers, QWidget* window,
+                  std::function<bool()> soundOn);
+    ~BoardServices();
+    BoardServices(const BoardServices&) = delete;
+    BoardServices& operator=(const BoardServices&) = delete;
+
+    void setStatBoard(TForm4* form4) { m_form4 = form4; }
+    void seedRandom(quint32 seed);
+    // Test seam: while set, randomInt(high) returns source(high).
+    void setRandomSource(std::function<int(int)> source);
+    // Whether the seat's game of this run is on file: false once its record failed.
+    bool gameOnFile(int seat) const;
+
+    void play(Sound sound);
+    int randomInt(int high);
+    bool recordGame(int seat, std::int32_t total);
+    std::string averageText(int seat);
+    void showStatBoard(int seat, StatBoardMode mode);
+    bool askQuitConfirmation(const std::string& text);
+    void showMessage(const std::string& text);
+
+private:
+    GameState& m_gs;
+    const ComputerSeats& m_computers;
+    QWidget* m_window;
+    TForm4* m_form4 = nullptr;
+    QRandomGenerator m_random;
+    std::function<int(int)> m_randomSource;
+    // The game (gamesStarted, from 1) whose record failed, by seat: that game is not on file.
+    std::array<std::uint32_t, kSeats + 1> m_unrecordedGame{};
+};
+
+} // namespace yomba

@@ -1,0 +1,71 @@
+#include "computerpanel.h"
+
+#include <QLabel>
+
+#include "computerseats.h"
+
+namespace yomba {
+
+ComputerPanel::ComputerPanel(const GameState& gs, const ComputerSeats& computers, Board& board,
+                             QLabel* lblComputer, QLabel* lblHint)
+    : m_gs(gs), m_computers(computers), m_board(board), m_label(lblComputer), m_hintLabel(lblHint)
+{
+}
+
+void ComputerPanel::show()
+{
+    const int seat = m_computers.playsNow() ? int(m_gs.currentPlayer) : 0;
+    const auto level = m_computers.levelAt(seat);
+    if (!level) {
+        m_label->hide();
+        return;
+    }
+    QString how;
+    if (*level == strategy::ComputerLevel::Beginner)
+        how = QStringLiteral("It plays by a rule of thumb.");
+    else if (m_computers.playsByRuleOfThumb(seat))
+        how = QStringLiteral("It plays by a rule of thumb until the best play is worked out "
+                             "(%1 %).")
+                  .arg(int(m_strategyProgress * 100));
+    else if (*level == strategy::ComputerLevel::Expert)
+        how = QStringLiteral("It plays the best play every time.");
+    else
+        how = QStringLiteral("It plays the best play most of the time, a near one otherwise.");
+    // What it set out to do in this turn, step by step, under its level.
+    const QStringList steps = m_computers.turnLog();
+    QString told;
+    for (const QString& line : steps)
+        told += QStringLiteral("<br>") + line.toHtmlEscaped();
+    m_label->setText(QStringLiteral("<b>%1</b><br>%2<br>%3")
+                         .arg(computerEntry(*level).toHtmlEscaped(), how.toHtmlEscaped(), told));
+    m_label->setAccessibleDescription(
+        computerEntry(*level) + QStringLiteral(": ") + how +
+        (steps.isEmpty() ? QString() : QLatin1Char(' ') + steps.join(QLatin1Char(' '))));
+    m_label->show();
+    if (m_hintLabel->isVisible())
+        m_hintLabel->raise();
+}
+
+void ComputerPanel::showAverages()
+{
+    for (int seat = 1; seat <= m_gs.playerCount && seat <= kSeats; ++seat) {
+        if (m_computers.levelAt(seat))
+            m_board.setAverageText(seat, m_board.averageText(seat));
+    }
+}
+
+void ComputerPanel::tableProgress(double fraction)
+{
+    m_strategyProgress = fraction;
+    if (m_label->isVisible())
+        show();
+}
+
+void ComputerPanel::tableReady()
+{
+    showAverages();
+    if (m_label->isVisible())
+        show();
+}
+
+} // namespace yomba

@@ -1,0 +1,127 @@
+#include "hintpanel.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include "advisor.h"
+#include "choicetext.h"
+#include "computerseats.h"
+#include "scorecell.h"
+#include "strategy/gameposition.h"
+
+namespace yomba {
+
+HintPanel::HintPanel(const GameState& gs, Advisor& advisor, const ComputerSeats& computers,
+                     QLabel* lblHint, QAction* hintCommand, const DieImages& dice,
+                     const CellGrid& cells)
+    : m_gs(gs), m_advisor(advisor), m_computers(computers), m_label(lblHint),
+      m_command(hintCommand), m_dice(dice), m_cells(cells)
+{
+}
+
+QString HintPanel::positionKey() const
+{
+    QString key = QStringLiteral("%1/%2/%3/%4/%5")
+                      .arg(m_gs.gamesStarted)
+                      .arg(m_gs.currentPlayer)
+                      .arg(m_gs.rollsUsed)
+                      .arg(m_gs.rollEnabled)
+                      .arg(m_gs.doublerPending);
+    for (int die = 1; die <= kDice; ++die)
+        key += QStringLiteral("/%1%2").arg(m_gs.dice[die]).arg(m_gs.dieColours[die]);
+    return key;
+}
+
+void HintPanel::ask()
+{
+    if (!m_command->isEnabled())
+        return;
+    if (m_advisor.strategy()) {
+        show();
+        return;
+    }
+    m_hintWanted = true;
+    showText(QStringLiteral("Working out the best play…"));
+    m_hintKey.clear(); // the note stays until the hint replaces it
+    m_advisor.requestStrategy();
+}
+
+void HintPanel::showText(const QString& text)
+{
+    m_label->setText(text);
+    m_label->show();
+    m_label->raise();
+}
+
+void HintPanel::show()
+{
+    m_hintWanted = false;
+    const std::optional<yomba::Hint> hint = m_advisor.hint();
+    clear();
+    if (!hint) {
+        showText(QStringLiteral("There is no hint for this position."));
+        return;
+    }
+    const Dice& dice = hint->position.dice;
+    const strategy::Choice& best = hint->best;
+    const QString advice = hintAdvice(dice, best, hint->doublerArmed, hint->position.rollsLeft);
+    if (best.kind == strategy::Choice::Kind::Keep) {
+        for (int die = 1; die <= kDice; ++die)
+            m_dice[die]->setHintMark(!best.hold[std::size_t(die - 1)]);
+    } else {
+        m_cells[hint->seat][strategy::boardRowOf(best)]->setHinted(true);
+    }
+    QString expected =
+        QStringLiteral("Expected final total: %1").arg(best.expectedTotal, 0, 'f', 1);
+    QString next;
+    if (hint->nextBest) {
+        next = QStringLiteral("Next best: %1 (%2)")
+                   .arg(choiceText(dice, *hint->nextBest, Wording::Advice))
+                   .arg(hint->nextBest->expectedTotal, 0, 'f', 1);
+    }
+    showText(QStringLiteral("<b>Hint</b><br>%1<br><br>%2<br>%3")
+                 .arg(advice.toHtmlEscaped(), expected.toHtmlEscaped(), next.toHtmlEscaped()));
+    m_label->setAccessibleDescription(advice + QLatin1Char(' ') + expected + QStringLiteral(". ") +
+                                      next);
+    m_hintKey = positionKey();
+    // Noted for the review as the person's help; the computer takes no hints.
+    if (!m_computers.playsNow())
+        m_advisor.hintShown();
+}
+
+void HintPanel::clear()
+{
+    m_hintKey.clear();
+    m_label->hide();
+    for (int die = 1; die <= kDice; ++die)
+        m_dice[die]->setHintMark(false);
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        for (int row = 1; row <= kRows; ++row)
+            m_cells[seat][row]->setHinted(false);
+    }
+}
+
+void HintPanel::clearIfMoved()
+{
+    if (!m_hintKey.isEmpty() && m_hintKey != positionKey())
+        clear();
+}
+
+void HintPanel::tableProgress(double fraction)
+{
+    if (m_hintWanted)
+        showText(QStringLiteral("Working out the best play: %1 %…").arg(int(fraction * 100)));
+}
+
+void HintPanel::tableReady()
+{
+    if (m_hintWanted) {
+        if (m_command->isEnabled())
+            show();
+        else
+            clear();
+        m_hintWanted = false;
+    }
+}
+
+} // namespace yomba

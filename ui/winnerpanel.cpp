@@ -1,0 +1,47 @@
+#include "winnerpanel.h"
+
+#include <QLabel>
+#include <QStringList>
+
+#include <algorithm>
+
+#include "rules.h"
+#include "turn.h"
+
+namespace yomba {
+
+void WinnerPanel::show()
+{
+    if (!isGameOver(m_gs) || m_gs.playerCount < 1) {
+        m_label->hide();
+        return;
+    }
+    const int seats = std::min(int(m_gs.playerCount), kSeats);
+    std::int32_t best = m_gs.scores[1][RowGrand];
+    for (int seat = 2; seat <= seats; ++seat)
+        best = std::max(best, m_gs.scores[seat][RowGrand]);
+    QStringList winners;
+    for (int seat = 1; seat <= seats; ++seat) {
+        if (m_gs.scores[seat][RowGrand] == best)
+            winners << QString::fromLatin1(m_gs.playerNames[seat]);
+    }
+    const QString points =
+        best == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(best);
+    QString text;
+    if (seats == 1) {
+        text = QStringLiteral("%1 scores %2.").arg(winners.first(), points);
+    } else if (winners.size() == 1) {
+        text = QStringLiteral("%1 wins with %2.").arg(winners.first(), points);
+    } else {
+        const QString last = winners.takeLast();
+        text = QStringLiteral("A tie: %1 and %2 with %3.")
+                   .arg(winners.join(QStringLiteral(", ")), last, points);
+    }
+    m_label->setText(text);
+    m_label->resize(m_label->width(), std::max(44, m_label->heightForWidth(m_label->width())));
+    m_label->setAccessibleDescription(text);
+    m_label->show();
+    m_label->raise();
+}
+
+} // namespace yomba
