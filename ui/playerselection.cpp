@@ -52,22 +52,45 @@ void addComputerEntries(QComboBox* combo)
 }
 
 // The open list is as wide as its widest entry needs, however narrow the box itself is.
-// The width the open list needs for its widest entry: the text measured once per entry (the
-// view's own size hint asks the delegate for every row, which takes minutes for a long roster).
-int popupWidth(const QComboBox* combo)
+// The width of the widest of these texts in the open list's font. A text is measured as the sum
+// of its characters' advances, each looked up once, and a pixel or two for kerning: names are
+// short Latin-1 texts, and shaping tens of thousands of them one by one costs more than filling
+// the lists.
+int widestText(const QAbstractItemView* view, const QStringList& texts)
 {
-    const QAbstractItemView* view = combo->view();
     const QFontMetrics metrics(view->font());
+    std::array<int, 256> advance{};
+    advance.fill(-1);
     int widest = 0;
-    for (int i = 0; i < combo->count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    for (const QString& text : texts) {
+        int width = 0;
+        for (const QChar c : text) {
+            if (c.unicode() > 0xFF) {
+                width = metrics.horizontalAdvance(text);
+                break;
+            }
+            int& a = advance[c.unicode()];
+            if (a < 0)
+                a = metrics.horizontalAdvance(c);
+            width += a;
+        }
+        widest = std::max(widest, width);
+    }
+    return widest + 2;
+}
+
+// The open list is at least as wide as its widest entry, for styles whose list is only as wide
+// as the closed box.
+void fitPopupWidth(QComboBox* combo, int widestEntry)
+{
+    QAbstractItemView* view = combo->view();
     // The item's text margins, as the styled delegate lays them out.
     const int margin =
         2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-    int width = widest + margin + 2 * view->frameWidth();
+    int width = widestEntry + margin + 2 * view->frameWidth();
     if (combo->count() > combo->maxVisibleItems())
         width += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-    return width;
+    view->setMinimumWidth(width);
 }
 
 // The width the closed box has for the entry it shows.
@@ -235,8 +258,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, kDialogFrame)
         combo->setItemDelegate(new FixedRowDelegate(13, combo));
         addComputerEntries(combo);
         combo->view()->setFont(font());
-        combo->view()->setMinimumWidth(popupWidth(combo));
-        connect(combo, &QComboBox::currentIndexChanged, this,
+        QStringList entries;
+        for (int i = 0; i < combo->count(); ++i)
+            entries.append(combo->itemText(i));
+        m_widestEntry = std::max(m_widestEntry, widestText(combo->view(), entries));
+        fitPopupWidth(combo, m_widestEntry);
+        connect(combo, &QComboBox::currentTextChanged, this,
                 [combo, designed = font()] { fitShownEntry(combo, designed); });
         combo->setCurrentIndex(-1);
         combo->installEventFilter(this);
@@ -302,10 +329,11 @@ void TForm2::mergeRoster(const QStringList& names)
     std::stable_sort(sorted.begin(), sorted.end(), lessIgnoringCase);
     for (int k = 1; k <= kSeats; ++k)
         mergeSorted(m_combo[k], sorted);
-    // The six lists hold the same entries in the same font.
-    const int width = popupWidth(m_combo[1]);
+    // The six lists hold the same entries in the same font; an entry dropped with DELETE leaves
+    // the width as it was.
+    m_widestEntry = std::max(m_widestEntry, widestText(m_combo[1]->view(), sorted));
     for (int k = 1; k <= kSeats; ++k)
-        m_combo[k]->view()->setMinimumWidth(width);
+        fitPopupWidth(m_combo[k], m_widestEntry);
 }
 
 void TForm2::showEvent(QShowEvent* event)

@@ -50,6 +50,7 @@ private:
     std::array<QComboBox*, kSeats + 1> m_combo{};
     QPushButton* m_btnExit;
     bool m_awaitingPictures = false;
+    int m_widestEntry = 0; // of every entry the seat lists have held, in their font
 };
 
 } // namespace yomba
