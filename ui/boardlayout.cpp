@@ -257,7 +257,8 @@ void BoardLayout::buildMenu(QMainWindow* window, ComputerSeats& computers)
     Options->addSeparator();
     ZoomIn = addItem(Options, "ZoomIn", "&Larger Board");
     // Ctrl+= too, for keyboards whose plus needs Shift.
-    ZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ZoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     ZoomOut = addItem(Options, "ZoomOut", "S&maller Board");
     ZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     ZoomReset = addItem(Options, "ZoomReset", "D&esigned Size");

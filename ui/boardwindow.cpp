@@ -120,6 +120,7 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     m_colours = std::make_unique<BoardColours>(this);
     m_picture = std::make_unique<PicturePanel>(imPlayer, shownPicture);
     keepOnScreen(this);
+    sizeChanged();
     connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this, &TForm1::pictureDecoded);
     refreshAnnotations();
 }
@@ -259,8 +260,7 @@ void TForm1::sizeChanged()
 {
     // The player's picture is decoded for the largest box it is shown in.
     const qreal ratio = devicePixelRatioF();
-    PlayerPictures::instance().showUpTo(
-        (QSizeF(imPlayer->size()) * ratio).toSize().expandedTo(kPictureBox));
+    PlayerPictures::instance().setLargestBox((QSizeF(imPlayer->size()) * ratio).toSize());
     if (m_picture)
         m_picture->sharpen();
     const int step = sizeStep();

@@ -80,29 +80,29 @@ void PlayerPictures::decode(Kept& kept, int fd, const QString& path, const QStri
 {
     kept.cancel = std::make_shared<std::atomic<bool>>(false);
     kept.box = m_box;
-    m_pool.start([this, fd, path, name, box = m_box, generation = m_generation,
-                  cancel = kept.cancel] {
-        QFile file;
-        QByteArray bytes;
-        QString problem;
-        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            problem = file.errorString();
-        } else {
-            readWhole(file, kPictureMaxBytes, &bytes, &problem);
-        }
-        QImage image;
-        if (problem.isEmpty())
-            image = decodeJpeg(bytes, &problem, JpegDecoding{box, cancel.get()});
-        QMetaObject::invokeMethod(
-            this, [=, this] { finished(path, name, generation, image, problem); },
-            Qt::QueuedConnection);
-    });
+    m_pool.start(
+        [this, fd, path, name, box = m_box, generation = m_generation, cancel = kept.cancel] {
+            QFile file;
+            QByteArray bytes;
+            QString problem;
+            if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+                ::close(fd);
+                problem = file.errorString();
+            } else {
+                readWhole(file, kPictureMaxBytes, &bytes, &problem);
+            }
+            QImage image;
+            if (problem.isEmpty())
+                image = decodeJpeg(bytes, &problem, JpegDecoding{box, cancel.get()});
+            QMetaObject::invokeMethod(
+                this, [=, this] { finished(path, name, generation, image, problem); },
+                Qt::QueuedConnection);
+        });
 }
 
-void PlayerPictures::showUpTo(QSize box)
+void PlayerPictures::setLargestBox(QSize box)
 {
-    m_box = m_box.expandedTo(box);
+    m_box = box.expandedTo(kPictureBox);
 }
 
 void PlayerPictures::finished(const QString& path, const QString& name, quint64 generation,

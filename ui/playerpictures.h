@@ -46,10 +46,11 @@ public:
     // of players. Decodings under way are stopped.
     void forget();
 
-    // The largest box, in device pixels, that a picture is shown in now (kPictureBox at
-    // first). It only grows: a kept picture decoded smaller than a larger box is decoded
-    // again at its next ask, and shown as it was until decoded() tells the sharper one.
-    void showUpTo(QSize box);
+    // The largest box, in device pixels, that a picture is shown in now (never less than
+    // kPictureBox). A kept picture that does not cover a larger box is decoded again at its
+    // next ask, and shown as it was until decoded() tells the sharper one; a smaller box keeps
+    // the pictures as they are.
+    void setLargestBox(QSize box);
     QSize largestBox() const { return m_box; }
 
 signals:
