@@ -14,7 +14,9 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
+#include "boardscale.h"
 #include "computerseats.h"
 #include "rules.h"
 #include "scorecell.h"
@@ -252,6 +254,16 @@ void BoardLayout::buildMenu(QMainWindow* window, ComputerSeats& computers)
     SpeedFast = addSpeed("SpeedFast", "&Fast", ComputerSpeed::Fast);
     SpeedInstant = addSpeed("SpeedInstant", "&Instant", ComputerSpeed::Instant);
 
+    Options->addSeparator();
+    ZoomIn = addItem(Options, "ZoomIn", "&Larger Board");
+    // Ctrl+= too, for keyboards whose plus needs Shift.
+    ZoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ZoomOut = addItem(Options, "ZoomOut", "S&maller Board");
+    ZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    ZoomReset = addItem(Options, "ZoomReset", "D&esigned Size");
+    ZoomReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+
     About = bar->addAction(QStringLiteral("&About"));
     About->setObjectName(QStringLiteral("About"));
     // The rules stand at the far end of the menu bar, beside About, as a button: the menus and
@@ -362,21 +374,32 @@ void BoardLayout::buildBoard(QWidget* client)
 }
 
 // The label grows to the right to fit its text; the substitute font is wider than the
-// design font, and "3 dumpers left" would be cut.
+// design font, and "3 dumpers left" would be cut. Its text is measured at the size shown.
 void BoardLayout::fitDumpersLabel()
 {
-    txtDumpersLeft->resize(std::max(79, txtDumpersLeft->sizeHint().width()), 16);
+    const double factor = BoardScale::factorOf(txtDumpersLeft);
+    QRect design = BoardScale::designGeometry(txtDumpersLeft);
+    const int needed = int(std::ceil(txtDumpersLeft->sizeHint().width() / factor));
+    design.setSize(QSize(std::max(79, needed), 16));
+    BoardScale::setDesignGeometry(txtDumpersLeft, design);
 }
 
 // The first six characters of a name, in a smaller size of the cell's font where they would
 // not fit its width.
 void showName(QLineEdit* cell, const QString& name)
 {
+    // Measured at the size shown; the font's designed size is kept.
+    const double factor = BoardScale::factorOf(cell);
+    const int room = cell->contentsRect().width() - qRound(4 * factor);
     QFont font = pixelFont("Arial", 12);
-    const int room = cell->contentsRect().width() - 4;
-    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(name) > room)
-        font.setPixelSize(font.pixelSize() - 1);
-    cell->setFont(font);
+    QFont shown = font;
+    for (int pixels = 12; pixels >= 7; --pixels) {
+        font.setPixelSize(pixels);
+        shown.setPixelSize(std::max(1, qRound(pixels * factor)));
+        if (pixels == 7 || QFontMetrics(shown).horizontalAdvance(name) <= room)
+            break;
+    }
+    BoardScale::setDesignFont(cell, font);
     cell->setText(name);
     cell->home(false);
 }

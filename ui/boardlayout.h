@@ -91,6 +91,10 @@ public:
     QAction* SpeedNormal = nullptr;
     QAction* SpeedFast = nullptr;
     QAction* SpeedInstant = nullptr;
+    // The board's size: a step larger, a step smaller, the designed size.
+    QAction* ZoomIn = nullptr;
+    QAction* ZoomOut = nullptr;
+    QAction* ZoomReset = nullptr;
     // Over the picture of a seat the computer plays: its level and how it plays now.
     QLabel* lblComputer = nullptr;
     // Over the picture once a game is over: who won, and with how much.

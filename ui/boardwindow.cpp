@@ -7,15 +7,19 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <algorithm>
+#include <iterator>
 
 #include "aboutbox.h"
 #include "addplayers.h"
 #include "advisor.h"
 #include "boardcolours.h"
+#include "boardscale.h"
 #include "boardservices.h"
 #include "cardannotations.h"
 #include "colours.h"
@@ -41,13 +45,22 @@
 
 namespace yomba {
 
+namespace {
+
+// The board's sizes from the smallest to the largest; Ctrl+- and Ctrl++ step through them.
+constexpr double kSizeFactors[] = {0.75, 0.875, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
+constexpr int kDesignedIndex = 2;
+constexpr int kSizeFactorCount = int(std::size(kSizeFactors));
+
+} // namespace
+
 TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Yomba"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setDesignColour(this, YombaWindow::TForm1);
 
     m_advisor = new Advisor(m_gs, this);
@@ -63,14 +76,17 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(kClientWidth, kClientHeight);
     client->setFont(pixelFont("MS Sans Serif", 10));
     setCentralWidget(client);
     buildBoard(client);
     wire();
 
-    // The window takes exactly the menu bar and the client area, and cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The board scales with the window, from the smallest step up; it opens at its designed
+    // size, the window taking exactly the menu bar and the client area.
+    m_scale = new BoardScale(client, QSize(kClientWidth, kClientHeight), kSizeFactors[0]);
+    client->setMinimumSize(m_scale->scaledSize(kSizeFactors[0]));
+    connect(m_scale, &BoardScale::factorChanged, this, &TForm1::sizeChanged);
+    resize(windowSizeFor(1));
     move(297, 192);
 
     m_services = std::make_unique<BoardServices>(m_gs, *m_computers, this,
@@ -104,6 +120,7 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     m_colours = std::make_unique<BoardColours>(this);
     m_picture = std::make_unique<PicturePanel>(imPlayer, shownPicture);
     keepOnScreen(this);
+    sizeChanged();
     connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this, &TForm1::pictureDecoded);
     refreshAnnotations();
 }
@@ -127,6 +144,9 @@ void TForm1::wire()
     connect(Hint, &QAction::triggered, this, &TForm1::HintClick);
     connect(About, &QAction::triggered, this, &TForm1::AboutClick);
     connect(HowToPlay, &QAction::triggered, this, &TForm1::HowToPlayClick);
+    connect(ZoomIn, &QAction::triggered, this, &TForm1::ZoomInClick);
+    connect(ZoomOut, &QAction::triggered, this, &TForm1::ZoomOutClick);
+    connect(ZoomReset, &QAction::triggered, this, &TForm1::ZoomResetClick);
     for (int seat = 1; seat <= kSeats; ++seat) {
         for (int row = 1; row <= kRows; ++row) {
             if (isCategory(row))
@@ -175,6 +195,104 @@ ReviewWindow* TForm1::reviewWindow() const
 bool TForm1::keyPreview() const
 {
     return m_keys->keyPreview();
+}
+
+double TForm1::sizeFactor() const
+{
+    return m_scale->factor();
+}
+
+int TForm1::sizeStep() const
+{
+    const double factor = m_scale->factor();
+    int index = 0;
+    while (index + 1 < kSizeFactorCount && kSizeFactors[index + 1] <= factor + 1e-9)
+        ++index;
+    return index - kDesignedIndex;
+}
+
+QSize TForm1::windowSizeFor(double factor) const
+{
+    const QSize board = m_scale->scaledSize(factor);
+    const QMenuBar* bar = menuBar();
+    int menu = bar->isHidden() ? 0 : bar->heightForWidth(board.width());
+    if (menu < 0)
+        menu = bar->sizeHint().height();
+    return board + QSize(0, menu);
+}
+
+bool TForm1::screenHolds(double factor) const
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return true;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize needed = windowSizeFor(factor) + frame;
+    const QSize room = shownOn->availableGeometry().size();
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+void TForm1::setSizeStep(int step)
+{
+    int index = std::clamp(step + kDesignedIndex, 0, kSizeFactorCount - 1);
+    while (index > 0 && !screenHolds(kSizeFactors[index]))
+        --index;
+    showAtFactor(kSizeFactors[index]);
+}
+
+void TForm1::showAtFactor(double factor)
+{
+    if (isMaximized() || isFullScreen())
+        showNormal();
+    m_scale->setFactor(factor);
+    const QSize size = windowSizeFor(factor);
+    resize(size);
+    // Kept inside the screen, where it can be.
+    if (const QScreen* shownOn = screen()) {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        const QRect outer(frameGeometry().topLeft(), size + frame);
+        move(placeInside(outer, shownOn->availableGeometry()));
+    }
+    sizeChanged();
+}
+
+void TForm1::sizeChanged()
+{
+    // The player's picture is decoded for the largest box it is shown in.
+    const qreal ratio = devicePixelRatioF();
+    PlayerPictures::instance().setLargestBox((QSizeF(imPlayer->size()) * ratio).toSize());
+    if (m_picture)
+        m_picture->sharpen();
+    const int step = sizeStep();
+    if (step != m_shownStep) {
+        m_shownStep = step;
+        emit sizeStepChanged(step);
+    }
+}
+
+void TForm1::ZoomInClick()
+{
+    const double now = m_scale->factor();
+    int index = 0;
+    while (index < kSizeFactorCount && kSizeFactors[index] <= now + 1e-9)
+        ++index;
+    if (index < kSizeFactorCount && screenHolds(kSizeFactors[index]))
+        showAtFactor(kSizeFactors[index]);
+}
+
+void TForm1::ZoomOutClick()
+{
+    const double now = m_scale->factor();
+    int index = kSizeFactorCount - 1;
+    while (index >= 0 && kSizeFactors[index] >= now - 1e-9)
+        --index;
+    if (index >= 0)
+        showAtFactor(kSizeFactors[index]);
+}
+
+void TForm1::ZoomResetClick()
+{
+    setSizeStep(0);
 }
 
 int TForm1::highlightedRow() const
@@ -278,9 +396,11 @@ void TForm1::showDie(int die, int face, int colour)
         return;
     QImage picture;
     const QString name = QStringLiteral("die%1%2").arg(face).arg(colour == 1 ? 'g' : 'p');
-    if (!loadJpegResource(name, picture))
-        picture = plainDieFace(face);
-    m_dieImage[die]->setPicture(picture);
+    if (!loadJpegResource(name, picture)) {
+        m_dieImage[die]->setPicture(plainDieFace(face));
+        return;
+    }
+    m_dieImage[die]->setDieFace(face, colour, picture);
 }
 
 void TForm1::setDieVisible(int die, bool visible)

@@ -25,6 +25,7 @@ namespace yomba {
 
 class Advisor;
 class BoardColours;
+class BoardScale;
 class CardAnnotations;
 class ComputerPanel;
 class ComputerSeats;
@@ -141,6 +142,18 @@ public:
     // The seats the computer plays.
     ComputerSeats* computerSeats() const { return m_computers; }
 
+    // The board's size step: 0 the designed size, each step up or down one of the sizes
+    // Ctrl++ and Ctrl+- go through. Between steps (the window resized by hand, maximised)
+    // the step below the size shown. Setting a step that the screen cannot hold takes the
+    // largest one it can; a maximised window is restored first.
+    int sizeStep() const;
+    void setSizeStep(int step);
+    // The factor the board is shown at, 1 at its designed size.
+    double sizeFactor() const;
+    void ZoomInClick();
+    void ZoomOutClick();
+    void ZoomResetClick();
+
     // The row of the current player that Space would score, 0 for none.
     int highlightedRow() const;
     // Brings everything the engine does not draw itself up to date with the game: the score
@@ -148,10 +161,18 @@ public:
     // read by screen readers, and whether Undo is offered.
     void refreshAnnotations();
 
+signals:
+    void sizeStepChanged(int step);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's size for the board at factor: the client and the menu bar over it.
+    QSize windowSizeFor(double factor) const;
+    bool screenHolds(double factor) const;
+    void showAtFactor(double factor);
+    void sizeChanged();
     void wire(); // the commands and controls to their handlers
     void showSeatedPlayers();
     // A score as a click on the cell gives it; from the mouse and from Space alike.
@@ -174,6 +195,8 @@ private:
     VersionInfo m_version;
 
     QWidget* m_howToPlay = nullptr;
+    BoardScale* m_scale = nullptr;
+    int m_shownStep = 0;
 
     Advisor* m_advisor = nullptr;
     ComputerSeats* m_computers = nullptr;

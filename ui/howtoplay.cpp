@@ -133,6 +133,9 @@ Options &gt; Restore Colors gives each its own colour back.</li>
 <tr><td>Ctrl+Z</td><td>Game &gt; Undo Score</td></tr>
 <tr><td>Ctrl+N</td><td>Game &gt; New</td></tr>
 <tr><td>Ctrl+Q</td><td>Game &gt; Exit</td></tr>
+<tr><td>Ctrl++</td><td>Options &gt; Larger Board (Ctrl+= too)</td></tr>
+<tr><td>Ctrl+-</td><td>Options &gt; Smaller Board</td></tr>
+<tr><td>Ctrl+0</td><td>Options &gt; Designed Size</td></tr>
 </table>
 )");
 }

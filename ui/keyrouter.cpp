@@ -27,6 +27,20 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
+// The shortcuts a key press stands for: itself, the same key off the keypad, and a symbol
+// without the Shift that typed it (Ctrl++ is Ctrl+Shift+= on many keyboards).
+QList<QKeySequence> pressedAs(const QKeyEvent* event)
+{
+    const Qt::Key key = Qt::Key(event->key());
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const Qt::KeyboardModifiers offKeypad = modifiers & ~Qt::KeypadModifier;
+    QList<QKeySequence> as = {QKeySequence(QKeyCombination(modifiers, key)),
+                              QKeySequence(QKeyCombination(offKeypad, key))};
+    if (!(key >= Qt::Key_A && key <= Qt::Key_Z) && (offKeypad & Qt::ShiftModifier))
+        as << QKeySequence(QKeyCombination(offKeypad & ~Qt::ShiftModifier, key));
+    return as;
+}
+
 } // namespace
 
 KeyRouter::KeyRouter(const GameState& gs, QWidget* window, QPushButton* rollButton,
@@ -47,10 +61,13 @@ bool KeyRouter::isCommandShortcut(QObject* receiver, const QKeyEvent* event) con
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget || widget->window() != m_window)
         return false;
-    const QKeySequence pressed(event->keyCombination());
+    const QList<QKeySequence> pressed = pressedAs(event);
     const QList<QAction*> actions = m_window->findChildren<QAction*>();
     return std::any_of(actions.begin(), actions.end(), [&](const QAction* action) {
-        return !action->shortcut().isEmpty() && action->shortcut() == pressed;
+        const QList<QKeySequence> shortcuts = action->shortcuts();
+        return std::any_of(shortcuts.begin(), shortcuts.end(), [&](const QKeySequence& shortcut) {
+            return !shortcut.isEmpty() && pressed.contains(shortcut);
+        });
     });
 }
 

@@ -51,3 +51,13 @@ void PicturePanel::readAgain()
 }
 
 } // namespace yomba
+
+namespace yomba {
+
+void PicturePanel::sharpen()
+{
+    if (!m_shown.isEmpty())
+        PlayerPictures::instance().picture(m_shown);
+}
+
+} // namespace yomba

@@ -18,6 +18,9 @@ public:
     void decoded(const QString& name);
     // A new game reads the pictures again.
     void readAgain();
+    // The picture is shown larger: the one on screen is decoded again where it was decoded
+    // smaller than it now shows (decoded() then shows the sharper one).
+    void sharpen();
 
 private:
     PictureBox* m_image;

@@ -46,10 +46,17 @@ PlayerPicture PlayerPictures::picture(const QString& name)
         return PlayerPicture();
     const QString fileName = name + QStringLiteral(".jpg");
     const QString path = QDir::current().absoluteFilePath(fileName);
-    if (const auto kept = m_kept.constFind(path); kept != m_kept.constEnd())
-        return kept->picture;
-
     int fd = -1;
+    if (const auto kept = m_kept.find(path); kept != m_kept.end()) {
+        const QImage& image = kept->picture.image;
+        const bool covers = image.width() >= m_box.width() && image.height() >= m_box.height();
+        if (kept->picture.status == PlayerPicture::Ready && !kept->cancel && !covers &&
+            kept->box != m_box &&
+            openRegularFile(fileName, kPictureMaxBytes, &fd).status == FileOpen::Opened)
+            decode(*kept, fd, path, name);
+        return kept->picture;
+    }
+
     const FileOpen opened = openRegularFile(fileName, kPictureMaxBytes, &fd);
     Kept kept;
     switch (opened.status) {
@@ -62,8 +69,19 @@ PlayerPicture PlayerPictures::picture(const QString& name)
         break;
     case FileOpen::Opened:
         kept.picture.status = PlayerPicture::Decoding;
-        kept.cancel = std::make_shared<std::atomic<bool>>(false);
-        m_pool.start([this, fd, path, name, generation = m_generation, cancel = kept.cancel] {
+        decode(kept, fd, path, name);
+        break;
+    }
+    m_kept.insert(path, kept);
+    return kept.picture;
+}
+
+void PlayerPictures::decode(Kept& kept, int fd, const QString& path, const QString& name)
+{
+    kept.cancel = std::make_shared<std::atomic<bool>>(false);
+    kept.box = m_box;
+    m_pool.start(
+        [this, fd, path, name, box = m_box, generation = m_generation, cancel = kept.cancel] {
             QFile file;
             QByteArray bytes;
             QString problem;
@@ -75,15 +93,16 @@ PlayerPicture PlayerPictures::picture(const QString& name)
             }
             QImage image;
             if (problem.isEmpty())
-                image = decodeJpeg(bytes, &problem, JpegDecoding{kPictureBox, cancel.get()});
+                image = decodeJpeg(bytes, &problem, JpegDecoding{box, cancel.get()});
             QMetaObject::invokeMethod(
                 this, [=, this] { finished(path, name, generation, image, problem); },
                 Qt::QueuedConnection);
         });
-        break;
-    }
-    m_kept.insert(path, kept);
-    return kept.picture;
+}
+
+void PlayerPictures::setLargestBox(QSize box)
+{
+    m_box = box.expandedTo(kPictureBox);
 }
 
 void PlayerPictures::finished(const QString& path, const QString& name, quint64 generation,
@@ -93,6 +112,9 @@ void PlayerPictures::finished(const QString& path, const QString& name, quint64 
         return;
     Kept& kept = m_kept[path];
     kept.cancel.reset();
+    // A sharper decoding that failed leaves the picture as it was shown.
+    if (image.isNull() && kept.picture.status == PlayerPicture::Ready)
+        return;
     kept.picture.status = image.isNull() ? PlayerPicture::Unusable : PlayerPicture::Ready;
     kept.picture.image = image;
     kept.picture.problem = problem;

@@ -12,8 +12,8 @@
 
 namespace yomba {
 
-// The largest box a player's picture is shown in, the board's (the stat board's is 144 x 144):
-// a larger picture is decoded only down to a size that still covers it.
+// The box of the board's picture at its designed size (the stat board's is 144 x 144): a larger
+// picture is decoded only down to a size that still covers the largest box it is shown in.
 inline constexpr QSize kPictureBox(167, 165);
 
 struct PlayerPicture {
@@ -46,6 +46,13 @@ public:
     // of players. Decodings under way are stopped.
     void forget();
 
+    // The largest box, in device pixels, that a picture is shown in now (never less than
+    // kPictureBox). A kept picture that does not cover a larger box is decoded again at its
+    // next ask, and shown as it was until decoded() tells the sharper one; a smaller box keeps
+    // the pictures as they are.
+    void setLargestBox(QSize box);
+    QSize largestBox() const { return m_box; }
+
 signals:
     // Name's picture is Ready or Unusable now.
     void decoded(const QString& name);
@@ -54,13 +61,18 @@ private:
     explicit PlayerPictures(QObject* parent);
     void finished(const QString& path, const QString& name, quint64 generation, const QImage& image,
                   const QString& problem);
+    struct Kept;
+    // Reads and decodes the opened file fd on the pool for kept.
+    void decode(Kept& kept, int fd, const QString& path, const QString& name);
 
     struct Kept {
         PlayerPicture picture;
         std::shared_ptr<std::atomic<bool>> cancel;
+        QSize box; // what it was decoded to cover
     };
     QHash<QString, Kept> m_kept; // by the file's absolute path
     quint64 m_generation = 0;    // counts forget(), so a forgotten decoding is not kept
+    QSize m_box = kPictureBox;
     QThreadPool m_pool;
 };
 

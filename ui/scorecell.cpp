@@ -6,8 +6,11 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "boardscale.h"
 #include "colours.h"
+#include "dieface.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace yomba {
@@ -23,7 +26,9 @@ bool isClick(const QWidget* widget, const QMouseEvent* event)
 // The cell less its frame, where its text may stand.
 QRect textArea(const QWidget* cell)
 {
-    return cell->rect().adjusted(2, 1, -2, -1);
+    const double factor = BoardScale::factorOf(cell);
+    const int across = qRound(2 * factor), down = qRound(factor);
+    return cell->rect().adjusted(across, down, -across, -down);
 }
 
 } // namespace
@@ -98,7 +103,10 @@ CellTextLayout layoutTextAndPreview(const QRect& inner, const QFont& font, const
     const int textWidth = QFontMetrics(font).horizontalAdvance(text);
     QFont small = font;
     small.setItalic(true);
-    for (int pixels = 9; pixels >= 7; --pixels) {
+    // 9 down to 7 pixels beside the cell's designed 12, in proportion at other sizes.
+    const double factor = font.pixelSize() > 0 ? font.pixelSize() / 12.0 : 1.0;
+    for (int design = 9; design >= 7; --design) {
+        const int pixels = std::max(1, qRound(design * factor));
         small.setPixelSize(pixels);
         const int previewWidth = QFontMetrics(small).horizontalAdvance(preview);
         if (textWidth + 1 + previewWidth <= inner.width()) {
@@ -129,6 +137,9 @@ void ScoreCell::paintEvent(QPaintEvent* event)
             return;
     }
     QPainter p(this);
+    const qreal factor = BoardScale::factorOf(this);
+    const qreal pen = 2 * factor;
+    const QRectF frameLine = QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
     if (beside) {
         // The frame as the line edit draws it; the text and the preview are laid out here, so
         // that neither covers the other.
@@ -138,8 +149,8 @@ void ScoreCell::paintEvent(QPaintEvent* event)
     }
     if (m_hinted) {
         p.fillRect(rect(), QColor(0x2a, 0x9a, 0x3a, 60));
-        p.setPen(QPen(QColor(0x1a, 0x7a, 0x2a), 2));
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.setPen(QPen(QColor(0x1a, 0x7a, 0x2a), pen));
+        p.drawRect(frameLine);
     }
     // Grey on the cell's white: 4.9 : 1, and clearly not a score.
     const QColor previewGrey(0x6e, 0x6e, 0x6e);
@@ -167,23 +178,23 @@ void ScoreCell::paintEvent(QPaintEvent* event)
     if (m_computerMark) {
         // Beneath a doubled frame, with a corner that shows through it and the highlight.
         const QColor violet(0x7a, 0x1f, 0xa8);
-        p.setPen(QPen(violet, 2));
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.setPen(QPen(violet, pen));
+        p.drawRect(frameLine);
         p.setPen(Qt::NoPen);
         p.setBrush(violet);
-        const QPointF corner[] = {{0, 0}, {9, 0}, {0, 9}};
+        const qreal side = 9 * factor;
+        const QPointF corner[] = {{0, 0}, {side, 0}, {0, side}};
         p.drawPolygon(corner, 3);
         p.setBrush(Qt::NoBrush);
     }
     if (m_doubled) {
-        p.setPen(QPen(QColor(0xc0, 0x4a, 0x00), 2));
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.setPen(QPen(QColor(0xc0, 0x4a, 0x00), pen));
+        p.drawRect(frameLine);
     }
     if (m_highlighted) {
-        QPen pen(QColor(0x15, 0x4f, 0xc8), 2, Qt::DashLine);
-        p.setPen(pen);
-        p.drawRect(QRectF(rect()).adjusted(m_doubled ? 3 : 1, m_doubled ? 3 : 1,
-                                           m_doubled ? -3 : -1, m_doubled ? -3 : -1));
+        p.setPen(QPen(QColor(0x15, 0x4f, 0xc8), pen, Qt::DashLine));
+        const qreal inset = (m_doubled ? 3 : 1) * factor;
+        p.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
     }
 }
 
@@ -209,11 +220,21 @@ PictureBox::PictureBox(QWidget* parent, bool keepAspect) : QLabel(parent), m_kee
 
 void PictureBox::setPicture(const QImage& image)
 {
+    m_face = 0;
     setPixmap(QPixmap::fromImage(image));
+}
+
+void PictureBox::setDieFace(int face, int colour, const QImage& picture)
+{
+    setPixmap(QPixmap::fromImage(picture));
+    m_face = face >= 1 && face <= 6 ? face : 0;
+    m_colour = colour;
+    update();
 }
 
 void PictureBox::clearPicture()
 {
+    m_face = 0;
     clear();
 }
 
@@ -241,22 +262,39 @@ void PictureBox::setHintMark(bool marked)
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     const QPixmap picture = pixmap();
-    if (!m_keepAspect || picture.isNull()) {
-        QLabel::paintEvent(event);
-        if (m_hintMark) {
-            QPainter painter(this);
-            painter.setPen(QPen(QColor(0xe0, 0x10, 0x10), 3));
-            painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    const qreal ratio = devicePixelRatioF();
+    if (m_face != 0 || (m_keepAspect && !picture.isNull())) {
+        QRect target = rect();
+        if (m_face == 0) {
+            QSize shown = picture.size();
+            shown.scale(size(), Qt::KeepAspectRatio);
+            target.setSize(shown);
+            target.moveCenter(rect().center());
         }
-        return;
+        // Drawn again only when the size or the picture changes: a face drawn at the pixels
+        // shown, a picture scaled smoothly from its decoded image.
+        const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
+        const qint64 from = m_face != 0 ? -(m_face * 8 + m_colour) : picture.cacheKey();
+        if (m_drawn.size() != pixels || m_drawnFrom != from) {
+            const QImage drawn =
+                m_face != 0 ? renderDieFace(m_face, m_colour == 1 ? kGreenDie : kPinkDie, pixels)
+                            : picture.toImage().scaled(pixels, Qt::IgnoreAspectRatio,
+                                                       Qt::SmoothTransformation);
+            m_drawn = QPixmap::fromImage(drawn);
+            m_drawn.setDevicePixelRatio(ratio);
+            m_drawnFrom = from;
+        }
+        QPainter painter(this);
+        painter.drawPixmap(target.topLeft(), m_drawn);
+    } else {
+        QLabel::paintEvent(event);
     }
-    QSize shown = picture.size();
-    shown.scale(size(), Qt::KeepAspectRatio);
-    QRect target(QPoint(0, 0), shown);
-    target.moveCenter(rect().center());
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, picture);
+    if (m_hintMark) {
+        const qreal width = 3 * BoardScale::factorOf(this);
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(0xe0, 0x10, 0x10), width));
+        painter.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    }
 }
 
 void SeatMark::paintEvent(QPaintEvent*)

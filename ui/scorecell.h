@@ -69,13 +69,18 @@ private:
 };
 
 // A picture that emits clicked() like a ScoreCell. It stretches its image to its size, or,
-// with keepAspect, shows it whole and centred in its own proportions.
+// with keepAspect, shows it whole and centred in its own proportions; either is drawn from the
+// image at the size shown, in device pixels.
 class PictureBox : public QLabel {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr, bool keepAspect = false);
 
     void setPicture(const QImage& image);
+    // A die's face (1..6, colour 1 green, 2 pink): picture is its stored image, held as the
+    // pixmap; what is drawn is the face drawn afresh at the size shown.
+    void setDieFace(int face, int colour, const QImage& picture);
+    int dieFace() const { return m_face; }
     void clearPicture();
     // A die the hint would roll again: a frame around it; the die is not marked.
     void setHintMark(bool marked);
@@ -93,6 +98,11 @@ private:
     bool m_keepAspect;
     bool m_secondPress = false;
     bool m_hintMark = false;
+    int m_face = 0; // 0: not a die's face
+    int m_colour = 0;
+    // What was last drawn, at device pixels, and what it was drawn from.
+    QPixmap m_drawn;
+    qint64 m_drawnFrom = 0;
 };
 
 // The frame behind the column of the seat whose turn it is; drawn in a colour that stands out

@@ -4,7 +4,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
+#include "boardscale.h"
 #include "rules.h"
 #include "turn.h"
 
@@ -38,7 +40,12 @@ void WinnerPanel::show()
                    .arg(winners.join(QStringLiteral(", ")), last, points);
     }
     m_label->setText(text);
-    m_label->resize(m_label->width(), std::max(44, m_label->heightForWidth(m_label->width())));
+    // The height its text needs at the size shown, kept as a designed height.
+    QRect design = BoardScale::designGeometry(m_label);
+    const double factor = BoardScale::factorOf(m_label);
+    design.setHeight(
+        std::max(44, int(std::ceil(m_label->heightForWidth(m_label->width()) / factor))));
+    BoardScale::setDesignGeometry(m_label, design);
     m_label->setAccessibleDescription(text);
     m_label->show();
     m_label->raise();

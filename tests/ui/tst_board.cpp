@@ -27,6 +27,7 @@
 #include "boardwindow.h"
 #include "choicetext.h"
 #include "colours.h"
+#include "dieface.h"
 #include "fonts.h"
 #include "history.h"
 #include "howtoplay.h"
@@ -61,6 +62,39 @@ QImage shownImage(const QLabel* label)
     return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The geometry and own font size of every control on the board, as they are now.
+struct Shown {
+    QRect rect;
+    int pixels; // 0: the client's font
+};
+QHash<QWidget*, Shown> shownControls(QWidget* client)
+{
+    QHash<QWidget*, Shown> shown;
+    for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        shown.insert(w,
+                     {w->geometry(), w->testAttribute(Qt::WA_SetFont) ? w->font().pixelSize() : 0});
+    return shown;
+}
+
+QRect scaledRect(const QRect& r, double s, QPoint origin)
+{
+    return QRect(origin.x() + qRound(r.x() * s), origin.y() + qRound(r.y() * s),
+                 qRound(r.width() * s), qRound(r.height() * s));
+}
+
+// How sharp a picture is: the mean square step between neighbouring pixels' grey levels.
+double edgeEnergy(const QImage& picture)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 1; x < grey.width(); ++x)
+            sum += (line[x] - line[x - 1]) * (line[x] - line[x - 1]);
+    }
+    return sum / (grey.width() * grey.height());
+}
+
 } // namespace
 
 class TestBoard : public QObject {
@@ -73,7 +107,15 @@ private slots:
 
     void geometry_data();
     void geometry();
-    void windowIsFixed();
+    void windowOpensAtDesignedSize();
+    void boardScales_data();
+    void boardScales();
+    void changesWhileScaledStayInProportion();
+    void sizeKeysWhereverTheFocus();
+    void maximisedBoardFillsTheScreen();
+    void diceDrawnAtTheSizeShown_data();
+    void diceDrawnAtTheSizeShown();
+    void pictureDecodedForTheLargestBox();
     void initialState();
     void cellNamesAndTooltips_data();
     void cellNamesAndTooltips();
@@ -264,16 +306,239 @@ void TestBoard::geometry()
         QCOMPARE(w->geometry(), rect);
 }
 
-void TestBoard::windowIsFixed()
+// The window opens at its designed size and can be resized and maximised.
+void TestBoard::windowOpensAtDesignedSize()
 {
     QCOMPARE(m_board->centralWidget()->size(), QSize(611, 459));
     QCOMPARE(m_board->centralWidget()->y(), m_board->menuBar()->height());
-    QCOMPARE(m_board->minimumSize(), m_board->maximumSize());
     QCOMPARE(m_board->size(), QSize(611, 459 + m_board->menuBar()->height()));
-    QVERIFY(!(m_board->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_board->sizeFactor(), 1.0);
+    QCOMPARE(m_board->sizeStep(), 0);
+    QVERIFY(m_board->minimumSize().width() < 611 && m_board->minimumSize().height() < 459);
+    QVERIFY(m_board->maximumSize().width() > 2 * 611);
+    QVERIFY(m_board->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(m_board->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(m_board->pos(), QPoint(297, 192));
     QCOMPARE(m_board->windowTitle(), QStringLiteral("Yomba"));
+}
+
+void TestBoard::boardScales_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("smallest") << QSize(458, 344);
+    QTest::newRow("designed") << QSize(611, 459);
+    QTest::newRow("double") << QSize(1222, 918);
+    QTest::newRow("wide window") << QSize(1400, 689);
+    QTest::newRow("tall window") << QSize(700, 1000);
+}
+
+// Every control keeps its designed geometry and font in proportion, the board centred in the
+// window; back at the designed size every one is exactly the design again.
+void TestBoard::boardScales()
+{
+    QFETCH(QSize, client);
+    QWidget* central = m_board->centralWidget();
+    const QHash<QWidget*, Shown> design = shownControls(central);
+    m_board->resize(client.width(), client.height() + m_board->menuBar()->height());
+    QTRY_COMPARE(central->size(), client);
+    const double s = std::max(0.75, std::min(client.width() / 611.0, client.height() / 459.0));
+    QCOMPARE(m_board->sizeFactor(), s);
+    const QSize board(qRound(611 * s), qRound(459 * s));
+    const QPoint origin((client.width() - board.width()) / 2,
+                        (client.height() - board.height()) / 2);
+    QVERIFY(origin.x() >= 0 && origin.y() >= 0);
+    QVERIFY(std::abs(client.width() - board.width() - 2 * origin.x()) <= 1);
+    QVERIFY(std::abs(client.height() - board.height() - 2 * origin.y()) <= 1);
+    for (auto it = design.begin(); it != design.end(); ++it) {
+        const QString name = it.key()->objectName();
+        QCOMPARE(it.key()->geometry(), scaledRect(it->rect, s, origin));
+        if (it->pixels > 0)
+            QVERIFY2(it.key()->font().pixelSize() == std::max(1, qRound(it->pixels * s)),
+                     qPrintable(name));
+    }
+    QCOMPARE(central->font().pixelSize(), qRound(10 * s));
+
+    m_board->resize(611, 459 + m_board->menuBar()->height());
+    QTRY_COMPARE(central->size(), QSize(611, 459));
+    QCOMPARE(m_board->sizeFactor(), 1.0);
+    for (auto it = design.begin(); it != design.end(); ++it) {
+        QCOMPARE(it.key()->geometry(), it->rect);
+        QCOMPARE(it.key()->testAttribute(Qt::WA_SetFont) ? it.key()->font().pixelSize() : 0,
+                 it->pixels);
+    }
+}
+
+// The seat's frame, the names and the dumpers' label change during a game; scaled, they stay
+// in proportion, and back at the designed size they are the design's.
+void TestBoard::changesWhileScaledStayInProportion()
+{
+    m_board->setSizeStep(4);
+    QCOMPARE(m_board->sizeFactor(), 2.0);
+    QTRY_COMPARE(m_board->centralWidget()->size(), QSize(1222, 918));
+    startRunningGame(2);
+    m_board->refreshAnnotations();
+    m_board->setDumpersLeft(true, "3 dumpers left");
+    auto* mark = child<QWidget>("SeatMark");
+    auto* name = child<QLineEdit>("P1Name");
+    QCOMPARE(mark->geometry(), QRect(212, 42, 84, 778));
+    QCOMPARE(name->font().pixelSize(), 24);
+    QVERIFY(name->font().bold());
+    QCOMPARE(m_board->txtDumpersLeft->height(), 32);
+    QVERIFY(m_board->txtDumpersLeft->width() >= m_board->txtDumpersLeft->sizeHint().width());
+    clickThroughWindow(m_board->cell(1, RowOnes));
+    QCOMPARE(int(m_gs.currentPlayer), 2);
+    QCOMPARE(mark->geometry(), QRect(316, 42, 84, 778));
+    QVERIFY(!name->font().bold());
+
+    m_board->setSizeStep(0);
+    QTRY_COMPARE(m_board->centralWidget()->size(), QSize(611, 459));
+    QCOMPARE(mark->geometry(), QRect(158, 21, 42, 389));
+    QCOMPARE(name->font().pixelSize(), 12);
+    QCOMPARE(m_board->txtDumpersLeft->height(), 16);
+    QCOMPARE(m_board->txtDumpersLeft->width(),
+             std::max(79, m_board->txtDumpersLeft->sizeHint().width()));
+}
+
+// Ctrl++ (Ctrl+= and the keypad's plus too), Ctrl+- and Ctrl+0 pressed wherever the focus
+// is, as the window system sends them; the sizes stop at the smallest and at what the screen
+// holds.
+void TestBoard::sizeKeysWhereverTheFocus()
+{
+    const struct {
+        const char* name;
+        const char* caption;
+    } commands[] = {{"ZoomIn", "&Larger Board"},
+                    {"ZoomOut", "S&maller Board"},
+                    {"ZoomReset", "D&esigned Size"}};
+    for (const auto& command : commands) {
+        auto* action = child<QAction>(command.name);
+        QVERIFY(action && m_board->Options->actions().contains(action));
+        QCOMPARE(action->text(), QLatin1String(command.caption));
+    }
+    QCOMPARE(m_board->menuBar()->actions().size(), 5);
+
+    startRunningGame(2);
+    m_board->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_board));
+    QSignalSpy steps(m_board, &TForm1::sizeStepChanged);
+    const QRect area = m_board->screen()->availableGeometry();
+    auto press = [&](QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus, key, modifiers);
+        const QSize board(qRound(611 * m_board->sizeFactor()), qRound(459 * m_board->sizeFactor()));
+        QTRY_COMPARE(m_board->centralWidget()->size(), board);
+        QVERIFY(area.contains(m_board->frameGeometry()));
+    };
+    QWidget* keys = child<QWidget>("Edit1");
+    ScoreCell* cell = m_board->cell(1, RowSixes);
+    press(cell, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(m_board->sizeFactor(), 0.875);
+    press(keys, Qt::Key_Minus, Qt::ControlModifier);
+    press(keys, Qt::Key_Minus, Qt::ControlModifier); // the smallest already
+    QCOMPARE(m_board->sizeFactor(), 0.75);
+    press(keys, Qt::Key_Equal, Qt::ControlModifier);
+    press(m_board->btnRollDice, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(m_board->centralWidget()->size(), QSize(611, 459));
+    QCOMPARE(m_board->cell(1, RowOnes)->geometry(), QRect(111, 78, 32, 17));
+    press(keys, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    QCOMPARE(m_board->sizeFactor(), 1.25);
+    for (int i = 0; i < 8; ++i)
+        press(keys, Qt::Key_Plus, Qt::ControlModifier);
+    // 1280 x 1024 holds the double board and no larger one.
+    QCOMPARE(m_board->sizeStep(), 4);
+    QCOMPARE(m_board->sizeFactor(), 2.0);
+    press(cell, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(m_board->sizeStep(), 0);
+    QCOMPARE(m_board->centralWidget()->size(), QSize(611, 459));
+
+    QList<int> told;
+    for (const QList<QVariant>& step : std::as_const(steps))
+        told << step.first().toInt();
+    QCOMPARE(told, (QList<int>{-1, -2, -1, 0, 1, 2, 3, 4, 0}));
+    QCOMPARE(m_gs.scores[1][RowSixes], 0); // no key scored or marked anything
+    QVERIFY(m_board->cell(1, RowSixes)->text().isEmpty());
+}
+
+// Maximised, the board takes the largest size the window holds; Ctrl+0 restores the window at
+// the designed size.
+void TestBoard::maximisedBoardFillsTheScreen()
+{
+    m_board->showMaximized();
+    QTRY_VERIFY(m_board->isMaximized());
+    QWidget* central = m_board->centralWidget();
+    QTRY_VERIFY(central->width() > 1000);
+    const double s = std::min(central->width() / 611.0, central->height() / 459.0);
+    QCOMPARE(m_board->sizeFactor(), s);
+    QCOMPARE(m_board->sizeStep(), 4); // 2 <= s < 2.5 on 1280 x 1024
+    const QPoint origin((central->width() - qRound(611 * s)) / 2,
+                        (central->height() - qRound(459 * s)) / 2);
+    QCOMPARE(m_board->cell(6, RowGrand)->geometry(),
+             scaledRect(QRect(371, 390, 32, 17), s, origin));
+    m_board->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_board));
+    QTest::keyClick(child<QWidget>("Edit1"), Qt::Key_0, Qt::ControlModifier);
+    QTRY_VERIFY(!m_board->isMaximized());
+    QTRY_COMPARE(central->size(), QSize(611, 459));
+    QCOMPARE(m_board->cell(6, RowGrand)->geometry(), QRect(371, 390, 32, 17));
+}
+
+void TestBoard::diceDrawnAtTheSizeShown_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::newRow("designed") << 0;
+    QTest::newRow("double") << 4;
+}
+
+// A die's face is drawn at the pixels it is shown at: at the designed size it looks as the
+// stored face does, larger it is sharper than the stored face stretched.
+void TestBoard::diceDrawnAtTheSizeShown()
+{
+    QFETCH(int, step);
+    m_board->setSizeStep(step);
+    auto* image = child<PictureBox>("Image2");
+    m_board->showDie(2, 1, 1);
+    m_board->setDieVisible(2, true);
+    const QImage drawn = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image->devicePixelRatioF();
+    QCOMPARE(drawn.size(), (QSizeF(image->size()) * ratio).toSize());
+    const QImage stretched = resourceImage("die1g").scaled(drawn.size(), Qt::IgnoreAspectRatio,
+                                                           Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y), b = stretched.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    difference /= 3.0 * drawn.width() * drawn.height();
+    QVERIFY2(difference < 6, qPrintable(QString::number(difference)));
+    if (drawn.width() > 72)
+        QVERIFY2(
+            edgeEnergy(drawn) > 1.2 * edgeEnergy(stretched),
+            qPrintable(QStringLiteral("%1 %2").arg(edgeEnergy(drawn)).arg(edgeEnergy(stretched))));
+}
+
+// A larger board decodes the player's picture larger, up to what its box shows.
+void TestBoard::pictureDecodedForTheLargestBox()
+{
+    QImage big(1000, 1000, QImage::Format_RGB32);
+    big.fill(Qt::darkCyan);
+    QVERIFY(big.save(QStringLiteral("ANN.jpg"), "JPG"));
+    m_board->showPlayerPicture("ANN");
+    QTRY_COMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    const qreal ratio = m_board->devicePixelRatioF();
+    auto covers = [&](const QSize& picture) {
+        const QSize box = (QSizeF(m_board->imPlayer->size()) * ratio).toSize();
+        return picture.width() >= box.width() && picture.height() >= box.height();
+    };
+    const int designed = m_board->imPlayer->pixmap().width();
+    QVERIFY(covers(m_board->imPlayer->pixmap().size()));
+    QVERIFY(designed < 1000); // decoded smaller than the file
+    m_board->setSizeStep(4);
+    QTRY_VERIFY(m_board->imPlayer->pixmap().width() > designed);
+    QVERIFY(covers(m_board->imPlayer->pixmap().size()));
+    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
 }
 
 void TestBoard::initialState()
