@@ -78,10 +78,7 @@ void firstHintOfASession(benchmark::State& state)
     for (auto _ : state)
         pressHint(state);
 }
-BENCHMARK(firstHintOfASession)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
+BENCHMARK(firstHintOfASession)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The first hint of every later board of the session, each with a table read anew.
 void firstHintOfABoard(benchmark::State& state)

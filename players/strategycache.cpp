@@ -231,8 +231,7 @@ std::optional<strategy::Strategy> readStrategyTable(const QString& path,
         return std::nullopt;
     }
     std::string why;
-    auto table =
-        strategy::Strategy::viewBytes(rules, view.payload, std::move(view.holder), &why);
+    auto table = strategy::Strategy::viewBytes(rules, view.payload, std::move(view.holder), &why);
     if (!table)
         problem = QString::fromStdString(why);
     return table;

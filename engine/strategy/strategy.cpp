@@ -266,8 +266,7 @@ std::optional<Strategy> Strategy::fromBytes(const Rules& rules, std::span<const 
 }
 
 std::optional<Strategy> Strategy::viewBytes(const Rules& rules, std::span<const std::byte> bytes,
-                                            std::shared_ptr<const void> owner,
-                                            std::string* problem)
+                                            std::shared_ptr<const void> owner, std::string* problem)
 {
     auto refuse = [&](const char* why) {
         if (problem)

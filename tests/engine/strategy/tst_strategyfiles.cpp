@@ -347,8 +347,7 @@ private slots:
             bytes[m_payload.size() - 1] |= std::byte(0x80);
         const std::span<const std::byte> view(bytes, std::size_t(m_payload.size()));
         std::string problem;
-        const std::optional<Strategy> table =
-            Strategy::viewBytes(m_rules, view, buffer, &problem);
+        const std::optional<Strategy> table = Strategy::viewBytes(m_rules, view, buffer, &problem);
         if (damage) {
             QVERIFY(!table);
             QCOMPARE(problem, std::string("a strategy table with a value that cannot be"));
