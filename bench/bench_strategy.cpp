@@ -76,6 +76,20 @@ void readTable(benchmark::State& state)
 }
 BENCHMARK(readTable)->Unit(benchmark::kMillisecond);
 
+// The file's own part of the read, the rules and their state index ready: the file mapped, its
+// checksum, the values checked where they lie and the spot-check.
+void readTableIndexReady(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("strategy.table"));
+    writeStrategyTable(path, yombaTable());
+    for (auto _ : state) {
+        QString problem;
+        benchmark::DoNotOptimize(readStrategyTable(path, yombaRulesCompiled(), problem));
+    }
+}
+BENCHMARK(readTableIndexReady)->Unit(benchmark::kMillisecond);
+
 // The engine's checks alone, the index already built: the values and the spot-check.
 void readTableFromBytes(benchmark::State& state)
 {

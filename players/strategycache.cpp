@@ -6,9 +6,22 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <span>
+#include <vector>
 
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include "regularfile.h"
 #include "savefile.h"
 #include "strategy/fnv.h"
 
@@ -25,44 +38,106 @@ void putNumber(QByteArray& out, std::uint64_t v, int bytes)
         out.append(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 
-std::uint64_t number(const QByteArray& in, int at, int bytes)
+std::uint64_t number(std::span<const std::byte> in, std::size_t at, int bytes)
 {
     std::uint64_t v = 0;
     for (int i = 0; i < bytes; ++i)
-        v |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+        v |= static_cast<std::uint64_t>(in[at + i]) << (8 * i);
     return v;
 }
 
-std::uint64_t checksum(const QByteArray& bytes)
+std::uint64_t checksum(std::span<const std::byte> bytes)
 {
     strategy::Fnv1a h;
-    h.add(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    h.add(bytes.data(), bytes.size());
     return h.value();
 }
 
-StrategyFileRead refused(const QString& why)
+StrategyFileView refused(const QString& why)
 {
-    return {QByteArray(), why};
+    StrategyFileView view;
+    view.problem = why;
+    return view;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// A file system whose files another machine or a user-space server can shorten under a
+// mapping, where a read of the mapped bytes would then kill the game (SIGBUS).
+bool mappingIsRisky(int fd)
+{
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0)
+        return true;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case NFS_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case CIFS_SUPER_MAGIC:
+    case SMB2_SUPER_MAGIC:
+    case FUSE_SUPER_MAGIC:
+    case V9FS_MAGIC:
+    case CEPH_SUPER_MAGIC:
+    case AFS_SUPER_MAGIC:
+    case CODA_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The whole file of `bytes` bytes: mapped where that is safe, else read into memory.
+bool holdFile(int fd, std::size_t bytes, StrategyFileView& view)
+{
+    if (!mappingIsRisky(fd)) {
+        // Every byte is read at once for the checksum, so the pages come in with the mapping.
+        void* at = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (at != MAP_FAILED) {
+            view.holder = std::shared_ptr<const void>(
+                at, [bytes](const void* p) { ::munmap(const_cast<void*>(p), bytes); });
+            view.payload = std::span(static_cast<const std::byte*>(at), bytes);
+            view.mapped = true;
+            return true;
+        }
+    }
+    auto copy = std::make_shared<std::vector<std::byte>>(bytes);
+    std::size_t done = 0;
+    while (done < bytes) {
+        const ssize_t got = ::pread(fd, copy->data() + done, bytes - done, off_t(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += std::size_t(got);
+    }
+    view.payload = std::span<const std::byte>(*copy);
+    view.holder = std::move(copy);
+    return true;
 }
 
 } // namespace
 
-StrategyFileRead readStrategyFile(const QString& path, std::uint64_t fingerprint,
-                                  std::uint64_t payloadSize)
+StrategyFileView mapStrategyFile(const QString& path, std::uint64_t fingerprint,
+                                 std::uint64_t payloadSize)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    // Opened without blocking and decided on the handle: a pipe or a device would block the
+    // read or never end, and nothing can be swapped in between.
+    int fd = -1;
+    const FileOpen open = openRegularFile(path, std::numeric_limits<qint64>::max(), &fd);
+    if (open.status == FileOpen::Missing)
         return refused(QStringLiteral("no such file"));
-    // A pipe or a device would block the read or never end.
-    if (!info.isFile())
+    if (open.status == FileOpen::Refused)
         return refused(QStringLiteral("not a regular file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(file.errorString());
-    const QByteArray header = file.read(kHeaderBytes);
-    if (header.size() < kHeaderBytes)
+    if (open.status != FileOpen::Opened)
+        return refused(open.reason);
+    const std::unique_ptr<int, void (*)(int*)> closer(&fd, [](int* f) { ::close(*f); });
+
+    std::array<std::byte, kHeaderBytes> header{};
+    if (::pread(fd, header.data(), header.size(), 0) != kHeaderBytes)
         return refused(QStringLiteral("too short for a strategy table"));
-    if (!header.startsWith(QByteArray(kMagic, sizeof kMagic)))
+    if (std::memcmp(header.data(), kMagic, sizeof kMagic) != 0)
         return refused(QStringLiteral("not a strategy table"));
     if (const std::uint64_t version = number(header, 4, 4); version != kStrategyFileVersion)
         return refused(
@@ -75,18 +150,38 @@ StrategyFileRead readStrategyFile(const QString& path, std::uint64_t fingerprint
         return refused(QStringLiteral("the header gives %1 bytes, a table of these rules has %2")
                            .arg(size)
                            .arg(payloadSize));
-    if (size != static_cast<std::uint64_t>(file.size() - kHeaderBytes))
+    // The size of the file as opened, so that nothing is mapped beyond its end.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return refused(systemError());
+    if (size != static_cast<std::uint64_t>(st.st_size - kHeaderBytes))
         return refused(QStringLiteral("truncated or extended: the header gives %1 bytes, the file "
                                       "holds %2")
                            .arg(size)
-                           .arg(file.size() - kHeaderBytes));
-    StrategyFileRead read;
-    read.payload = file.read(static_cast<qint64>(size));
-    if (static_cast<std::uint64_t>(read.payload.size()) != size)
+                           .arg(st.st_size - kHeaderBytes));
+    StrategyFileView view;
+    if (!holdFile(fd, static_cast<std::size_t>(st.st_size), view))
         return refused(QStringLiteral("could not read the whole file"));
-    if (checksum(read.payload) != number(header, 24, 8))
+    view.payload = view.payload.subspan(kHeaderBytes);
+    if (checksum(view.payload) != number(header, 24, 8))
         return refused(QStringLiteral("damaged: the checksum does not match"));
-    return read;
+    // Changed while it was checked: what is held is not what the checksum vouched for.
+    struct stat after {};
+    if (::fstat(fd, &after) != 0 || after.st_size != st.st_size ||
+        after.st_mtim.tv_sec != st.st_mtim.tv_sec || after.st_mtim.tv_nsec != st.st_mtim.tv_nsec)
+        return refused(QStringLiteral("changed while it was read"));
+    return view;
+}
+
+StrategyFileRead readStrategyFile(const QString& path, std::uint64_t fingerprint,
+                                  std::uint64_t payloadSize)
+{
+    const StrategyFileView view = mapStrategyFile(path, fingerprint, payloadSize);
+    if (!view.problem.isEmpty())
+        return {QByteArray(), view.problem};
+    return {QByteArray(reinterpret_cast<const char*>(view.payload.data()),
+                       static_cast<qsizetype>(view.payload.size())),
+            QString()};
 }
 
 namespace {
@@ -129,15 +224,14 @@ QString writeStrategyFile(const QString& path, std::uint64_t fingerprint, const 
 std::optional<strategy::Strategy> readStrategyTable(const QString& path,
                                                     const strategy::Rules& rules, QString& problem)
 {
-    const StrategyFileRead read =
-        readStrategyFile(path, rules.fingerprint(), strategy::Strategy::byteSize(rules));
-    if (!read.problem.isEmpty()) {
-        problem = read.problem;
+    StrategyFileView view =
+        mapStrategyFile(path, rules.fingerprint(), strategy::Strategy::byteSize(rules));
+    if (!view.problem.isEmpty()) {
+        problem = view.problem;
         return std::nullopt;
     }
     std::string why;
-    auto table = strategy::Strategy::fromBytes(
-        rules, std::as_bytes(std::span(read.payload.constData(), read.payload.size())), &why);
+    auto table = strategy::Strategy::viewBytes(rules, view.payload, std::move(view.holder), &why);
     if (!table)
         problem = QString::fromStdString(why);
     return table;

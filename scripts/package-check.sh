@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it with apt into a clean Debian 12 root made by
 # debootstrap, and starts the menu entry there under Xvfb as an unprivileged user: the check
-# passes when a window of the game is mapped and the player's data folder holds the sample
-# sounds. Needs root (or sudo) and the network; takes several minutes. Work folder:
-# build-pkgcheck/ (KEEP_ROOT=1 keeps the Debian root there afterwards).
+# passes when a window of the game is mapped, the player's data folder holds the sample sounds
+# and the strategy command reads the packaged table with the player's cache empty. Needs root
+# (or sudo) and the network; takes several minutes. Work folder: build-pkgcheck/ (KEEP_ROOT=1
+# keeps the Debian root there afterwards).
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 work="$top/build-pkgcheck"
@@ -24,6 +25,11 @@ rm -f "$build"/yomba_*.deb
 (cd "$build" && cpack >/dev/null)
 deb=$(ls "$build"/yomba_*.deb)
 dpkg-deb --field "$deb" Package Version Depends Recommends
+# The package carries the strategy table, so that the first hint needs no computation.
+dpkg-deb --contents "$deb" | grep -q '\./usr/share/yomba/strategy\.table$' || {
+  echo "FAIL: the package carries no share/yomba/strategy.table" >&2
+  exit 1
+}
 
 # The Debian mirror the host's apt uses for bookworm itself (not -updates or -security).
 sources=()
@@ -139,6 +145,15 @@ else
   result=1
 fi
 kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: the game is no longer running"; result=1; }
+
+# With the player's cache empty the installed table is read, not computed.
+rm -rf "$root/home/player/.cache/yomba"
+table=$(as_player yomba-strategy 2>&1 | grep -E '^time:' || true)
+echo "Strategy table: ${table:-none}"
+case "$table" in
+*"read from /usr/share/yomba/strategy.table"*) ;;
+*) echo "FAIL: the installed strategy table was not read"; result=1 ;;
+esac
 
 echo "Game output:"
 sed 's/^/  /' "$work/game.log"

@@ -6,9 +6,9 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # pulseaudio: a null output device for the sound tests; the rest: the game under an X server
 # of its own, read through the accessibility bus; openbox and x11-utils: the windows under a real
-# window manager.
+# window manager; appstream and desktop-file-utils: the menu entry and AppStream file validated.
 bash "$top/scripts/setup.sh" pulseaudio xvfb xauth xdotool dbus at-spi2-core python3-pyatspi \
-  openbox x11-utils
+  openbox x11-utils appstream desktop-file-utils
 
 build="$top/build-test"
 sanitize=OFF

@@ -5,6 +5,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <mutex>
@@ -168,7 +169,7 @@ std::optional<Strategy> Strategy::build(const Rules& rules, const BuildOptions& 
     const std::shared_ptr<const StateIndex> index = rules.index();
     Strategy s(tables, index);
     const std::int64_t n = index->states();
-    s.m_values.assign(n, 0.0f);
+    auto values = std::make_shared<std::vector<float>>(n, 0.0f);
 
     WorkerPool pool(resolveThreads(options.threads));
     const unsigned threads = pool.size();
@@ -208,12 +209,14 @@ std::optional<Strategy> Strategy::build(const Rules& rules, const BuildOptions& 
         if (options.stop.stop_requested())
             return std::nullopt;
         for (std::size_t i = 0; i < cur.size(); ++i)
-            s.m_values[curBegin + i] = static_cast<float>(cur[i]);
+            (*values)[curBegin + i] = static_cast<float>(cur[i]);
         prev.swap(cur);
         // After every layer too, as a short layer may end before the first tick; 1 after the last.
         if (options.progress)
             options.progress(static_cast<double>(done.load()) / static_cast<double>(n));
     }
+    s.m_values = *values;
+    s.m_storage = std::move(values);
     s.m_startValue = prev[index->start() - index->layerBegin(index->turns())];
     s.m_stats.threads = threads;
     s.m_stats.seconds = secondsSince(start);
@@ -259,6 +262,12 @@ std::vector<std::byte> Strategy::toBytes() const
 std::optional<Strategy> Strategy::fromBytes(const Rules& rules, std::span<const std::byte> bytes,
                                             std::string* problem)
 {
+    return viewBytes(rules, bytes, nullptr, problem);
+}
+
+std::optional<Strategy> Strategy::viewBytes(const Rules& rules, std::span<const std::byte> bytes,
+                                            std::shared_ptr<const void> owner, std::string* problem)
+{
     auto refuse = [&](const char* why) {
         if (problem)
             *problem = why;
@@ -281,15 +290,31 @@ std::optional<Strategy> Strategy::fromBytes(const Rules& rules, std::span<const 
         return refuse("a strategy table of the wrong length");
     Strategy s(rules.m_tables, index);
     s.m_startValue = std::bit_cast<double>(get(bytes, 24, 8));
-    s.m_values.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const float v =
-            std::bit_cast<float>(static_cast<std::uint32_t>(get(bytes, kHeaderBytes + 4 * i, 4)));
-        // Points never fall, so no value still to come is below 0.
-        if (!std::isfinite(v) || v < 0)
-            return refuse("a strategy table with a value that cannot be");
-        s.m_values[i] = v;
+    const std::byte* floats = bytes.data() + kHeaderBytes;
+    if (owner && std::endian::native == std::endian::little &&
+        reinterpret_cast<std::uintptr_t>(floats) % alignof(float) == 0) {
+        s.m_values = std::span(reinterpret_cast<const float*>(floats), n);
+        s.m_storage = std::move(owner);
+        s.m_viewed = true;
+    } else {
+        auto values = std::make_shared<std::vector<float>>(n);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(values->data(), floats, n * sizeof(float));
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                (*values)[i] = std::bit_cast<float>(
+                    static_cast<std::uint32_t>(get(bytes, kHeaderBytes + 4 * i, 4)));
+        }
+        s.m_values = *values;
+        s.m_storage = std::move(values);
     }
+    // Points never fall, so no value still to come is below 0; NaN and infinity fail too. One
+    // pass without a branch, as the compiler can run it several values at a time.
+    bool sound = true;
+    for (const float v : s.m_values)
+        sound &= v >= 0 && v <= std::numeric_limits<float>::max();
+    if (!sound)
+        return refuse("a strategy table with a value that cannot be");
     if (!std::isfinite(s.m_startValue) ||
         std::abs(s.m_startValue - s.m_values[index->start()]) > 1e-3)
         return refuse("a strategy table whose start value does not match its table");

@@ -141,6 +141,12 @@ public:
     // a few hundred states of the last turns recomputed and compared included.
     static std::optional<Strategy> fromBytes(const Rules& rules, std::span<const std::byte> bytes,
                                              std::string* problem = nullptr);
+    // The same checks, the values read where the bytes lie instead of copied: owner keeps the
+    // bytes alive for as long as any copy of the table. Copied after all where they cannot be
+    // read in place (not aligned for a float, or a big-endian machine).
+    static std::optional<Strategy> viewBytes(const Rules& rules, std::span<const std::byte> bytes,
+                                             std::shared_ptr<const void> owner,
+                                             std::string* problem = nullptr);
     // The length of toBytes() for the rules: a table of them has no other.
     static std::size_t byteSize(const Rules& rules);
     std::vector<std::byte> toBytes() const;
@@ -151,6 +157,8 @@ public:
     const RuleSet& rules() const;
     std::uint64_t fingerprint() const; // of its rules
     const TableStats& stats() const { return m_stats; }
+    // Whether the values are read in place from bytes given to viewBytes().
+    bool viewsItsBytes() const { return m_viewed; }
 
     TurnStart newGame() const;
     // The expected total of a new game, in double as computed.
@@ -184,8 +192,10 @@ private:
 
     std::shared_ptr<const RuleTables> m_tables;
     std::shared_ptr<const StateIndex> m_index;
-    std::vector<float> m_values; // value still to come per state
+    std::shared_ptr<const void> m_storage; // holds the values: the table's own or a file's
+    std::span<const float> m_values;       // value still to come per state
     double m_startValue = 0;
+    bool m_viewed = false;
     TableStats m_stats;
 };
 

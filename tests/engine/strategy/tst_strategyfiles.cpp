@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <bit>
+#include <cstring>
 #include <memory>
 
 #include "strategy/strategy.h"
@@ -298,21 +299,64 @@ private slots:
         QCOMPARE(got.strategy->newGameValue(), m_table->newGameValue());
     }
 
-    // A packaged table stands in for a missing cache; one that is unsound is recomputed too.
+    // A packaged table stands in for a missing cache, its values read in place from the mapped
+    // file; the table and its copies stay whole while the file is replaced or removed. One that
+    // is unsound is recomputed too.
     void packagedTableIsCheckedLikeTheCache()
     {
         const StrategyFiles files{path("strategy.table"), path("packaged.table")};
         QCOMPARE(writeStrategyFile(files.packaged, m_rules.fingerprint(), m_payload), QString());
         ObtainedStrategy got = obtainStrategy(m_rules, files, {});
         QCOMPARE(int(got.source), int(ObtainedStrategy::Source::Package));
+        QVERIFY(got.strategy->viewsItsBytes());
         QVERIFY(!QFileInfo::exists(files.cache));
+        const std::optional<Strategy> copy = got.strategy;
 
         makeUnsound(files.packaged, Unsound::Damaged);
+        QCOMPARE(bytesOf(*copy), m_payload);
         got = obtainStrategy(m_rules, files, {});
         QCOMPARE(int(got.source), int(ObtainedStrategy::Source::Computed));
         QVERIFY(!got.packageProblem.isEmpty());
         QCOMPARE(readStrategyFile(files.cache, m_rules.fingerprint(), m_payload.size()).payload,
                  m_payload);
+        QVERIFY(QFile::remove(files.packaged));
+        QCOMPARE(bytesOf(*copy), m_payload);
+    }
+
+    // Bytes read in place where they are aligned for a float, copied where they are not, and
+    // checked alike either way.
+    void viewedBytesAreCheckedAsCopied_data()
+    {
+        QTest::addColumn<int>("offset");  // of the bytes in their buffer
+        QTest::addColumn<bool>("damage"); // the last value made negative
+        QTest::addColumn<bool>("viewed");
+        QTest::newRow("aligned") << 0 << false << true;
+        QTest::newRow("not aligned") << 1 << false << false;
+        QTest::newRow("aligned, a value below 0") << 0 << true << true;
+        QTest::newRow("not aligned, a value below 0") << 1 << true << false;
+    }
+    void viewedBytesAreCheckedAsCopied()
+    {
+        QFETCH(int, offset);
+        QFETCH(bool, damage);
+        QFETCH(bool, viewed);
+        auto buffer = std::make_shared<std::vector<float>>(m_payload.size() / 4 + 1);
+        auto* bytes = reinterpret_cast<std::byte*>(buffer->data()) + offset;
+        std::memcpy(bytes, m_payload.constData(), std::size_t(m_payload.size()));
+        if (damage)
+            bytes[m_payload.size() - 1] |= std::byte(0x80);
+        const std::span<const std::byte> view(bytes, std::size_t(m_payload.size()));
+        std::string problem;
+        const std::optional<Strategy> table = Strategy::viewBytes(m_rules, view, buffer, &problem);
+        if (damage) {
+            QVERIFY(!table);
+            QCOMPARE(problem, std::string("a strategy table with a value that cannot be"));
+            return;
+        }
+        QVERIFY2(table, problem.c_str());
+        QCOMPARE(table->viewsItsBytes(), viewed);
+        buffer.reset(); // the table holds what it views
+        QCOMPARE(bytesOf(*table), m_payload);
     }
 
     void cacheFolderIsTheUsersCacheOfTheGame()

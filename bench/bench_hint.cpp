@@ -1,0 +1,97 @@
+// The first hint on an installed game with an empty cache: H pressed on a board whose strategy
+// table is not yet read, until the hint panel shows the best play. The table lies where a
+// package puts it (share/yomba/strategy.table) and was just written, so it is in the page
+// cache, as after an install. Runs offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "advisor.h"
+#include "boardwindow.h"
+#include "gamestate.h"
+#include "offscreenmain.h"
+#include "strategy/strategy.h"
+#include "strategy/yombarules.h"
+#include "strategycache.h"
+#include "turn.h"
+
+using namespace yomba;
+
+namespace {
+
+// A prefix with the packaged table and an empty cache folder beside it.
+struct Installation {
+    QTemporaryDir root;
+    QString packaged;
+    QString cache;
+    Installation()
+    {
+        packaged = root.filePath(QStringLiteral("usr/share/yomba/strategy.table"));
+        cache = root.filePath(QStringLiteral("home/.cache/yomba/strategy.table"));
+        const strategy::Rules rules(strategy::yombaRules());
+        writeStrategyTable(packaged, *strategy::Strategy::build(rules));
+    }
+};
+
+const Installation& installation()
+{
+    static const Installation made;
+    return made;
+}
+
+// H on a new board in the first turn of a game of two, timed until the hint is on show.
+void pressHint(benchmark::State& state)
+{
+    GameState gs;
+    TForm1 board(gs);
+    board.advisor()->setStrategyFiles({installation().cache, installation().packaged});
+    board.seedRandom(5);
+    board.seatChosenPlayers({"Ann", "Bob", "", "", "", ""});
+    newGame(gs, board);
+    board.refreshAnnotations();
+    board.show();
+    QApplication::processEvents();
+
+    QElapsedTimer clock;
+    clock.start();
+    board.Hint->trigger();
+    const bool shown = spinUntil(
+        [&] { return board.lblHint->text().startsWith(QStringLiteral("<b>Hint")); }, 60000);
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+    if (!shown) {
+        failWait(state, "the hint did not show within 60 s");
+        return;
+    }
+    if (board.advisor()->strategy()->viewsItsBytes() != true)
+        state.SetLabel("values copied, not mapped");
+    state.SetIterationTime(seconds);
+}
+
+// The first of a session: the dice tables the engine keeps for the process are made too.
+void firstHintOfASession(benchmark::State& state)
+{
+    installation();
+    for (auto _ : state)
+        pressHint(state);
+}
+BENCHMARK(firstHintOfASession)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The first hint of every later board of the session, each with a table read anew.
+void firstHintOfABoard(benchmark::State& state)
+{
+    installation();
+    for (auto _ : state)
+        pressHint(state);
+}
+BENCHMARK(firstHintOfABoard)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runWindowBenchmarks(argc, argv);
+}
