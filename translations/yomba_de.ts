@@ -5,525 +5,526 @@
     <name>BoardLayout</name>
     <message>
         <source>You CAN&apos;T go here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier kannst du NICHT eintragen</translation>
     </message>
     <message>
         <source>Ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Einser</translation>
     </message>
     <message>
         <source>ONES</source>
-        <translation type="unfinished"></translation>
+        <translation>EINSER</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweier</translation>
     </message>
     <message>
         <source>TWOS</source>
-        <translation type="unfinished"></translation>
+        <translation>ZWEIER</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreier</translation>
     </message>
     <message>
         <source>THREES</source>
-        <translation type="unfinished"></translation>
+        <translation>DREIER</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierer</translation>
     </message>
     <message>
         <source>FOURS</source>
-        <translation type="unfinished"></translation>
+        <translation>VIERER</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünfer</translation>
     </message>
     <message>
         <source>FIVES</source>
-        <translation type="unfinished"></translation>
+        <translation>FÜNFER</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechser</translation>
     </message>
     <message>
         <source>SIXES</source>
-        <translation type="unfinished"></translation>
+        <translation>SECHSER</translation>
     </message>
     <message>
         <source>Upper Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe oben</translation>
     </message>
     <message>
         <source>3 of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreierpasch</translation>
     </message>
     <message>
         <source>Three of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreierpasch</translation>
     </message>
     <message>
         <source>4 of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Viererpasch</translation>
     </message>
     <message>
         <source>Four of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Viererpasch</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full House</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Flush</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Straße</translation>
     </message>
     <message>
         <source>Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba</translation>
     </message>
     <message>
         <source>YOMBA</source>
-        <translation type="unfinished"></translation>
+        <translation>YOMBA</translation>
     </message>
     <message>
         <source>Dumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Dumper</translation>
     </message>
     <message>
         <source>Lower Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe unten</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Endsumme</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Undo Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag &amp;rückgängig</translation>
     </message>
     <message>
         <source>&amp;Review Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Spiel &amp;auswerten</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pieler</translation>
     </message>
     <message>
         <source>&amp;Add to PlayerFile</source>
-        <translation type="unfinished"></translation>
+        <translation>In Spielerdatei &amp;aufnehmen</translation>
     </message>
     <message>
         <source>&amp;Pick for Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Spielen &amp;wählen</translation>
     </message>
     <message>
         <source>&amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Töne</translation>
     </message>
     <message>
         <source>O&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;An</translation>
     </message>
     <message>
         <source>O&amp;ff</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;us</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>Set &amp;Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farben wählen</translation>
     </message>
     <message>
         <source>&amp;Restore Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben &amp;zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Display Stat Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistik anzeigen</translation>
     </message>
     <message>
         <source>Show Score &amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte&amp;vorschau zeigen</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipp</translation>
     </message>
     <message>
         <source>Computer &amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Computer-Tempo</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langsam</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sc&amp;hnell</translation>
     </message>
     <message>
         <source>&amp;Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sofort</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>How to &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel&amp;anleitung</translation>
     </message>
     <message>
         <source>Yomba, A Dice Game of Skill and Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba, Würfeln mit Können und Glück</translation>
     </message>
     <message>
         <source>Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Player Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt</translation>
     </message>
     <message>
         <source>Roll Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfeln</translation>
     </message>
     <message>
         <source>DOUBLE</source>
-        <translation type="unfinished"></translation>
+        <translation>DOPPELN</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>Computer player</source>
-        <translation type="unfinished"></translation>
+        <translation>Computerspieler</translation>
     </message>
     <message>
         <source>Winner</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinner</translation>
     </message>
     <message>
         <source>&amp;Review this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel &amp;auswerten</translation>
     </message>
     <message>
         <source>Current Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Zug:</translation>
     </message>
     <message>
         <source>Dumpers Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Dumper übrig</translation>
     </message>
 </context>
 <context>
     <name>BoardServices</name>
     <message>
         <source>%1 is played by the computer: its games are not recorded and it has no stat board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird vom Computer gespielt: Seine Spiele werden nicht aufgezeichnet, und er hat keine Statistik.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
     <name>CardAnnotations</name>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>eins</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>drei</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>vier</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>fünf</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>sechs</translation>
     </message>
     <message>
         <source>Seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>offen</translation>
     </message>
     <message>
         <source>, %1 if scored now</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1, wenn jetzt eingetragen</translation>
     </message>
     <message>
         <source>, %1 more if scored now</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 mehr, wenn jetzt eingetragen</translation>
     </message>
     <message>
         <source>, with a Yomba bonus of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, mit einem Yomba-Bonus von %1</translation>
     </message>
     <message>
         <source>, doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>, verdoppelt</translation>
     </message>
     <message>
         <source>, the computer&apos;s last score</source>
-        <translation type="unfinished"></translation>
+        <translation>, der letzte Eintrag des Computers</translation>
     </message>
     <message>
         <source>Die %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel %1: %2, %3</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>grün</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>pink</translation>
     </message>
     <message>
         <source>, to be rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>, wird neu geworfen</translation>
     </message>
     <message numerus="yes">
         <source>%n rolls left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>noch %n Wurf</numerusform>
+            <numerusform>noch %n Würfe</numerusform>
         </translation>
     </message>
     <message>
         <source>No rolls left: score a row on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wurf mehr: trag eine Zeile auf der Tafel ein</translation>
     </message>
     <message>
         <source>Armed: the next score is doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharf: der nächste Eintrag wird verdoppelt</translation>
     </message>
     <message>
         <source>Doubles the next score, once</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdoppelt den nächsten Eintrag, einmal pro Spiel</translation>
     </message>
     <message>
         <source>Current player: </source>
-        <translation type="unfinished"></translation>
+        <translation>Am Zug: </translation>
     </message>
 </context>
 <context>
     <name>ChoiceText</name>
     <message>
         <source>die </source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel </translation>
     </message>
     <message>
         <source>dice %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel %1 und %2</translation>
     </message>
     <message>
         <source>, doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>, verdoppelt</translation>
     </message>
     <message>
         <source>rolled all five</source>
-        <translation type="unfinished"></translation>
+        <translation>alle fünf geworfen</translation>
     </message>
     <message>
         <source>roll all five</source>
-        <translation type="unfinished"></translation>
+        <translation>alle fünf werfen</translation>
     </message>
     <message>
         <source>rolled %1, kept %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geworfen, %2 behalten</translation>
     </message>
     <message>
         <source>roll %1 again, keep %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noch einmal werfen, %2 behalten</translation>
     </message>
     <message>
         <source>Roll all five dice again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirf alle fünf Würfel noch einmal.</translation>
     </message>
     <message>
         <source>Roll %1 again, keep %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirf %1 noch einmal, behalte %2.</translation>
     </message>
     <message>
         <source>arm the doubler, then score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>mach den Doppler scharf und trag dann %1 ein.</translation>
     </message>
     <message>
         <source>disarm the doubler, then score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>entschärfe den Doppler und trag dann %1 ein.</translation>
     </message>
     <message>
         <source>score %1, doubled.</source>
-        <translation type="unfinished"></translation>
+        <translation>trag %1 verdoppelt ein.</translation>
     </message>
     <message>
         <source>score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>trag %1 ein.</translation>
     </message>
     <message>
         <source>Stand: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stehen lassen: </translation>
     </message>
 </context>
 <context>
     <name>ComputerPanel</name>
     <message>
         <source>It plays by a rule of thumb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er spielt nach einer Faustregel.</translation>
     </message>
     <message>
         <source>It plays by a rule of thumb until the best play is worked out (%1 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Er spielt nach einer Faustregel, bis der beste Zug berechnet ist (%1 %).</translation>
     </message>
     <message>
         <source>It plays the best play every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er spielt jedes Mal den besten Zug.</translation>
     </message>
     <message>
         <source>It plays the best play most of the time, a near one otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er spielt meist den besten Zug, sonst einen knapp dahinter.</translation>
     </message>
 </context>
 <context>
     <name>ComputerSeats</name>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfänger</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experte</translation>
     </message>
     <message>
         <source>Computer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer (%1)</translation>
     </message>
     <message>
         <source>Rolls all five dice again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirft alle fünf Würfel noch einmal.</translation>
     </message>
     <message>
         <source>Keeps %1, rolls 1 die again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behält %1, wirft 1 Würfel noch einmal.</translation>
     </message>
     <message numerus="yes">
         <source>Keeps %1, rolls %n dice again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Behält %1, wirft %n Würfel noch einmal.</numerusform>
+            <numerusform>Behält %1, wirft %n Würfel noch einmal.</numerusform>
         </translation>
     </message>
     <message>
         <source>Scores %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trägt %1 ein</translation>
     </message>
     <message>
         <source>, doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>, verdoppelt</translation>
     </message>
     <message>
         <source>: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1</translation>
     </message>
     <message>
         <source>, and a Yomba bonus of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, und einen Yomba-Bonus von %1</translation>
     </message>
 </context>
 <context>
     <name>Engine</name>
     <message>
         <source>Roll Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfeln</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vorbei!</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppeln</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharf</translation>
     </message>
     <message>
         <source>You can quit the game now, but your CURRENT scores will count against your statistics! Do you STILL wish to end the game now? </source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst das Spiel jetzt beenden, aber deine AKTUELLEN Punkte zählen dann in deiner Statistik! Willst du das Spiel TROTZDEM jetzt beenden? </translation>
     </message>
     <message>
         <source>To play the game, pick some players: <byte value="xd"/>
 Players|Pick for Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle zum Spielen Spieler aus: <byte value="xd"/>
+Spieler|Zum Spielen wählen</translation>
     </message>
     <message numerus="yes">
         <source>Roll Dice - %n turns left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Würfeln - noch %n Zug</numerusform>
+            <numerusform>Würfeln - noch %n Züge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dumpers left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>noch %n Dumper</numerusform>
+            <numerusform>noch %n Dumper</numerusform>
         </translation>
     </message>
 </context>
@@ -531,102 +532,102 @@ Players|Pick for Play</source>
     <name>HintPanel</name>
     <message>
         <source>Working out the best play…</source>
-        <translation type="unfinished"></translation>
+        <translation>Der beste Zug wird berechnet …</translation>
     </message>
     <message>
         <source>There is no hint for this position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Stellung gibt es keinen Tipp.</translation>
     </message>
     <message>
         <source>Expected final total: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartete Endsumme: %1</translation>
     </message>
     <message>
         <source>Next best: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweitbester: %1 (%2)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;%2&lt;br&gt;%3</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tipp&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;%2&lt;br&gt;%3</translation>
     </message>
     <message>
         <source>Working out the best play: %1 %…</source>
-        <translation type="unfinished"></translation>
+        <translation>Der beste Zug wird berechnet: %1 % …</translation>
     </message>
 </context>
 <context>
     <name>PlayerSelection</name>
     <message>
         <source>The following pictures could not be located:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bilder wurden nicht gefunden:</translation>
     </message>
     <message>
         <source>Simply copy a jpeg picture to the current directory, and name it the same as the player, like JANE.jpg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiere einfach ein JPEG-Bild in den aktuellen Ordner und benenne es wie den Spieler, etwa JANE.jpg.</translation>
     </message>
     <message>
         <source>These pictures are there but cannot be shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bilder sind da, lassen sich aber nicht zeigen:</translation>
     </message>
     <message>
         <source>Player &quot;%1&quot;: </source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler „%1“: </translation>
     </message>
     <message>
         <source>Games of such a player cannot be recorded, and no picture is shown for the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele eines solchen Spielers können nicht aufgezeichnet werden, und für ihn wird kein Bild gezeigt.</translation>
     </message>
 </context>
 <context>
     <name>ReviewChart</name>
     <message>
         <source>Expected final total after each decision; rings: best play where a decision cost points</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartete Endsumme nach jeder Entscheidung; Ringe: bester Zug, wo eine Entscheidung Punkte kostete</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug</translation>
     </message>
     <message>
         <source>Expected final total</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartete Endsumme</translation>
     </message>
     <message>
         <source>: best play</source>
-        <translation type="unfinished"></translation>
+        <translation>: bester Zug</translation>
     </message>
 </context>
 <context>
     <name>ReviewLaunch</name>
     <message>
         <source>The last game cannot be reviewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das letzte Spiel lässt sich nicht auswerten.</translation>
     </message>
 </context>
 <context>
     <name>WinnerPanel</name>
     <message>
         <source>1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Punkt</translation>
     </message>
     <message numerus="yes">
         <source>%n points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 scores %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erzielt %2.</translation>
     </message>
     <message>
         <source>%1 wins with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewinnt mit %2.</translation>
     </message>
     <message>
         <source>A tie: %1 and %2 with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichstand: %1 und %2 mit %3.</translation>
     </message>
 </context>
 <context>
@@ -757,110 +758,245 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Game &amp;gt; Exit&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;Yomba: so wird gespielt&lt;/h2&gt;
+&lt;p&gt;Ein bis sechs Spieler teilen sich die Tafel, jeder mit einer eigenen Spalte; einen Platz kann
+auch der Computer spielen. Wer die höchste Endsumme hat, gewinnt; jedes Spiel eines Menschen
+zählt außerdem in seiner eigenen Statistik.&lt;/p&gt;
+
+&lt;h3&gt;Ein Zug&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Jeder Zug beginnt mit einem Wurf aller fünf Würfel. Jeder Würfel ist grün oder pink.&lt;/li&gt;
+&lt;li&gt;Markiere die Würfel, die du noch einmal werfen willst: klicke sie an oder drücke ihre Tasten
+(1 2 3 für die obere Reihe der Würfel, 4 5 für die untere). Ein markierter Würfel verschwindet
+bis zum Wurf.&lt;/li&gt;
+&lt;li&gt;Drücke &lt;b&gt;Würfeln&lt;/b&gt; (oder Enter). Du hast zwei solche Würfe; die Schaltfläche zählt sie
+herunter.&lt;/li&gt;
+&lt;li&gt;Klicke eine deiner offenen Zeilen an, um die Würfel dort einzutragen, oder wähle sie mit
+Auf und Ab und drücke die Leertaste. Eintragen darfst du nach jedem Wurf, nach dem dritten
+musst du.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Eine eingetragene Zeile bleibt für den Rest des Spiels belegt, auch mit 0. Jeder Spieler
+füllt zwölf Zeilen einmal und den Dumper dreimal: fünfzehn Züge. Das Spiel endet, wenn der
+letzte Platz fertig ist; die Schaltfläche zeigt dann „Spiel vorbei!“.&lt;/p&gt;
+
+&lt;h3&gt;Die Punktevorschau&lt;/h3&gt;
+&lt;p&gt;Während du wählst, zeigt jede deiner offenen Zeilen in hellgrauer Schrägschrift, was die
+Würfel dort bringen würden, verdoppelt, solange der Doppler scharf ist; ein belegter Dumper
+zeigt, was er hinzufügen würde („+23“), und die Yomba-Zelle zeigt „+100“, wenn ein Fünferpasch
+den Yomba-Bonus bringen würde. Optionen &amp;gt; Punktevorschau zeigen schaltet sie aus und ein.
+Die Spalte des Spielers, der am Zug ist, ist umrahmt.&lt;/p&gt;
+
+&lt;h3&gt;Was jede Zeile bringt&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Einser, Zweier, Dreier, Vierer, Fünfer, Sechser&lt;/td&gt;&lt;td&gt;die Summe der Würfel mit dieser
+Augenzahl&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Summe oben&lt;/td&gt;&lt;td&gt;Einser bis Sechser zusammengezählt&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Dreierpasch&lt;/td&gt;&lt;td&gt;die Summe aller fünf Würfel, wenn mindestens drei dieselbe Augenzahl
+zeigen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Viererpasch&lt;/td&gt;&lt;td&gt;die Summe aller fünf Würfel, wenn mindestens vier dieselbe
+Augenzahl zeigen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Full House&lt;/td&gt;&lt;td&gt;das Anderthalbfache der Summe aller fünf (abgerundet), für drei
+gleiche und zwei andere oder ebenfalls gleiche&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Flush&lt;/td&gt;&lt;td&gt;25 für fünf Würfel einer Farbe; 65, wenn sie zugleich eine Straße
+sind&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Straße&lt;/td&gt;&lt;td&gt;40 für 1-2-3-4-5 oder 2-3-4-5-6; 65, wenn die Würfel zugleich alle eine
+Farbe haben&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Yomba&lt;/td&gt;&lt;td&gt;50 für einen Fünferpasch&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Dumper&lt;/td&gt;&lt;td&gt;die Summe aller fünf Würfel, was sie auch zeigen; dreimal eingetragen, als
+laufende Summe&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Summe unten&lt;/td&gt;&lt;td&gt;Dreierpasch bis Dumper zusammengezählt&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Bonus&lt;/td&gt;&lt;td&gt;der Bonus oben (siehe unten)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Endsumme&lt;/td&gt;&lt;td&gt;Summe oben + Summe unten + Bonus&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Eine Zeile, die die Würfel nicht erfüllen, bringt 0. Eine einfarbige Straße bringt 65, ob du
+sie bei Flush oder bei Straße einträgst.&lt;/p&gt;
+
+&lt;h3&gt;Boni und der Doppler&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Bonus oben:&lt;/b&gt; 35, wenn Einser bis Sechser zusammen 63 oder mehr ergeben; stattdessen
+60, wenn jede dieser Zeilen mindestens drei Würfel ihrer Augenzahl enthält.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Yomba-Bonus:&lt;/b&gt; ein weiterer Fünferpasch, in einer anderen Zeile eingetragen, während
+deine Yomba-Zeile mehr als 0 enthält, bringt der Yomba-Zeile 100 dazu (die Zeile, in die du ihn
+einträgst, muss dafür etwas bringen).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Der Doppler:&lt;/b&gt; einmal pro Spiel drückst du vor dem Eintragen &lt;b&gt;DOPPELN&lt;/b&gt; (oder D;
+dann steht dort „Scharf“): Die Punkte dieser Zeile werden verdoppelt, und ein Yomba-Bonus dazu
+ist 200. Drücke noch einmal, um es zurückzunehmen. Die Zelle mit dem verdoppelten Eintrag
+behält eine Markierung.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Rückgängig&lt;/h3&gt;
+&lt;p&gt;Spiel &amp;gt; Eintrag rückgängig (Strg+Z) nimmt einen Fehlklick zurück, bis der nächste Spieler
+irgendetwas tut. Der erste Wurf des nächsten Spielers bleibt derselbe. Ein Eintrag, der das
+Spiel eines Spielers beendet hat, lässt sich nicht zurücknehmen.&lt;/p&gt;
+
+&lt;h3&gt;Computergegner&lt;/h3&gt;
+&lt;p&gt;Unter Spieler &amp;gt; Zum Spielen wählen bietet die Liste jedes Platzes nach den Namen den
+Computer in drei Stufen an: &lt;b&gt;Anfänger&lt;/b&gt; spielt nach einer einfachen Faustregel,
+&lt;b&gt;Amateur&lt;/b&gt; spielt wie ein ordentlicher Spieler (meist den besten Zug, manchmal einen
+knapp dahinter), &lt;b&gt;Experte&lt;/b&gt; spielt jedes Mal den besten Zug. Auf der Tafel heißen seine
+Plätze „PC/Beg“, „PC/Cas“ und „PC/Exp“; die Tafel über dem Bild sagt, was er tut. Er spielt
+auf derselben Tafel, mit denselben Tönen; seine Spiele werden nicht aufgezeichnet, und er hat
+keine Statistik. Optionen &amp;gt; Computer-Tempo stellt die Pause zwischen seinen Schritten ein:
+Langsam, Normal, Schnell oder Sofort. Während er spielt, werden Klicks auf die Zellen, die
+Würfel und Würfeln übergangen; die Menüs funktionieren.&lt;/p&gt;
+
+&lt;h3&gt;Der Tipp&lt;/h3&gt;
+&lt;p&gt;Optionen &amp;gt; Tipp (H) zeigt über deinem Bild den besten Zug für die Würfel auf der Tafel,
+ohne etwas zu ändern: welche Würfel du noch einmal werfen (rot umrahmt, nach ihrem Platz auf
+der Tafel) und welche du behalten sollst, oder die Zeile zum Eintragen (grün umrahmt) und ob du
+vorher den Doppler scharf machen sollst; dazu die erwartete Endsumme der besten Wahl und der
+zweitbesten. Beim allerersten Mal berechnet er die Strategietabelle und sagt, wie weit er ist.
+Ein genommener Tipp wird für die Auswertung vermerkt.&lt;/p&gt;
+
+&lt;h3&gt;Die Auswertung&lt;/h3&gt;
+&lt;p&gt;Spiel &amp;gt; Letztes Spiel auswerten, am Ende eines Spiels auch als &lt;b&gt;Spiel auswerten&lt;/b&gt;
+angeboten, zeigt die Entscheidungen jedes Spielers im letzten Spiel: die Würfel, was er behielt
+oder welche Zeile er nahm, die beste Wahl dort und die erwarteten Punkte, die die Entscheidung
+gekostet hat (0 für eine beste). Je Spieler: seine Punkte, das beste Spiel (was ein neues
+Spiel bei perfektem Spiel wert ist), die verlorenen Punkte und sein Glück; ein Diagramm zeichnet
+für jeden Spieler die erwartete Endsumme nach jeder Entscheidung. Nichts davon wird in die
+Dateien der Spieler geschrieben.&lt;/p&gt;
+
+&lt;h3&gt;Die Statistik&lt;/h3&gt;
+&lt;p&gt;Wenn du ein Spiel beendest, wird es aufgezeichnet, und deine Statistik zeigt die Punkte
+dieses Spiels, deinen Schnitt davor und danach, über die letzten zehn Spiele und über die
+letzten 30 Tage, die Punktzahl, die du beim nächsten Mal brauchst, um deinen Schnitt auf die
+nächste ganze Zahl zu heben, den Rang dieses Spiels unter all deinen mit seinem Perzentil, die
+Zahl der Spiele und dein bestes und schlechtestes Spiel. Optionen &amp;gt; Statistik anzeigen zeigt
+sie jederzeit. Wer ein laufendes Spiel vorzeitig beendet (Neu oder Beenden, mit Ja beantwortet),
+zeichnet die aktuellen Punkte jedes Spielers als beendetes Spiel auf.&lt;/p&gt;
+
+&lt;h3&gt;Spieler, Bilder, Töne und Farben&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Spieler &amp;gt; In Spielerdatei aufnehmen fügt der Spielerdatei Namen hinzu; Spieler &amp;gt; Zum
+Spielen wählen setzt die Spieler des nächsten Spiels an die Tafel.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bilder:&lt;/b&gt; ein JPEG, genau wie der Spieler benannt, mit „.jpg“ (JANE.jpg für JANE), im
+Ordner des Spiels, wird bei seinem Zug und in seiner Statistik gezeigt.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Töne:&lt;/b&gt; Würfe, bemerkenswerte und missglückte Einträge, Boni und das Ende eines Spiels
+haben eigene Töne, die aus dem Ordner des Spiels gespielt werden; Töne &amp;gt; An und Aus schalten
+sie.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Farben:&lt;/b&gt; Optionen &amp;gt; Farben wählen färbt jedes Fenster in einer Farbe deiner Wahl;
+Optionen &amp;gt; Farben zurücksetzen gibt jedem seine eigene Farbe zurück.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Tasten&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;1 2 3&lt;/td&gt;&lt;td&gt;die obere Reihe der Würfel markieren, von links nach rechts&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;4 5&lt;/td&gt;&lt;td&gt;die untere Reihe der Würfel markieren, von links nach rechts&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Enter&lt;/td&gt;&lt;td&gt;Würfeln&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Auf, Ab&lt;/td&gt;&lt;td&gt;eine deiner offenen Zeilen wählen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Leertaste&lt;/td&gt;&lt;td&gt;die gewählte Zeile eintragen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;D&lt;/td&gt;&lt;td&gt;den Doppler scharf machen oder entschärfen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;H&lt;/td&gt;&lt;td&gt;Optionen &amp;gt; Tipp&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+Z&lt;/td&gt;&lt;td&gt;Spiel &amp;gt; Eintrag rückgängig&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+N&lt;/td&gt;&lt;td&gt;Spiel &amp;gt; Neu&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+Q&lt;/td&gt;&lt;td&gt;Spiel &amp;gt; Beenden&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>How to Play Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba: Spielanleitung</translation>
     </message>
     <message>
         <source>The rules of Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regeln von Yomba</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
     <name>yomba::ReviewWindow</name>
     <message>
         <source>Review of the Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswertung des letzten Spiels</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Best play</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Spiel</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Verloren</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Glück</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurf</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel</translation>
     </message>
     <message>
         <source>Decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Entscheidung</translation>
     </message>
     <message>
         <source>Best choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Wahl</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>The last game, decision by decision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das letzte Spiel, Entscheidung für Entscheidung.</translation>
     </message>
     <message>
         <source>The last game, up to where it was ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das letzte Spiel, bis dorthin, wo es beendet wurde.</translation>
     </message>
     <message>
         <source>Best play: what a new game is worth, played perfectly. Points lost (skill): the sum of what each decision cost in expected points, 0 for a best one. Luck: the score, less best play, plus the points lost%1. Dice: g green, p pink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Spiel: was ein neues Spiel bei perfektem Spiel wert ist. Verloren (Können): die Summe dessen, was jede Entscheidung an erwarteten Punkten kostete, 0 für eine beste. Glück: die Punkte, weniger bestes Spiel, plus die verlorenen Punkte%1. Würfel: g grün, p pink.</translation>
     </message>
     <message>
         <source> (for a game not played out, the expected final total where it stopped stands for the score)</source>
-        <translation type="unfinished"></translation>
+        <translation> (bei einem nicht zu Ende gespielten Spiel steht die erwartete Endsumme beim Abbruch für die Punkte)</translation>
     </message>
     <message>
         <source> (hint)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Tipp)</translation>
     </message>
     <message>
         <source>the same</source>
-        <translation type="unfinished"></translation>
+        <translation>dieselbe</translation>
     </message>
     <message>
         <source>A new game under best play</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Spiel mit bestem Zug</translation>
     </message>
     <message>
         <source>Working out the best play: the review follows in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der beste Zug wird berechnet: Die Auswertung folgt gleich.</translation>
     </message>
 </context>
 <context>
@@ -868,68 +1004,69 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
     <message>
         <source>
 Doubled score</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Verdoppelter Eintrag</translation>
     </message>
 </context>
 <context>
     <name>yomba::TAboutBox</name>
     <message>
         <source>About Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Yomba</translation>
     </message>
     <message>
         <source>Yomba, a Dice Game of Skill and Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba, Würfeln mit Können und Glück</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>yomba::TForm1</name>
     <message>
         <source>The best play cannot be worked out: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der beste Zug lässt sich nicht berechnen: </translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version: </translation>
     </message>
 </context>
 <context>
     <name>yomba::TForm2</name>
     <message>
         <source>Get player names</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler wählen</translation>
     </message>
     <message>
         <source>Get Yomba Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba-Spieler wählen</translation>
     </message>
     <message>
         <source>&amp;Okay, I&apos;m done. </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig, los geht&apos;s. </translation>
     </message>
     <message>
         <source>Player &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler &amp;%1</translation>
     </message>
     <message>
         <source>Choose the names of Yomba players from the combo boxes at the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle die Namen der Spieler aus den Listen links.</translation>
     </message>
     <message>
         <source>To drop a player from this game, hit the DELETE button while the name is highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen Spieler aus diesem Spiel zu nehmen, drücke ENTF, während sein Name markiert ist.</translation>
     </message>
     <message>
         <source>Press the button below when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücke danach die Schaltfläche unten.</translation>
     </message>
 </context>
 <context>
@@ -938,114 +1075,116 @@ Doubled score</source>
         <source>The names you added are not saved yet. Keep them?<byte value="xd"/>
 <byte value="xd"/>
 Yes saves them in the player file, as &quot;I am Done&quot; does; No leaves them unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die hinzugefügten Namen sind noch nicht gespeichert. Behalten?<byte value="xd"/>
+<byte value="xd"/>
+Ja speichert sie in der Spielerdatei, wie „Fertig“ es tut; Nein lässt sie ungespeichert.</translation>
     </message>
     <message>
         <source>Add Yomba Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba-Spieler hinzufügen</translation>
     </message>
     <message>
         <source>Enter the name to add below, and then press the &quot;Add  this player&quot; button. </source>
-        <translation type="unfinished"></translation>
+        <translation>Gib unten den neuen Namen ein und drücke dann „Spieler hinzufügen“. </translation>
     </message>
     <message>
         <source>Player Name File</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerdatei</translation>
     </message>
     <message>
         <source>&amp;Add This Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler &amp;hinzufügen</translation>
     </message>
     <message>
         <source>I am &amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig</translation>
     </message>
     <message>
         <source>This name cannot be used as a player name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Name kann nicht als Spielername dienen.</translation>
     </message>
 </context>
 <context>
     <name>yomba::TForm4</name>
     <message>
         <source>Yomba Stat Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba-Statistik</translation>
     </message>
     <message>
         <source>Yomba - Personal Stat Board for</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba - Persönliche Statistik für</translation>
     </message>
     <message>
         <source>This game score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte dieses Spiels</translation>
     </message>
     <message>
         <source>Average before this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt vor diesem Spiel</translation>
     </message>
     <message>
         <source>Average NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt JETZT</translation>
     </message>
     <message>
         <source>Average over last ten games</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt der letzten zehn Spiele</translation>
     </message>
     <message>
         <source>Average over last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt der letzten 30 Tage</translation>
     </message>
     <message>
         <source>Score needed in next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötig im nächsten Spiel</translation>
     </message>
     <message>
         <source>This game ranks #</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel auf Platz</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Spiele</translation>
     </message>
     <message>
         <source>games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen</translation>
     </message>
     <message>
         <source>Per- centile</source>
-        <translation type="unfinished"></translation>
+        <translation>Per- zentil</translation>
     </message>
     <message>
         <source>Percentile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perzentil</translation>
     </message>
     <message>
         <source>High game</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Spiel</translation>
     </message>
     <message>
         <source>Date of the high game</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum des besten Spiels</translation>
     </message>
     <message>
         <source>Low game</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechtestes Spiel</translation>
     </message>
     <message>
         <source>Date of the low game</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum des schlechtesten Spiels</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>There are no games on file for which to provide statistics. Check back after you complete a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind noch keine Spiele aufgezeichnet, für die es eine Statistik gäbe. Schau wieder vorbei, wenn du ein Spiel beendet hast.</translation>
     </message>
 </context>
 </TS>
