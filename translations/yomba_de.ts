@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Upper Total</source>
-        <translation>Summe oben</translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>3 of A Kind</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Lower Total</source>
-        <translation>Summe unten</translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Grand Total</source>
-        <translation>Endsumme</translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -761,7 +761,7 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
         <translation>
 &lt;h2&gt;Yomba: so wird gespielt&lt;/h2&gt;
 &lt;p&gt;Ein bis sechs Spieler teilen sich die Tafel, jeder mit einer eigenen Spalte; einen Platz kann
-auch der Computer spielen. Wer die höchste Endsumme hat, gewinnt; jedes Spiel eines Menschen
+auch der Computer spielen. Wer am Ende in der Zeile Gesamt am meisten hat, gewinnt; jedes Spiel eines Menschen
 zählt außerdem in seiner eigenen Statistik.&lt;/p&gt;
 
 &lt;h3&gt;Ein Zug&lt;/h3&gt;
@@ -791,7 +791,7 @@ Die Spalte des Spielers, der am Zug ist, ist umrahmt.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
 &lt;tr&gt;&lt;td&gt;Einser, Zweier, Dreier, Vierer, Fünfer, Sechser&lt;/td&gt;&lt;td&gt;die Summe der Würfel mit dieser
 Augenzahl&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Summe oben&lt;/td&gt;&lt;td&gt;Einser bis Sechser zusammengezählt&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Oben&lt;/td&gt;&lt;td&gt;Einser bis Sechser zusammengezählt&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Dreierpasch&lt;/td&gt;&lt;td&gt;die Summe aller fünf Würfel, wenn mindestens drei dieselbe Augenzahl
 zeigen&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Viererpasch&lt;/td&gt;&lt;td&gt;die Summe aller fünf Würfel, wenn mindestens vier dieselbe
@@ -805,9 +805,9 @@ Farbe haben&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Yomba&lt;/td&gt;&lt;td&gt;50 für einen Fünferpasch&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Dumper&lt;/td&gt;&lt;td&gt;die Summe aller fünf Würfel, was sie auch zeigen; dreimal eingetragen, als
 laufende Summe&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Summe unten&lt;/td&gt;&lt;td&gt;Dreierpasch bis Dumper zusammengezählt&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Unten&lt;/td&gt;&lt;td&gt;Dreierpasch bis Dumper zusammengezählt&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Bonus&lt;/td&gt;&lt;td&gt;der Bonus oben (siehe unten)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Endsumme&lt;/td&gt;&lt;td&gt;Summe oben + Summe unten + Bonus&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Gesamt&lt;/td&gt;&lt;td&gt;Oben + Unten + Bonus&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;Eine Zeile, die die Würfel nicht erfüllen, bringt 0. Eine einfarbige Straße bringt 65, ob du
 sie bei Flush oder bei Straße einträgst.&lt;/p&gt;
@@ -1085,7 +1085,7 @@ Ja speichert sie in der Spielerdatei, wie „Fertig“ es tut; Nein lässt sie u
     </message>
     <message>
         <source>Enter the name to add below, and then press the &quot;Add  this player&quot; button. </source>
-        <translation>Gib unten den neuen Namen ein und drücke dann „Spieler hinzufügen“. </translation>
+        <translation>Gib unten den neuen Namen ein und drücke dann „Hinzufügen“. </translation>
     </message>
     <message>
         <source>Player Name File</source>
@@ -1093,7 +1093,7 @@ Ja speichert sie in der Spielerdatei, wie „Fertig“ es tut; Nein lässt sie u
     </message>
     <message>
         <source>&amp;Add This Player</source>
-        <translation>Spieler &amp;hinzufügen</translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>I am &amp;Done</source>
