@@ -1,7 +1,10 @@
 #include "launch.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "aboutbox.h"
 #include "addplayers.h"
@@ -33,6 +36,28 @@ void setApplicationIdentity()
     // which the desktop entry names as its StartupWMClass.
     QGuiApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+}
+
+bool loadTranslations(const QLocale& locale)
+{
+    static QTranslator game;
+    static QTranslator qt;
+    QCoreApplication::removeTranslator(&game);
+    QCoreApplication::removeTranslator(&qt);
+    for (const QString& name : locale.uiLanguages()) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English || language.language() == QLocale::C)
+            return false;
+        if (game.load(language, QStringLiteral("yomba"), QStringLiteral("_"),
+                      QStringLiteral(":/i18n"))) {
+            QCoreApplication::installTranslator(&game);
+            if (qt.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                QCoreApplication::installTranslator(&qt);
+            return true;
+        }
+    }
+    return false;
 }
 
 Windows::Windows(GameState& gs)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <memory>
@@ -27,6 +28,12 @@ inline constexpr char kApplicationTitle[] = "Yomba, A Dice Game of Skill and Luc
 // bars and docks show them under the game's own entry and icon. Called before any window.
 void setApplicationIdentity();
 inline constexpr char kDesktopFileName[] = "io.github.yomba.Yomba";
+
+// The game's catalogue and Qt's own (standard buttons) for the first of the locale's languages
+// that is English or has a catalogue, installed on the application in place of any loaded
+// before; English, the source, needs none. True when a catalogue of the game was loaded.
+// Called before any window is made.
+bool loadTranslations(const QLocale& locale);
 
 // The five windows, created once in the launch order (the board first, shown at once, so it
 // stands behind every dialog that follows) and wired to each other. They live until the end.

@@ -13,6 +13,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     setApplicationIdentity();
+    loadTranslations(QLocale::system());
     installFontSubstitutes();
 
     int result = 1;

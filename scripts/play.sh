@@ -3,7 +3,8 @@
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-bash "$top/scripts/setup.sh"
+# The Qt translation tools compile the catalogues; Qt's own catalogues translate its buttons.
+bash "$top/scripts/setup.sh" qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$top/build" --target yomba yomba_sounds
 

@@ -6,9 +6,12 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # pulseaudio: a null output device for the sound tests; the rest: the game under an X server
 # of its own, read through the accessibility bus; openbox and x11-utils: the windows under a real
-# window manager; appstream and desktop-file-utils: the menu entry and AppStream file validated.
+# window manager; appstream and desktop-file-utils: the menu entry and AppStream file validated;
+# the Qt translation tools compile the catalogues, and Qt's own catalogues translate its
+# standard buttons.
 bash "$top/scripts/setup.sh" pulseaudio xvfb xauth xdotool dbus at-spi2-core python3-pyatspi \
-  openbox x11-utils appstream desktop-file-utils
+  openbox x11-utils appstream desktop-file-utils qt6-tools-dev qt6-l10n-tools \
+  qt6-translations-l10n
 
 build="$top/build-test"
 sanitize=OFF

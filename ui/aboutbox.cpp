@@ -18,7 +18,7 @@ namespace yomba {
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TAboutBox"));
-    setWindowTitle(QStringLiteral("About Yomba"));
+    setWindowTitle(tr("About Yomba"));
     setWindowFlags(kDialogFrame | Qt::WindowSystemMenuHint);
     setFixedSize(512, 291);
     setFont(pixelFont("MS Sans Serif", 11));
@@ -41,7 +41,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     m_programIcon->setGeometry(8, 8, 121, 137);
     m_programIcon->setScaledContents(true);
 
-    m_productName = new QLabel(QStringLiteral("Yomba, a Dice Game of Skill and Luck"), m_panel1);
+    m_productName = new QLabel(tr("Yomba, a Dice Game of Skill and Luck"), m_panel1);
     m_productName->setObjectName(QStringLiteral("ProductName"));
     m_productName->setGeometry(152, 16, 257, 81);
     m_productName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -51,13 +51,13 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     blue.setColor(QPalette::WindowText, Qt::blue);
     m_productName->setPalette(blue);
 
-    m_version = new QLabel(QStringLiteral("Version"), m_panel1);
+    m_version = new QLabel(tr("Version"), m_panel1);
     m_version->setObjectName(QStringLiteral("Version"));
     m_version->move(200, 104);
     m_version->setFont(pixelFont("MS Sans Serif", 16, true));
     m_version->adjustSize();
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     m_okButton->setGeometry(215, 252, 75, 25);
     m_okButton->setDefault(true);

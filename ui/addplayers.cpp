@@ -18,20 +18,21 @@
 
 namespace yomba {
 
-const char* const TForm3::kKeepNamesQuestion =
+const char* const TForm3::kKeepNamesQuestion = QT_TRANSLATE_NOOP(
+    "yomba::TForm3",
     "The names you added are not saved yet. Keep them?\r\n\r\n"
-    "Yes saves them in the player file, as \"I am Done\" does; No leaves them unsaved.";
+    "Yes saves them in the player file, as \"I am Done\" does; No leaves them unsaved.");
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent, kDialogFrame)
 {
-    setWindowTitle(QStringLiteral("Add Yomba Player Names"));
+    setWindowTitle(tr("Add Yomba Player Names"));
     setFixedSize(436, 279);
     move(598, 101);
     keepOnScreen(this);
     setFont(pixelFont("MS Sans Serif", 10));
     setDesignColour(this, YombaWindow::TForm3);
 
-    m_label1 = new QLabel(QStringLiteral("Add Yomba Player Names"), this);
+    m_label1 = new QLabel(tr("Add Yomba Player Names"), this);
     m_label1->setObjectName(QStringLiteral("label1"));
     m_label1->setGeometry(65, 33, 300, 33);
     m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -39,16 +40,14 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent, kDialogFrame)
     setTextColour(m_label1, QPalette::WindowText, QColor(0, 0, 255));
 
     m_label2 = new QLabel(
-        QStringLiteral(
-            "Enter the name to add below, and then press the \"Add  this player\" button. "),
-        this);
+        tr("Enter the name to add below, and then press the \"Add  this player\" button. "), this);
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setGeometry(182, 82, 163, 80);
     m_label2->setWordWrap(true);
     m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label2->setFont(pixelFont("MS Sans Serif", 16));
 
-    m_label3 = new QLabel(QStringLiteral("Player Name File"), this);
+    m_label3 = new QLabel(tr("Player Name File"), this);
     m_label3->setObjectName(QStringLiteral("Label3"));
     m_label3->setGeometry(59, 98, 79, 13);
     m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -67,13 +66,13 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent, kDialogFrame)
     m_edit1->setGeometry(189, 163, 156, 21);
     m_edit1->setMaxLength(std::numeric_limits<int>::max());
 
-    m_btnAddPlayerName = new QPushButton(QStringLiteral("&Add This Player"), this);
+    m_btnAddPlayerName = new QPushButton(tr("&Add This Player"), this);
     m_btnAddPlayerName->setObjectName(QStringLiteral("btnAddPlayerName"));
     m_btnAddPlayerName->setGeometry(202, 195, 117, 20);
     m_btnAddPlayerName->setFont(pixelFont("MS Sans Serif", 15));
     m_btnAddPlayerName->setDefault(true);
 
-    m_btnDone = new QPushButton(QStringLiteral("I am &Done"), this);
+    m_btnDone = new QPushButton(tr("I am &Done"), this);
     m_btnDone->setObjectName(QStringLiteral("btnDone"));
     m_btnDone->setGeometry(202, 234, 117, 20);
     m_btnDone->setFont(pixelFont("MS Sans Serif", 15));
@@ -116,7 +115,7 @@ void TForm3::btnAddPlayerNameClick()
     QString why;
     if (!isSafePlayerName(name, &why)) {
         if (why.isEmpty())
-            why = QStringLiteral("This name cannot be used as a player name.");
+            why = tr("This name cannot be used as a player name.");
         showPlainMessage(this, why);
         m_edit1->setFocus(Qt::OtherFocusReason);
         return;
@@ -158,8 +157,7 @@ void TForm3::reject()
 {
     if (m_listBox1->count() > m_onFile) {
         QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                        QString::fromLatin1(kKeepNamesQuestion), QMessageBox::Yes | QMessageBox::No,
-                        this);
+                        tr(kKeepNamesQuestion), QMessageBox::Yes | QMessageBox::No, this);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         if (box.exec() == QMessageBox::Yes) {

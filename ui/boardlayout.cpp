@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,33 +40,56 @@ struct RowLayout {
     const char* tooltip;
 };
 
-const char kNoEntry[] = "You CAN'T go here";
+const char kNoEntry[] = QT_TRANSLATE_NOOP("BoardLayout", "You CAN'T go here");
 
 const RowLayout kRowLayouts[kRows + 1] = {
     {},
-    {78, "lblOnes", 67, 80, "Ones", 0, false, false, "ONES"},
-    {98, "lblTwos", 67, 98, "Twos", 0, false, false, "TWOS"},
-    {117, "lblThrees", 61, 117, "Threes", 0, false, false, "THREES"},
-    {137, "lblFours", 68, 137, "Fours", 0, false, false, "FOURS"},
-    {156, "lblFives", 69, 156, "Fives", 0, false, false, "FIVES"},
-    {176, "lblSixes", 69, 176, "Sixes", 0, false, false, "SIXES"},
-    {195, "lblUpper", 37, 195, "Upper Total", 12, true, false, kNoEntry},
-    {215, "lbl3ofaKind", 46, 215, "3 of A Kind", 0, false, false, "Three of a Kind"},
-    {234, "lbl4ofaKind", 46, 234, "4 of A Kind", 0, false, false, "Four of a Kind"},
-    {254, "lblDFullHouse", 44, 254, "Full House", 0, false, false, "Full House"},
-    {273, "lblFlush", 69, 273, "Flush", 0, false, true, "Flush"},
-    {293, "lblStraight", 61, 293, "Straight", 0, false, false, "Straight"},
-    {312, "lblYomba", 67, 312, "Yomba", 0, false, false, "YOMBA"},
-    {332, "lblDumper", 57, 332, "Dumper", 0, false, false, "Dumper"},
-    {351, "lblLower", 39, 351, "Lower Total", 12, true, false, kNoEntry},
-    {371, "lblBonus", 65, 371, "Bonus", 0, false, false, kNoEntry},
-    {390, "lblGrandTot", 28, 390, "Grand Total", 15, true, false, kNoEntry},
+    {78, "lblOnes", 67, 80, QT_TRANSLATE_NOOP("BoardLayout", "Ones"), 0, false, false,
+     QT_TRANSLATE_NOOP("BoardLayout", "ONES")},
+    {98, "lblTwos", 67, 98, QT_TRANSLATE_NOOP("BoardLayout", "Twos"), 0, false, false,
+     QT_TRANSLATE_NOOP("BoardLayout", "TWOS")},
+    {117, "lblThrees", 61, 117, QT_TRANSLATE_NOOP("BoardLayout", "Threes"), 0, false, false,
+     QT_TRANSLATE_NOOP("BoardLayout", "THREES")},
+    {137, "lblFours", 68, 137, QT_TRANSLATE_NOOP("BoardLayout", "Fours"), 0, false, false,
+     QT_TRANSLATE_NOOP("BoardLayout", "FOURS")},
+    {156, "lblFives", 69, 156, QT_TRANSLATE_NOOP("BoardLayout", "Fives"), 0, false, false,
+     QT_TRANSLATE_NOOP("BoardLayout", "FIVES")},
+    {176, "lblSixes", 69, 176, QT_TRANSLATE_NOOP("BoardLayout", "Sixes"), 0, false, false,
+     QT_TRANSLATE_NOOP("BoardLayout", "SIXES")},
+    {195, "lblUpper", 37, 195, QT_TRANSLATE_NOOP("BoardLayout", "Upper Total"), 12, true, false,
+     kNoEntry},
+    {215, "lbl3ofaKind", 46, 215, QT_TRANSLATE_NOOP("BoardLayout", "3 of A Kind"), 0, false, false,
+     QT_TRANSLATE_NOOP("BoardLayout", "Three of a Kind")},
+    {234, "lbl4ofaKind", 46, 234, QT_TRANSLATE_NOOP("BoardLayout", "4 of A Kind"), 0, false, false,
+     QT_TRANSLATE_NOOP("BoardLayout", "Four of a Kind")},
+    {254, "lblDFullHouse", 44, 254, QT_TRANSLATE_NOOP("BoardLayout", "Full House"), 0, false, false,
+     QT_TRANSLATE_NOOP("BoardLayout", "Full House")},
+    {273, "lblFlush", 69, 273, QT_TRANSLATE_NOOP("BoardLayout", "Flush"), 0, false, true,
+     QT_TRANSLATE_NOOP("BoardLayout", "Flush")},
+    {293, "lblStraight", 61, 293, QT_TRANSLATE_NOOP("BoardLayout", "Straight"), 0, false, false,
+     QT_TRANSLATE_NOOP("BoardLayout", "Straight")},
+    {312, "lblYomba", 67, 312, QT_TRANSLATE_NOOP("BoardLayout", "Yomba"), 0, false, false,
+     QT_TRANSLATE_NOOP("BoardLayout", "YOMBA")},
+    {332, "lblDumper", 57, 332, QT_TRANSLATE_NOOP("BoardLayout", "Dumper"), 0, false, false,
+     QT_TRANSLATE_NOOP("BoardLayout", "Dumper")},
+    {351, "lblLower", 39, 351, QT_TRANSLATE_NOOP("BoardLayout", "Lower Total"), 12, true, false,
+     kNoEntry},
+    {371, "lblBonus", 65, 371, QT_TRANSLATE_NOOP("BoardLayout", "Bonus"), 0, false, false,
+     kNoEntry},
+    {390, "lblGrandTot", 28, 390, QT_TRANSLATE_NOOP("BoardLayout", "Grand Total"), 15, true, false,
+     kNoEntry},
 };
+
+// A text of the board in the player's language (the English source when none is loaded).
+QString boardText(const char* source)
+{
+    return QCoreApplication::translate("BoardLayout", source);
+}
 
 // An autosized label of the window's default font unless a font is given.
 QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, const char* caption)
 {
-    auto* label = new QLabel(latin1(caption), parent);
+    auto* label = new QLabel(boardText(caption), parent);
     label->setObjectName(latin1(name));
     label->move(x, y);
     label->adjustSize();
@@ -131,7 +155,7 @@ ScoreCell* makeScoreCell(QWidget* client, int seat, int row)
     auto* cell = new ScoreCell(client);
     cell->setObjectName(QStringLiteral("P%1").arg(seat) + latin1(rowSuffix(row)));
     cell->setGeometry(111 + kColumnStep * (seat - 1), rowLayout.cellY, 32, 17);
-    cell->setDesignTooltip(latin1(rowLayout.tooltip));
+    cell->setDesignTooltip(boardText(rowLayout.tooltip));
     if (!isCategory(row))
         cell->setFocusPolicy(Qt::NoFocus); // Tab passes over the totals
     return cell;
@@ -177,7 +201,7 @@ QLabel* makePanel(QWidget* client, const char* name, const QString& accessibleNa
 
 QString boardRowCaption(int row)
 {
-    return row >= 1 && row <= kRows ? latin1(kRowLayouts[row].caption) : QString();
+    return row >= 1 && row <= kRows ? boardText(kRowLayouts[row].caption) : QString();
 }
 
 void BoardLayout::buildMenu(QMainWindow* window, ComputerSeats& computers)
@@ -189,58 +213,64 @@ void BoardLayout::buildMenu(QMainWindow* window, ComputerSeats& computers)
         setTextColour(bar, role, QApplication::palette().color(role));
 
     auto addMenu = [bar](const char* name, const char* caption) {
-        QMenu* menu = bar->addMenu(latin1(caption));
+        QMenu* menu = bar->addMenu(boardText(caption));
         menu->setObjectName(latin1(name));
         return menu;
     };
     auto addItem = [](QMenu* menu, const char* name, const char* caption) {
-        QAction* action = menu->addAction(latin1(caption));
+        QAction* action = menu->addAction(boardText(caption));
         action->setObjectName(latin1(name));
         return action;
     };
 
-    Game1 = addMenu("Game1", "&Game");
-    New1 = addItem(Game1, "New1", "&New");
-    UndoScore = addItem(Game1, "UndoScore", "&Undo Score");
+    Game1 = addMenu("Game1", QT_TRANSLATE_NOOP("BoardLayout", "&Game"));
+    New1 = addItem(Game1, "New1", QT_TRANSLATE_NOOP("BoardLayout", "&New"));
+    UndoScore = addItem(Game1, "UndoScore", QT_TRANSLATE_NOOP("BoardLayout", "&Undo Score"));
     UndoScore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     UndoScore->setEnabled(false);
-    ReviewLastGame = addItem(Game1, "ReviewLastGame", "&Review Last Game");
+    ReviewLastGame =
+        addItem(Game1, "ReviewLastGame", QT_TRANSLATE_NOOP("BoardLayout", "&Review Last Game"));
     ReviewLastGame->setEnabled(false);
-    Exit1 = addItem(Game1, "Exit1", "E&xit");
+    Exit1 = addItem(Game1, "Exit1", QT_TRANSLATE_NOOP("BoardLayout", "E&xit"));
     // The desktop's usual keys; spelt out, as not every platform theme defines Quit.
     New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    Players1 = addMenu("Players1", "&Players");
-    AddaPlayer1 = addItem(Players1, "AddaPlayer1", "&Add to PlayerFile");
-    PickforPlay1 = addItem(Players1, "PickforPlay1", "&Pick for Play");
+    Players1 = addMenu("Players1", QT_TRANSLATE_NOOP("BoardLayout", "&Players"));
+    AddaPlayer1 =
+        addItem(Players1, "AddaPlayer1", QT_TRANSLATE_NOOP("BoardLayout", "&Add to PlayerFile"));
+    PickforPlay1 =
+        addItem(Players1, "PickforPlay1", QT_TRANSLATE_NOOP("BoardLayout", "&Pick for Play"));
 
-    Sounds1 = addMenu("Sounds1", "&Sounds");
-    SoundOn = addItem(Sounds1, "SoundOn", "O&n");
-    SoundOff = addItem(Sounds1, "SoundOff", "O&ff");
+    Sounds1 = addMenu("Sounds1", QT_TRANSLATE_NOOP("BoardLayout", "&Sounds"));
+    SoundOn = addItem(Sounds1, "SoundOn", QT_TRANSLATE_NOOP("BoardLayout", "O&n"));
+    SoundOff = addItem(Sounds1, "SoundOff", QT_TRANSLATE_NOOP("BoardLayout", "O&ff"));
     SoundOn->setCheckable(true);
     SoundOn->setChecked(true);
     SoundOff->setCheckable(true);
 
-    Options = addMenu("Options", "&Options");
-    SColor = addItem(Options, "SColor", "Set &Colors");
-    RColor = addItem(Options, "RColor", "&Restore Colors");
-    DisplayStatBoard = addItem(Options, "DisplayStatBoard", "&Display Stat Board");
-    ShowPreview = addItem(Options, "ShowPreview", "Show Score &Preview");
+    Options = addMenu("Options", QT_TRANSLATE_NOOP("BoardLayout", "&Options"));
+    SColor = addItem(Options, "SColor", QT_TRANSLATE_NOOP("BoardLayout", "Set &Colors"));
+    RColor = addItem(Options, "RColor", QT_TRANSLATE_NOOP("BoardLayout", "&Restore Colors"));
+    DisplayStatBoard = addItem(Options, "DisplayStatBoard",
+                               QT_TRANSLATE_NOOP("BoardLayout", "&Display Stat Board"));
+    ShowPreview =
+        addItem(Options, "ShowPreview", QT_TRANSLATE_NOOP("BoardLayout", "Show Score &Preview"));
     ShowPreview->setCheckable(true);
     ShowPreview->setChecked(true);
-    Hint = addItem(Options, "Hint", "&Hint");
+    Hint = addItem(Options, "Hint", QT_TRANSLATE_NOOP("BoardLayout", "&Hint"));
     // Shown in the menu; the board's key handler takes H itself, as the focus lies in a text
     // field that would swallow the shortcut.
     Hint->setShortcut(QKeySequence(Qt::Key_H));
     Hint->setShortcutContext(Qt::WidgetShortcut);
     Hint->setEnabled(false);
 
-    ComputerSpeedMenu = Options->addMenu(QStringLiteral("Computer &Speed"));
+    ComputerSpeedMenu =
+        Options->addMenu(boardText(QT_TRANSLATE_NOOP("BoardLayout", "Computer &Speed")));
     ComputerSpeedMenu->setObjectName(QStringLiteral("ComputerSpeed"));
     auto* speeds = new QActionGroup(window);
     auto addSpeed = [&](const char* name, const char* caption, ComputerSpeed speed) {
-        QAction* action = ComputerSpeedMenu->addAction(latin1(caption));
+        QAction* action = ComputerSpeedMenu->addAction(boardText(caption));
         action->setObjectName(latin1(name));
         action->setCheckable(true);
         action->setChecked(speed == computers.speed());
@@ -249,26 +279,30 @@ void BoardLayout::buildMenu(QMainWindow* window, ComputerSeats& computers)
                          [&computers, speed] { computers.setSpeed(speed); });
         return action;
     };
-    SpeedSlow = addSpeed("SpeedSlow", "&Slow", ComputerSpeed::Slow);
-    SpeedNormal = addSpeed("SpeedNormal", "&Normal", ComputerSpeed::Normal);
-    SpeedFast = addSpeed("SpeedFast", "&Fast", ComputerSpeed::Fast);
-    SpeedInstant = addSpeed("SpeedInstant", "&Instant", ComputerSpeed::Instant);
+    SpeedSlow =
+        addSpeed("SpeedSlow", QT_TRANSLATE_NOOP("BoardLayout", "&Slow"), ComputerSpeed::Slow);
+    SpeedNormal =
+        addSpeed("SpeedNormal", QT_TRANSLATE_NOOP("BoardLayout", "&Normal"), ComputerSpeed::Normal);
+    SpeedFast =
+        addSpeed("SpeedFast", QT_TRANSLATE_NOOP("BoardLayout", "&Fast"), ComputerSpeed::Fast);
+    SpeedInstant = addSpeed("SpeedInstant", QT_TRANSLATE_NOOP("BoardLayout", "&Instant"),
+                            ComputerSpeed::Instant);
 
     Options->addSeparator();
-    ZoomIn = addItem(Options, "ZoomIn", "&Larger Board");
+    ZoomIn = addItem(Options, "ZoomIn", QT_TRANSLATE_NOOP("BoardLayout", "&Larger Board"));
     // Ctrl+= too, for keyboards whose plus needs Shift.
     ZoomIn->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    ZoomOut = addItem(Options, "ZoomOut", "S&maller Board");
+    ZoomOut = addItem(Options, "ZoomOut", QT_TRANSLATE_NOOP("BoardLayout", "S&maller Board"));
     ZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    ZoomReset = addItem(Options, "ZoomReset", "D&esigned Size");
+    ZoomReset = addItem(Options, "ZoomReset", QT_TRANSLATE_NOOP("BoardLayout", "D&esigned Size"));
     ZoomReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
-    About = bar->addAction(QStringLiteral("&About"));
+    About = bar->addAction(boardText(QT_TRANSLATE_NOOP("BoardLayout", "&About")));
     About->setObjectName(QStringLiteral("About"));
     // The rules stand at the far end of the menu bar, beside About, as a button: the menus and
     // their keys stay as they are.
-    HowToPlay = new QAction(QStringLiteral("How to &Play"), window);
+    HowToPlay = new QAction(boardText(QT_TRANSLATE_NOOP("BoardLayout", "How to &Play")), window);
     HowToPlay->setObjectName(QStringLiteral("HowToPlay"));
     auto* rules = new QToolButton(bar);
     rules->setObjectName(QStringLiteral("HowToPlayButton"));
@@ -279,7 +313,9 @@ void BoardLayout::buildMenu(QMainWindow* window, ComputerSeats& computers)
 
 void BoardLayout::buildBoard(QWidget* client)
 {
-    Label1 = new QLabel(QStringLiteral("Yomba, A Dice Game of Skill and Luck"), client);
+    Label1 = new QLabel(
+        boardText(QT_TRANSLATE_NOOP("BoardLayout", "Yomba, A Dice Game of Skill and Luck")),
+        client);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(65, 3, 482, 27);
     Label1->setAlignment(Qt::AlignCenter);
@@ -301,22 +337,23 @@ void BoardLayout::buildBoard(QWidget* client)
             m_cells[seat][row] = makeScoreCell(client, seat, row);
     }
 
-    lblPName = makeLabel(client, "lblPName", 28, 39, "Player Name");
+    lblPName =
+        makeLabel(client, "lblPName", 28, 39, QT_TRANSLATE_NOOP("BoardLayout", "Player Name"));
     lblPName->setFont(pixelFont("MS Sans Serif", 12, true));
     lblPName->adjustSize();
-    lblPAvg = makeLabel(client, "lblPAvg", 42, 59, "Player Avg");
+    lblPAvg = makeLabel(client, "lblPAvg", 42, 59, QT_TRANSLATE_NOOP("BoardLayout", "Player Avg"));
 
     for (int die = 1; die <= kDice; ++die)
         m_dieImage[die] = makeDieImage(client, die);
 
-    btnRollDice = new ClickButton(QStringLiteral("Roll Dice"), client);
+    btnRollDice = new ClickButton(boardText(QT_TRANSLATE_NOOP("BoardLayout", "Roll Dice")), client);
     btnRollDice->setObjectName(QStringLiteral("btnRollDice"));
     btnRollDice->setGeometry(432, 130, 145, 27);
     btnRollDice->setFont(pixelFont("MS Sans Serif", 13));
     btnRollDice->setDefault(true);
     btnRollDice->hide();
 
-    btnDoubler = new ClickButton(QStringLiteral("DOUBLE"), client);
+    btnDoubler = new ClickButton(boardText(QT_TRANSLATE_NOOP("BoardLayout", "DOUBLE")), client);
     btnDoubler->setObjectName(QStringLiteral("btnDoubler"));
     btnDoubler->setGeometry(478, 167, 60, 34);
     btnDoubler->setFont(pixelFont("Arial", 12, true));
@@ -329,38 +366,45 @@ void BoardLayout::buildBoard(QWidget* client)
 
     // The hint lies over the player's picture until the position changes; the computer's
     // panel lies there during its turns.
-    lblHint = makePanel(client, "lblHint", QStringLiteral("Hint"), QColor(0xff, 0xfb, 0xe6));
+    lblHint = makePanel(client, "lblHint", boardText(QT_TRANSLATE_NOOP("BoardLayout", "Hint")),
+                        QColor(0xff, 0xfb, 0xe6));
     lblHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHint->setMargin(6);
-    lblComputer = makePanel(client, "lblComputer", QStringLiteral("Computer player"),
+    lblComputer = makePanel(client, "lblComputer",
+                            boardText(QT_TRANSLATE_NOOP("BoardLayout", "Computer player")),
                             QColor(0xe8, 0xf0, 0xff));
     lblComputer->setAlignment(Qt::AlignCenter);
     lblComputer->setMargin(8);
     // At Game Over, over the top of the last player's picture.
-    lblWinner = makePanel(client, "lblWinner", QStringLiteral("Winner"), QColor(0xff, 0xf0, 0xc8));
+    lblWinner =
+        makePanel(client, "lblWinner", boardText(QT_TRANSLATE_NOOP("BoardLayout", "Winner")),
+                  QColor(0xff, 0xf0, 0xc8));
     lblWinner->setTextFormat(Qt::PlainText);
     lblWinner->setAlignment(Qt::AlignCenter);
     lblWinner->setMargin(6);
     lblWinner->setFont(pixelFont("MS Sans Serif", 13, true));
 
     // Offered where the doubler stood once a game has ended.
-    btnReview = new ClickButton(QStringLiteral("&Review this game"), client);
+    btnReview =
+        new ClickButton(boardText(QT_TRANSLATE_NOOP("BoardLayout", "&Review this game")), client);
     btnReview->setObjectName(QStringLiteral("btnReview"));
     btnReview->setGeometry(432, 170, 145, 27);
     btnReview->setFont(pixelFont("MS Sans Serif", 12));
     btnReview->hide();
 
-    lblCurrPl = new QLabel(QStringLiteral("Current Player:"), client);
+    lblCurrPl = new QLabel(boardText(QT_TRANSLATE_NOOP("BoardLayout", "Current Player:")), client);
     lblCurrPl->setObjectName(QStringLiteral("lblCurrPl"));
     lblCurrPl->setGeometry(427, 423, 166, 23);
     lblCurrPl->setAlignment(Qt::AlignCenter);
     lblCurrPl->setFont(pixelFont("Comic Strip MN", 19, true));
     lblCurrPl->hide();
 
-    lblCP = makeLabel(client, "lblCP", 347, 428, "Current Player:");
+    lblCP =
+        makeLabel(client, "lblCP", 347, 428, QT_TRANSLATE_NOOP("BoardLayout", "Current Player:"));
     lblCP->hide();
 
-    txtDumpersLeft = new QLabel(QStringLiteral("Dumpers Left"), client);
+    txtDumpersLeft =
+        new QLabel(boardText(QT_TRANSLATE_NOOP("BoardLayout", "Dumpers Left")), client);
     txtDumpersLeft->setObjectName(QStringLiteral("txtDumpersLeft"));
     txtDumpersLeft->setGeometry(64, 425, 79, 16);
     txtDumpersLeft->setFont(pixelFont("MS Sans Serif", 13));

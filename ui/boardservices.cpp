@@ -1,5 +1,6 @@
 #include "boardservices.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMessageBox>
 #include <QWidget>
@@ -8,6 +9,7 @@
 
 #include "boardlayout.h"
 #include "computerseats.h"
+#include "enginetext.h"
 #include "history.h"
 #include "sound.h"
 #include "statboard.h"
@@ -83,9 +85,11 @@ void BoardServices::showStatBoard(int seat, StatBoardMode mode)
 {
     if (m_computers.levelAt(seat)) {
         if (mode == StatBoardMode::DuringGame)
-            showPlainMessage(m_window, QStringLiteral("%1 is played by the computer: its games are "
+            showPlainMessage(
+                m_window, QCoreApplication::translate("BoardServices",
+                                                      "%1 is played by the computer: its games are "
                                                       "not recorded and it has no stat board.")
-                                           .arg(QString::fromLatin1(m_gs.playerNames[seat])));
+                              .arg(QString::fromLatin1(m_gs.playerNames[seat])));
         return;
     }
     if (m_form4)
@@ -95,8 +99,8 @@ void BoardServices::showStatBoard(int seat, StatBoardMode mode)
 
 bool BoardServices::askQuitConfirmation(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString::fromLatin1(text),
-                    QMessageBox::Yes | QMessageBox::No, m_window);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("BoardServices", "Confirm"),
+                    engineText(text), QMessageBox::Yes | QMessageBox::No, m_window);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -104,7 +108,7 @@ bool BoardServices::askQuitConfirmation(const std::string& text)
 
 void BoardServices::showMessage(const std::string& text)
 {
-    showPlainMessage(m_window, QString::fromLatin1(text));
+    showPlainMessage(m_window, engineText(text));
 }
 
 } // namespace yomba

@@ -25,6 +25,7 @@
 #include "colours.h"
 #include "computerpanel.h"
 #include "computerseats.h"
+#include "enginetext.h"
 #include "hintpanel.h"
 #include "history.h"
 #include "howtoplay.h"
@@ -368,7 +369,7 @@ void TForm1::showPlayerPicture(const std::string& name)
 void TForm1::setDumpersLeft(bool visible, const std::string& text)
 {
     if (visible) {
-        txtDumpersLeft->setText(QString::fromLatin1(text));
+        txtDumpersLeft->setText(engineText(text));
         fitDumpersLabel();
     }
     txtDumpersLeft->setVisible(visible);
@@ -381,13 +382,13 @@ void TForm1::setDoublerVisible(bool visible)
 
 void TForm1::setDoublerCaption(const std::string& caption)
 {
-    btnDoubler->setText(QString::fromLatin1(caption));
+    btnDoubler->setText(engineText(caption));
 }
 
 void TForm1::showRollButton(bool enabled, const std::string& caption)
 {
     btnRollDice->setEnabled(enabled);
-    btnRollDice->setText(QString::fromLatin1(caption));
+    btnRollDice->setText(engineText(caption));
 }
 
 void TForm1::showDie(int die, int face, int colour)
@@ -511,7 +512,7 @@ void TForm1::strategyFailed(const QString& reason)
 {
     m_hint->tableFailed();
     m_reviewLaunch->tableFailed();
-    showPlainMessage(this, QStringLiteral("The best play cannot be worked out: ") + reason);
+    showPlainMessage(this, tr("The best play cannot be worked out: ") + reason);
 }
 
 void TForm1::personActed()
@@ -687,7 +688,7 @@ void TForm1::AboutClick()
 {
     if (!m_about)
         return;
-    m_about->setVersionText(QStringLiteral("Version: ") + m_version.FileVersion);
+    m_about->setVersionText(tr("Version: ") + m_version.FileVersion);
     if (m_about->isVisible()) {
         m_about->raise();
         m_about->activateWindow();

@@ -1,6 +1,7 @@
 #include "cardannotations.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -114,31 +115,44 @@ void CardAnnotations::refresh()
 
 void CardAnnotations::updateAccessibleNames()
 {
-    static const char* const faceWords[7] = {"", "one", "two", "three", "four", "five", "six"};
+    static const char* const faceWords[7] = {"",
+                                             QT_TRANSLATE_NOOP("CardAnnotations", "one"),
+                                             QT_TRANSLATE_NOOP("CardAnnotations", "two"),
+                                             QT_TRANSLATE_NOOP("CardAnnotations", "three"),
+                                             QT_TRANSLATE_NOOP("CardAnnotations", "four"),
+                                             QT_TRANSLATE_NOOP("CardAnnotations", "five"),
+                                             QT_TRANSLATE_NOOP("CardAnnotations", "six")};
     const int current = m_gs.currentPlayer;
     const auto preview = scorePreview(m_gs);
     const bool previewShown = m_w.showPreview->isChecked();
     for (int seat = 1; seat <= kSeats; ++seat) {
         QString player = QString::fromLatin1(m_gs.playerNames[seat]);
         if (player.isEmpty())
-            player = QStringLiteral("Seat %1").arg(seat);
+            player = QCoreApplication::translate("CardAnnotations", "Seat %1").arg(seat);
         for (int row = 1; row <= kRows; ++row) {
             ScoreCell* c = m_w.cells[seat][row];
             QString name =
                 player + QStringLiteral(", ") + boardRowCaption(row) + QStringLiteral(": ");
-            name += c->text().isEmpty() ? QStringLiteral("open") : c->text();
+            name += c->text().isEmpty() ? QCoreApplication::translate("CardAnnotations", "open")
+                                        : c->text();
             if (seat == current && previewShown && preview[row].shown) {
                 const RowScore& s = preview[row].score;
-                name += c->text().isEmpty()
-                            ? QStringLiteral(", %1 if scored now").arg(s.points)
-                            : QStringLiteral(", %1 more if scored now").arg(s.points);
+                name +=
+                    c->text().isEmpty()
+                        ? QCoreApplication::translate("CardAnnotations", ", %1 if scored now")
+                              .arg(s.points)
+                        : QCoreApplication::translate("CardAnnotations", ", %1 more if scored now")
+                              .arg(s.points);
                 if (s.yombaBonus > 0)
-                    name += QStringLiteral(", with a Yomba bonus of %1").arg(s.yombaBonus);
+                    name +=
+                        QCoreApplication::translate("CardAnnotations", ", with a Yomba bonus of %1")
+                            .arg(s.yombaBonus);
             }
             if (c->isDoubled())
-                name += QStringLiteral(", doubled");
+                name += QCoreApplication::translate("CardAnnotations", ", doubled");
             if (c->hasComputerMark())
-                name += QStringLiteral(", the computer's last score");
+                name +=
+                    QCoreApplication::translate("CardAnnotations", ", the computer's last score");
             c->setAccessibleName(name);
         }
     }
@@ -146,24 +160,29 @@ void CardAnnotations::updateAccessibleNames()
         const int face = m_gs.dice[die];
         if (face < 1 || face > 6)
             continue;
-        QString name =
-            QStringLiteral("Die %1: %2, %3")
-                .arg(die)
-                .arg(latin1(faceWords[face]),
-                     m_gs.dieColours[die] == 1 ? QStringLiteral("green") : QStringLiteral("pink"));
+        QString name = QCoreApplication::translate("CardAnnotations", "Die %1: %2, %3")
+                           .arg(die)
+                           .arg(QCoreApplication::translate("CardAnnotations", faceWords[face]),
+                                m_gs.dieColours[die] == 1
+                                    ? QCoreApplication::translate("CardAnnotations", "green")
+                                    : QCoreApplication::translate("CardAnnotations", "pink"));
         if (!dieShown(m_gs, die))
-            name += QStringLiteral(", to be rolled");
+            name += QCoreApplication::translate("CardAnnotations", ", to be rolled");
         m_w.dice[die]->setAccessibleName(name);
     }
     const int rollsLeft = m_gs.rollEnabled ? 3 - m_gs.rollsUsed : 0;
     m_w.rollButton->setAccessibleDescription(
-        rollsLeft > 0 ? QStringLiteral("%1 rolls left").arg(rollsLeft)
-                      : QStringLiteral("No rolls left: score a row on the board"));
-    m_w.doubler->setAccessibleDescription(m_gs.doublerPending
-                                              ? QStringLiteral("Armed: the next score is doubled")
-                                              : QStringLiteral("Doubles the next score, once"));
-    m_w.currentPlayer->setAccessibleName(QStringLiteral("Current player: ") +
-                                         m_w.currentPlayer->text());
+        rollsLeft > 0
+            ? QCoreApplication::translate("CardAnnotations", "%n rolls left", nullptr, rollsLeft)
+            : QCoreApplication::translate("CardAnnotations",
+                                          "No rolls left: score a row on the board"));
+    m_w.doubler->setAccessibleDescription(
+        m_gs.doublerPending
+            ? QCoreApplication::translate("CardAnnotations", "Armed: the next score is doubled")
+            : QCoreApplication::translate("CardAnnotations", "Doubles the next score, once"));
+    m_w.currentPlayer->setAccessibleName(
+        QCoreApplication::translate("CardAnnotations", "Current player: ") +
+        m_w.currentPlayer->text());
 }
 
 } // namespace yomba

@@ -1,5 +1,6 @@
 #include "choicetext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "rules.h"
@@ -44,22 +45,25 @@ QString thrownDice(const strategy::Choice& keep)
     if (places.isEmpty())
         return QString();
     if (places.size() == 1)
-        return QStringLiteral("die ") + places.front();
+        return QCoreApplication::translate("ChoiceText", "die ") + places.front();
     const QString last = places.takeLast();
-    return QStringLiteral("dice %1 and %2").arg(places.join(QStringLiteral(", ")), last);
+    return QCoreApplication::translate("ChoiceText", "dice %1 and %2")
+        .arg(places.join(QStringLiteral(", ")), last);
 }
 
 QString choiceText(const Dice& dice, const strategy::Choice& choice, Wording wording)
 {
     if (choice.kind == strategy::Choice::Kind::Score) {
         const QString row = rowName(strategy::boardRowOf(choice));
-        return choice.doubled ? row + QStringLiteral(", doubled") : row;
+        return choice.doubled ? row + QCoreApplication::translate("ChoiceText", ", doubled") : row;
     }
     const QString kept = keptFaces(dice, choice);
     const bool done = wording == Wording::Done;
     if (kept.isEmpty())
-        return done ? QStringLiteral("rolled all five") : QStringLiteral("roll all five");
-    return (done ? QStringLiteral("rolled %1, kept %2") : QStringLiteral("roll %1 again, keep %2"))
+        return done ? QCoreApplication::translate("ChoiceText", "rolled all five")
+                    : QCoreApplication::translate("ChoiceText", "roll all five");
+    return (done ? QCoreApplication::translate("ChoiceText", "rolled %1, kept %2")
+                 : QCoreApplication::translate("ChoiceText", "roll %1 again, keep %2"))
         .arg(thrownDice(choice), kept);
 }
 
@@ -68,21 +72,24 @@ QString hintAdvice(const Dice& dice, const strategy::Choice& best, bool doublerA
     if (best.kind == strategy::Choice::Kind::Keep) {
         const QString kept = keptFaces(dice, best);
         if (kept.isEmpty())
-            return QStringLiteral("Roll all five dice again.");
-        return QStringLiteral("Roll %1 again, keep %2.").arg(thrownDice(best), kept);
+            return QCoreApplication::translate("ChoiceText", "Roll all five dice again.");
+        return QCoreApplication::translate("ChoiceText", "Roll %1 again, keep %2.")
+            .arg(thrownDice(best), kept);
     }
     const QString name = rowName(strategy::boardRowOf(best));
     QString score;
     if (best.doubled && !doublerArmed)
-        score = QStringLiteral("arm the doubler, then score %1.").arg(name);
+        score =
+            QCoreApplication::translate("ChoiceText", "arm the doubler, then score %1.").arg(name);
     else if (!best.doubled && doublerArmed)
-        score = QStringLiteral("disarm the doubler, then score %1.").arg(name);
+        score = QCoreApplication::translate("ChoiceText", "disarm the doubler, then score %1.")
+                    .arg(name);
     else if (best.doubled)
-        score = QStringLiteral("score %1, doubled.").arg(name);
+        score = QCoreApplication::translate("ChoiceText", "score %1, doubled.").arg(name);
     else
-        score = QStringLiteral("score %1.").arg(name);
+        score = QCoreApplication::translate("ChoiceText", "score %1.").arg(name);
     if (rollsLeft > 0)
-        return QStringLiteral("Stand: ") + score;
+        return QCoreApplication::translate("ChoiceText", "Stand: ") + score;
     score[0] = score[0].toUpper();
     return score;
 }

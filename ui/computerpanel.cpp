@@ -1,5 +1,6 @@
 #include "computerpanel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "computerseats.h"
@@ -22,15 +23,17 @@ void ComputerPanel::show()
     }
     QString how;
     if (*level == strategy::ComputerLevel::Beginner)
-        how = QStringLiteral("It plays by a rule of thumb.");
+        how = QCoreApplication::translate("ComputerPanel", "It plays by a rule of thumb.");
     else if (m_computers.playsByRuleOfThumb(seat))
-        how = QStringLiteral("It plays by a rule of thumb until the best play is worked out "
-                             "(%1 %).")
+        how = QCoreApplication::translate(
+                  "ComputerPanel", "It plays by a rule of thumb until the best play is worked out "
+                                   "(%1 %).")
                   .arg(int(m_strategyProgress * 100));
     else if (*level == strategy::ComputerLevel::Expert)
-        how = QStringLiteral("It plays the best play every time.");
+        how = QCoreApplication::translate("ComputerPanel", "It plays the best play every time.");
     else
-        how = QStringLiteral("It plays the best play most of the time, a near one otherwise.");
+        how = QCoreApplication::translate(
+            "ComputerPanel", "It plays the best play most of the time, a near one otherwise.");
     // What it set out to do in this turn, step by step, under its level.
     const QStringList steps = m_computers.turnLog();
     QString told;

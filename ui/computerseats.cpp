@@ -1,6 +1,7 @@
 #include "computerseats.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <cmath>
 #include <stdexcept>
@@ -30,7 +31,12 @@ std::optional<ComputerLevel> computerLevelOfSeat(const std::string& seatName)
 
 QString computerEntry(ComputerLevel level)
 {
-    return QStringLiteral("Computer (%1)").arg(QLatin1String(strategy::levelName(level)));
+    // The levels' names, for the catalogues.
+    [[maybe_unused]] static const char* const names[] = {
+        QT_TRANSLATE_NOOP("ComputerSeats", "Beginner"),
+        QT_TRANSLATE_NOOP("ComputerSeats", "Casual"), QT_TRANSLATE_NOOP("ComputerSeats", "Expert")};
+    return QCoreApplication::translate("ComputerSeats", "Computer (%1)")
+        .arg(QCoreApplication::translate("ComputerSeats", strategy::levelName(level)));
 }
 
 namespace {
@@ -38,12 +44,26 @@ namespace {
 // The rows as the board's labels name them.
 QString boardRowName(int row)
 {
-    static const char* const names[kRows + 1] = {
-        "",           "Ones",  "Twos",     "Threes",      "Fours",
-        "Fives",      "Sixes", "",         "3 of A Kind", "4 of A Kind",
-        "Full House", "Flush", "Straight", "Yomba",       "Dumper",
-        "",           "",      ""};
-    return row >= 1 && row <= kRows ? QString::fromLatin1(names[row]) : QString();
+    static const char* const names[kRows + 1] = {"",
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Ones"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Twos"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Threes"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Fours"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Fives"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Sixes"),
+                                                 "",
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "3 of A Kind"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "4 of A Kind"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Full House"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Flush"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Straight"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Yomba"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Dumper"),
+                                                 "",
+                                                 "",
+                                                 ""};
+    return row >= 1 && row <= kRows ? QCoreApplication::translate("BoardLayout", names[row])
+                                    : QString();
 }
 
 } // namespace
@@ -71,22 +91,26 @@ QString planText(const GameState& gs, const std::vector<ComputerStep>& steps)
                     kept << QString::number(gs.dice[die]);
             }
             if (kept.isEmpty())
-                return QStringLiteral("Rolls all five dice again.");
-            return QStringLiteral("Keeps %1, rolls %2 %3 again.")
-                .arg(kept.join(QLatin1Char(' ')))
-                .arg(rolled)
-                .arg(rolled == 1 ? QStringLiteral("die") : QStringLiteral("dice"));
+                return QCoreApplication::translate("ComputerSeats", "Rolls all five dice again.");
+            return (rolled == 1 ? QCoreApplication::translate("ComputerSeats",
+                                                              "Keeps %1, rolls 1 die again.")
+                                : QCoreApplication::translate("ComputerSeats",
+                                                              "Keeps %1, rolls %n dice again.",
+                                                              nullptr, rolled))
+                .arg(kept.join(QLatin1Char(' ')));
         }
         case ComputerStep::Kind::Score: {
             const bool doubled = gs.doublerPending != doublerToggled;
             const int seat = gs.currentPlayer;
             const RowScore score = scoreFor(s.row, diceOf(gs), yombaRowOf(gs, seat), doubled);
-            QString text = QStringLiteral("Scores %1").arg(boardRowName(s.row));
+            QString text =
+                QCoreApplication::translate("ComputerSeats", "Scores %1").arg(boardRowName(s.row));
             if (doubled)
-                text += QStringLiteral(", doubled");
-            text += QStringLiteral(": %1").arg(score.points);
+                text += QCoreApplication::translate("ComputerSeats", ", doubled");
+            text += QCoreApplication::translate("ComputerSeats", ": %1").arg(score.points);
             if (score.yombaBonus > 0)
-                text += QStringLiteral(", and a Yomba bonus of %1").arg(score.yombaBonus);
+                text += QCoreApplication::translate("ComputerSeats", ", and a Yomba bonus of %1")
+                            .arg(score.yombaBonus);
             return text + QLatin1Char('.');
         }
         }

@@ -1,6 +1,7 @@
 #include "hintpanel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "advisor.h"
@@ -41,7 +42,7 @@ void HintPanel::ask()
         return;
     }
     m_hintWanted = true;
-    showText(QStringLiteral("Working out the best play…"));
+    showText(QCoreApplication::translate("HintPanel", "Working out the best play…"));
     m_hintKey.clear(); // the note stays until the hint replaces it
     m_advisor.requestStrategy();
 }
@@ -59,7 +60,7 @@ void HintPanel::show()
     const std::optional<yomba::Hint> hint = m_advisor.hint();
     clear();
     if (!hint) {
-        showText(QStringLiteral("There is no hint for this position."));
+        showText(QCoreApplication::translate("HintPanel", "There is no hint for this position."));
         return;
     }
     const Dice& dice = hint->position.dice;
@@ -71,15 +72,15 @@ void HintPanel::show()
     } else {
         m_cells[hint->seat][strategy::boardRowOf(best)]->setHinted(true);
     }
-    QString expected =
-        QStringLiteral("Expected final total: %1").arg(best.expectedTotal, 0, 'f', 1);
+    QString expected = QCoreApplication::translate("HintPanel", "Expected final total: %1")
+                           .arg(best.expectedTotal, 0, 'f', 1);
     QString next;
     if (hint->nextBest) {
-        next = QStringLiteral("Next best: %1 (%2)")
+        next = QCoreApplication::translate("HintPanel", "Next best: %1 (%2)")
                    .arg(choiceText(dice, *hint->nextBest, Wording::Advice))
                    .arg(hint->nextBest->expectedTotal, 0, 'f', 1);
     }
-    showText(QStringLiteral("<b>Hint</b><br>%1<br><br>%2<br>%3")
+    showText(QCoreApplication::translate("HintPanel", "<b>Hint</b><br>%1<br><br>%2<br>%3")
                  .arg(advice.toHtmlEscaped(), expected.toHtmlEscaped(), next.toHtmlEscaped()));
     m_label->setAccessibleDescription(advice + QLatin1Char(' ') + expected + QStringLiteral(". ") +
                                       next);
@@ -110,7 +111,8 @@ void HintPanel::clearIfMoved()
 void HintPanel::tableProgress(double fraction)
 {
     if (m_hintWanted)
-        showText(QStringLiteral("Working out the best play: %1 %…").arg(int(fraction * 100)));
+        showText(QCoreApplication::translate("HintPanel", "Working out the best play: %1 %…")
+                     .arg(int(fraction * 100)));
 }
 
 void HintPanel::tableReady()

@@ -10,7 +10,7 @@ namespace yomba {
 
 QString HowToPlayWindow::rulesText()
 {
-    return QStringLiteral(R"(
+    return tr(R"(
 <h2>Yomba: how to play</h2>
 <p>One to six players share the board, each with a column of his own; a seat can also be
 played by the computer. The player with the highest Grand Total wins; every game of a person
@@ -143,13 +143,13 @@ Options &gt; Restore Colors gives each its own colour back.</li>
 HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
 {
     setObjectName(QStringLiteral("HowToPlayWindow"));
-    setWindowTitle(QStringLiteral("How to Play Yomba"));
+    setWindowTitle(tr("How to Play Yomba"));
     resize(560, 640);
     auto* text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("Rules"));
     text->setHtml(rulesText());
-    text->setAccessibleName(QStringLiteral("The rules of Yomba"));
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    text->setAccessibleName(tr("The rules of Yomba"));
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::hide);

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -120,7 +121,9 @@ void fitShownEntry(QComboBox* combo, const QFont& designed)
 // The chosen players in seat order, as they are seated, without their own pictures.
 QString missingPicturesText(const SeatChoice& chosen)
 {
-    QString text = QStringLiteral("The following pictures could not be located:") + kCrLf;
+    QString text = QCoreApplication::translate("PlayerSelection",
+                                               "The following pictures could not be located:") +
+                   kCrLf;
     int missing = 0;
     for (const std::string& stored : chosen) {
         const QString name = nameOf(stored);
@@ -132,8 +135,10 @@ QString missingPicturesText(const SeatChoice& chosen)
     }
     if (missing == 0)
         return QString();
-    return text + QStringLiteral("Simply copy a jpeg picture to the current directory, and name") +
-           QStringLiteral(" it the same as the player, like JANE.jpg.");
+    return text + QCoreApplication::translate(
+                      "PlayerSelection",
+                      "Simply copy a jpeg picture to the current directory, and name"
+                      " it the same as the player, like JANE.jpg.");
 }
 
 // Pictures that are there but cannot be shown, each with the reason.
@@ -151,8 +156,9 @@ QString unusablePicturesText(const SeatChoice& chosen)
     }
     if (lines.isEmpty())
         return QString();
-    return QStringLiteral("These pictures are there but cannot be shown:") + kCrLf +
-           lines.join(kCrLf);
+    return QCoreApplication::translate("PlayerSelection",
+                                       "These pictures are there but cannot be shown:") +
+           kCrLf + lines.join(kCrLf);
 }
 
 // Chosen names that cannot be file names: said now, not only when a game fails to be recorded.
@@ -162,7 +168,8 @@ QString unsafeNamesText(const SeatChoice& chosen)
     for (const std::string& stored : chosen) {
         const QString name = nameOf(stored);
         QString why;
-        const QString line = QStringLiteral("Player \"%1\": ").arg(name);
+        const QString line =
+            QCoreApplication::translate("PlayerSelection", "Player \"%1\": ").arg(name);
         if (!name.isEmpty() && !isComputer(stored) && !isSafePlayerName(name, &why) &&
             !lines.contains(line + why))
             lines << line + why;
@@ -170,8 +177,10 @@ QString unsafeNamesText(const SeatChoice& chosen)
     if (lines.isEmpty())
         return QString();
     return lines.join(kCrLf) + kCrLf +
-           QStringLiteral("Games of such a player cannot be recorded, and no picture is shown for "
-                          "the player.");
+           QCoreApplication::translate(
+               "PlayerSelection",
+               "Games of such a player cannot be recorded, and no picture is shown for "
+               "the player.");
 }
 
 bool lessIgnoringCase(const QString& a, const QString& b)
@@ -225,14 +234,14 @@ void mergeSorted(QComboBox* combo, const QStringList& names)
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent, kDialogFrame)
 {
-    setWindowTitle(QStringLiteral("Get player names"));
+    setWindowTitle(tr("Get player names"));
     setFixedSize(393, 279);
     move(440, 60);
     keepOnScreen(this);
     setFont(pixelFont("MS Sans Serif", 10));
     setDesignColour(this, YombaWindow::TForm2);
 
-    auto* label1 = new QLabel(QStringLiteral("Get Yomba Player Names"), this);
+    auto* label1 = new QLabel(tr("Get Yomba Player Names"), this);
     label1->setObjectName(QStringLiteral("label1"));
     label1->setGeometry(72, 13, 299, 33);
     label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -241,7 +250,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, kDialogFrame)
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     label1->setPalette(blue);
 
-    m_btnExit = new QPushButton(QStringLiteral("&Okay, I'm done. "), this);
+    m_btnExit = new QPushButton(tr("&Okay, I'm done. "), this);
     m_btnExit->setObjectName(QStringLiteral("btnExit"));
     m_btnExit->setGeometry(133, 228, 183, 20);
 
@@ -270,7 +279,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, kDialogFrame)
         combo->view()->installEventFilter(this);
         m_combo[k] = combo;
 
-        auto* label = new QLabel(QStringLiteral("Player &%1").arg(k), this);
+        auto* label = new QLabel(tr("Player &%1").arg(k), this);
         label->setObjectName(QString::fromLatin1(seatLabels[k]));
         label->setGeometry(39, top + 2, 65, 19);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -287,14 +296,14 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, kDialogFrame)
     };
     static const Note notes[] = {
         {"Label8", QRect(240, 64, 137, 49),
-         "Choose the names of Yomba players from the combo boxes at the left."},
+         QT_TR_NOOP("Choose the names of Yomba players from the combo boxes at the left.")},
         {"Label10", QRect(240, 112, 137, 57),
-         "To drop a player from this game, hit the DELETE button while the name is "
-         "highlighted."},
-        {"Label9", QRect(240, 176, 137, 41), "Press the button below when done."},
+         QT_TR_NOOP("To drop a player from this game, hit the DELETE button while the name is "
+                    "highlighted.")},
+        {"Label9", QRect(240, 176, 137, 41), QT_TR_NOOP("Press the button below when done.")},
     };
     for (const Note& n : notes) {
-        auto* label = new QLabel(QString::fromLatin1(n.text), this);
+        auto* label = new QLabel(tr(n.text), this);
         label->setObjectName(QString::fromLatin1(n.name));
         label->setGeometry(n.rect);
         label->setWordWrap(true);

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -30,13 +31,14 @@ public:
         static const Qt::PenStyle styles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                               Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
         auto* chart = new QChart;
-        chart->setTitle(QStringLiteral("Expected final total after each decision; rings: best "
-                                       "play where a decision cost points"));
+        chart->setTitle(QCoreApplication::translate(
+            "ReviewChart", "Expected final total after each decision; rings: best "
+                           "play where a decision cost points"));
         auto* x = new QValueAxis;
-        x->setTitleText(QStringLiteral("Turn"));
+        x->setTitleText(QCoreApplication::translate("ReviewChart", "Turn"));
         x->setLabelFormat(QStringLiteral("%d"));
         auto* y = new QValueAxis;
-        y->setTitleText(QStringLiteral("Expected final total"));
+        y->setTitleText(QCoreApplication::translate("ReviewChart", "Expected final total"));
         y->setLabelFormat(QStringLiteral("%d"));
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
@@ -67,7 +69,8 @@ public:
             attach(line);
 
             auto* rings = new QScatterSeries;
-            rings->setName(players[i].name + QStringLiteral(": best play"));
+            rings->setName(players[i].name +
+                           QCoreApplication::translate("ReviewChart", ": best play"));
             rings->setMarkerShape(QScatterSeries::MarkerShapeCircle);
             rings->setMarkerSize(9);
             rings->setColor(Qt::transparent);

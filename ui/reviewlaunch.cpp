@@ -1,5 +1,7 @@
 #include "reviewlaunch.h"
 
+#include <QCoreApplication>
+
 #include "advisor.h"
 #include "reviewwindow.h"
 #include "widgets.h"
@@ -26,7 +28,8 @@ void ReviewLaunch::open()
     m_reviewWanted = false;
     const std::optional<strategy::GameReview> review = m_advisor.reviewLastGame();
     if (!review) {
-        showPlainMessage(m_board, QStringLiteral("The last game cannot be reviewed."));
+        showPlainMessage(m_board, QCoreApplication::translate("ReviewLaunch",
+                                                              "The last game cannot be reviewed."));
         return;
     }
     m_review->showReview(*review, m_advisor.lastGameFinished());

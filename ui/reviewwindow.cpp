@@ -75,7 +75,7 @@ QList<QPointF> turnPoints(const std::vector<strategy::DecisionReview>& decisions
 ReviewWindow::ReviewWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
 {
     setObjectName(QStringLiteral("ReviewWindow"));
-    setWindowTitle(QStringLiteral("Review of the Last Game"));
+    setWindowTitle(tr("Review of the Last Game"));
     // Room for the tables and a chart whose titles read whole, within the screen.
     QSize size(940, 900);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -86,10 +86,9 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
     m_heading->setObjectName(QStringLiteral("Heading"));
     m_heading->setWordWrap(true);
 
-    m_summary =
-        makeTable(this, "Summary",
-                  {QStringLiteral("Player"), QStringLiteral("Score"), QStringLiteral("Best play"),
-                   QStringLiteral("Points lost"), QStringLiteral("Luck"), QStringLiteral("Hints")});
+    m_summary = makeTable(
+        this, "Summary",
+        {tr("Player"), tr("Score"), tr("Best play"), tr("Points lost"), tr("Luck"), tr("Hints")});
     m_summary->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_summary->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
@@ -97,11 +96,9 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
     m_meaning->setObjectName(QStringLiteral("Meaning"));
     m_meaning->setWordWrap(true);
 
-    m_decisions =
-        makeTable(this, "Decisions",
-                  {QStringLiteral("Player"), QStringLiteral("Turn"), QStringLiteral("Roll"),
-                   QStringLiteral("Dice"), QStringLiteral("Decision"),
-                   QStringLiteral("Best choice"), QStringLiteral("Cost")});
+    m_decisions = makeTable(this, "Decisions",
+                            {tr("Player"), tr("Turn"), tr("Roll"), tr("Dice"), tr("Decision"),
+                             tr("Best choice"), tr("Cost")});
     // Sized to the contents once filled: a header that follows every item's change would measure
     // the whole table again for each of them.
     m_decisions->horizontalHeader()->setStretchLastSection(true);
@@ -117,7 +114,7 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
 
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
@@ -133,16 +130,15 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
 
 void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
 {
-    m_heading->setText(finished ? QStringLiteral("The last game, decision by decision.")
-                                : QStringLiteral("The last game, up to where it was ended."));
-    m_meaning->setText(
-        QStringLiteral("Best play: what a new game is worth, played perfectly. Points lost "
-                       "(skill): the sum of what each decision cost in expected points, 0 for a "
-                       "best one. Luck: the score, less best play, plus the points lost%1. "
-                       "Dice: g green, p pink.")
-            .arg(finished ? QString()
-                          : QStringLiteral(" (for a game not played out, the expected final "
-                                           "total where it stopped stands for the score)")));
+    m_heading->setText(finished ? tr("The last game, decision by decision.")
+                                : tr("The last game, up to where it was ended."));
+    m_meaning->setText(tr("Best play: what a new game is worth, played perfectly. Points lost "
+                          "(skill): the sum of what each decision cost in expected points, 0 for a "
+                          "best one. Luck: the score, less best play, plus the points lost%1. "
+                          "Dice: g green, p pink.")
+                           .arg(finished ? QString()
+                                         : tr(" (for a game not played out, the expected final "
+                                              "total where it stopped stands for the score)")));
 
     m_summary->setRowCount(int(review.players.size()));
     int rows = 0;
@@ -173,11 +169,10 @@ void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
             m_decisions->setItem(r, 2,
                                  item(QString::number(3 - dr.decision.position.rollsLeft), true));
             m_decisions->setItem(r, 3, item(diceText(dice)));
+            m_decisions->setItem(r, 4, item(dr.decision.hinted ? done + tr(" (hint)") : done));
             m_decisions->setItem(
-                r, 4, item(dr.decision.hinted ? done + QStringLiteral(" (hint)") : done));
-            m_decisions->setItem(r, 5,
-                                 item(dr.cost > 0 ? choiceText(dice, dr.best, Wording::Advice)
-                                                  : QStringLiteral("the same")));
+                r, 5,
+                item(dr.cost > 0 ? choiceText(dice, dr.best, Wording::Advice) : tr("the same")));
             m_decisions->setItem(r, 6, item(points(dr.cost), true));
             if (dr.cost > 0)
                 line.bestWhereLost << best[qsizetype(d)];
@@ -197,7 +192,7 @@ void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
     m_chart = nullptr;
     if (m_maker && !review.players.empty()) {
         m_chart = m_maker->makeChart(lines, review.players.front().freshExpectation,
-                                     QStringLiteral("A new game under best play"), this);
+                                     tr("A new game under best play"), this);
         m_chart->setObjectName(QStringLiteral("Chart"));
         m_chart->setMinimumHeight(250);
         m_chartBox->addWidget(m_chart);
@@ -209,8 +204,7 @@ void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
 
 void ReviewWindow::showWaiting()
 {
-    m_heading->setText(
-        QStringLiteral("Working out the best play: the review follows in a moment."));
+    m_heading->setText(tr("Working out the best play: the review follows in a moment."));
     m_meaning->clear();
     m_summary->setRowCount(0);
     m_decisions->setRowCount(0);

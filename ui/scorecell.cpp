@@ -63,7 +63,7 @@ void ScoreCell::setDoubled(bool doubled)
     if (doubled == m_doubled)
         return;
     m_doubled = doubled;
-    setToolTip(doubled ? m_designTooltip + QStringLiteral("\nDoubled score") : m_designTooltip);
+    setToolTip(doubled ? m_designTooltip + tr("\nDoubled score") : m_designTooltip);
     update();
 }
 
@@ -94,7 +94,7 @@ void ScoreCell::setComputerMark(bool marked)
 void ScoreCell::setDesignTooltip(const QString& tooltip)
 {
     m_designTooltip = tooltip;
-    setToolTip(m_doubled ? tooltip + QStringLiteral("\nDoubled score") : tooltip);
+    setToolTip(m_doubled ? tooltip + tr("\nDoubled score") : tooltip);
 }
 
 CellTextLayout layoutTextAndPreview(const QRect& inner, const QFont& font, const QString& text,

@@ -61,7 +61,7 @@ constexpr int kClientHeight = 417 - 2 * 4 - 19;
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent, kDialogFrame)
 {
-    setWindowTitle(QStringLiteral("Yomba Stat Board"));
+    setWindowTitle(tr("Yomba Stat Board"));
     setFixedSize(kClientWidth, kClientHeight);
     move(745, 60);
     keepOnScreen(this);
@@ -87,7 +87,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, kDialogFrame)
     };
     // Right-aligned, so that it ends just before its field.
     auto fieldLabel = [&](const char* name, const char* text, const QRect& rect) {
-        QLabel* l = label(name, QString::fromLatin1(text), rect);
+        QLabel* l = label(name, tr(text), rect);
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
         fitFontToBox(l);
         return l;
@@ -96,15 +96,14 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, kDialogFrame)
     auto field = [&](const char* name, const QRect& rect, const char* spoken) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
-        e->setAccessibleName(QString::fromLatin1(spoken));
+        e->setAccessibleName(tr(spoken));
         e->setFont(fieldFont);
         e->setGeometry(rect);
         e->setReadOnly(true);
         return e;
     };
 
-    QLabel* label1 =
-        label("Label1", QStringLiteral("Yomba - Personal Stat Board for"), QRect(59, 7, 338, 33));
+    QLabel* label1 = label("Label1", tr("Yomba - Personal Stat Board for"), QRect(59, 7, 338, 33));
     label1->setFont(pixelFont("NewZurica", 25));
     label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_titleToFit = label1;
@@ -122,40 +121,42 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, kDialogFrame)
     m_imPlayer->setAlignment(Qt::AlignCenter);
     m_imPlayer->hide();
 
-    m_label12 = fieldLabel("Label12", "This game score", QRect(82, 78, 101, 16));
-    m_edThisGame = field("edThisGame", QRect(189, 72, 67, 24), "This game score");
-    fieldLabel("Label2", "Average before this game", QRect(28, 104, 155, 16));
-    m_edAvgBGm = field("edAvgBGm", QRect(189, 98, 67, 24), "Average before this game");
-    m_label3 = fieldLabel("Label3", "Average NOW", QRect(95, 130, 88, 16));
-    m_edAvgAfGm = field("edAvgAfGm", QRect(189, 124, 67, 24), "Average NOW");
-    fieldLabel("Label5", "Average over last ten games", QRect(11, 156, 172, 16));
-    m_edAvgOverLastTen =
-        field("edAvgOverLastTen", QRect(189, 150, 67, 24), "Average over last ten games");
-    fieldLabel("Label6", "Average over last 30 days", QRect(27, 182, 156, 16));
-    m_edAvgThisMo = field("edAvgThisMo", QRect(189, 176, 67, 24), "Average over last 30 days");
-    fieldLabel("Label4", "Score needed in next game", QRect(19, 208, 164, 16));
-    m_edScoreNeeded = field("edScoreNeeded", QRect(189, 202, 67, 24), "Score needed in next game");
-    m_label8 = fieldLabel("Label8", "This game ranks #", QRect(15, 236, 110, 16));
-    m_edTGRank = field("edTGRank", QRect(131, 232, 59, 24), "This game ranks #");
-    m_label7 = fieldLabel("Label7", "of", QRect(198, 236, 11, 16));
-    m_edGmsPld = field("edGmsPld", QRect(215, 232, 59, 24), "Games played");
-    QLabel* label9 = label("Label9", QStringLiteral("games played"), QRect(282, 226, 47, 39));
+    m_label12 = fieldLabel("Label12", QT_TR_NOOP("This game score"), QRect(82, 78, 101, 16));
+    m_edThisGame = field("edThisGame", QRect(189, 72, 67, 24), QT_TR_NOOP("This game score"));
+    fieldLabel("Label2", QT_TR_NOOP("Average before this game"), QRect(28, 104, 155, 16));
+    m_edAvgBGm = field("edAvgBGm", QRect(189, 98, 67, 24), QT_TR_NOOP("Average before this game"));
+    m_label3 = fieldLabel("Label3", QT_TR_NOOP("Average NOW"), QRect(95, 130, 88, 16));
+    m_edAvgAfGm = field("edAvgAfGm", QRect(189, 124, 67, 24), QT_TR_NOOP("Average NOW"));
+    fieldLabel("Label5", QT_TR_NOOP("Average over last ten games"), QRect(11, 156, 172, 16));
+    m_edAvgOverLastTen = field("edAvgOverLastTen", QRect(189, 150, 67, 24),
+                               QT_TR_NOOP("Average over last ten games"));
+    fieldLabel("Label6", QT_TR_NOOP("Average over last 30 days"), QRect(27, 182, 156, 16));
+    m_edAvgThisMo =
+        field("edAvgThisMo", QRect(189, 176, 67, 24), QT_TR_NOOP("Average over last 30 days"));
+    fieldLabel("Label4", QT_TR_NOOP("Score needed in next game"), QRect(19, 208, 164, 16));
+    m_edScoreNeeded =
+        field("edScoreNeeded", QRect(189, 202, 67, 24), QT_TR_NOOP("Score needed in next game"));
+    m_label8 = fieldLabel("Label8", QT_TR_NOOP("This game ranks #"), QRect(15, 236, 110, 16));
+    m_edTGRank = field("edTGRank", QRect(131, 232, 59, 24), QT_TR_NOOP("This game ranks #"));
+    m_label7 = fieldLabel("Label7", QT_TR_NOOP("of"), QRect(198, 236, 11, 16));
+    m_edGmsPld = field("edGmsPld", QRect(215, 232, 59, 24), QT_TR_NOOP("Games played"));
+    QLabel* label9 = label("Label9", tr("games played"), QRect(282, 226, 47, 39));
     label9->setWordWrap(true);
     fitFontToBox(label9);
-    m_label13 = label("Label13", QStringLiteral("Per- centile"), QRect(344, 226, 39, 32));
+    m_label13 = label("Label13", tr("Per- centile"), QRect(344, 226, 39, 32));
     m_label13->setWordWrap(true);
     m_label13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     fitFontToBox(m_label13);
-    m_edPctile = field("edPctile", QRect(387, 232, 46, 28), "Percentile");
+    m_edPctile = field("edPctile", QRect(387, 232, 46, 28), QT_TR_NOOP("Percentile"));
     m_edPctile->setFont(pixelFont("MS Sans Serif", 16, true));
-    fieldLabel("Label10", "High game", QRect(123, 267, 66, 16));
-    m_edHighGm = field("edHighGm", QRect(195, 267, 59, 24), "High game");
-    m_edHighDt = field("edHighDt", QRect(260, 267, 85, 24), "Date of the high game");
-    fieldLabel("Label11", "Low game", QRect(127, 293, 62, 16));
-    m_edLowGm = field("edLowGm", QRect(195, 293, 59, 24), "Low game");
-    m_edLowDt = field("edLowDt", QRect(260, 293, 85, 24), "Date of the low game");
+    fieldLabel("Label10", QT_TR_NOOP("High game"), QRect(123, 267, 66, 16));
+    m_edHighGm = field("edHighGm", QRect(195, 267, 59, 24), QT_TR_NOOP("High game"));
+    m_edHighDt = field("edHighDt", QRect(260, 267, 85, 24), QT_TR_NOOP("Date of the high game"));
+    fieldLabel("Label11", QT_TR_NOOP("Low game"), QRect(127, 293, 62, 16));
+    m_edLowGm = field("edLowGm", QRect(195, 293, 59, 24), QT_TR_NOOP("Low game"));
+    m_edLowDt = field("edLowDt", QRect(260, 293, 85, 24), QT_TR_NOOP("Date of the low game"));
 
-    m_button1 = new QPushButton(QStringLiteral("&OK"), this);
+    m_button1 = new QPushButton(tr("&OK"), this);
     m_button1->setObjectName(QStringLiteral("Button1"));
     m_button1->setGeometry(130, 332, 144, 33);
     m_button1->setFont(pixelFont("MS Sans Serif", 16));
@@ -252,10 +253,9 @@ void TForm4::formActivate()
                              m_edAvgOverLastTen, m_edAvgThisMo, m_edTGRank, m_edGmsPld, m_edPctile,
                              m_edHighGm, m_edHighDt, m_edLowGm, m_edLowDt})
             e->clear();
-        reportLater(!readError.isEmpty()
-                        ? readError
-                        : QStringLiteral("There are no games on file for which to provide "
-                                         "statistics. Check back after you complete a game."));
+        reportLater(!readError.isEmpty() ? readError
+                                         : tr("There are no games on file for which to provide "
+                                              "statistics. Check back after you complete a game."));
         return;
     }
 

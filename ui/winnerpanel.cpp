@@ -1,5 +1,6 @@
 #include "winnerpanel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
 
@@ -28,15 +29,18 @@ void WinnerPanel::show()
             winners << QString::fromLatin1(m_gs.playerNames[seat]);
     }
     const QString points =
-        best == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(best);
+        best == 1 ? QCoreApplication::translate("WinnerPanel", "1 point")
+                  : QCoreApplication::translate("WinnerPanel", "%n points", nullptr, best);
     QString text;
     if (seats == 1) {
-        text = QStringLiteral("%1 scores %2.").arg(winners.first(), points);
+        text = QCoreApplication::translate("WinnerPanel", "%1 scores %2.")
+                   .arg(winners.first(), points);
     } else if (winners.size() == 1) {
-        text = QStringLiteral("%1 wins with %2.").arg(winners.first(), points);
+        text = QCoreApplication::translate("WinnerPanel", "%1 wins with %2.")
+                   .arg(winners.first(), points);
     } else {
         const QString last = winners.takeLast();
-        text = QStringLiteral("A tie: %1 and %2 with %3.")
+        text = QCoreApplication::translate("WinnerPanel", "A tie: %1 and %2 with %3.")
                    .arg(winners.join(QStringLiteral(", ")), last, points);
     }
     m_label->setText(text);

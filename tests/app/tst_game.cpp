@@ -16,6 +16,7 @@
 
 #include "addplayers.h"
 #include "boardwindow.h"
+#include "enginetext.h"
 #include "fonts.h"
 #include "jpeg.h"
 #include "launch.h"
@@ -88,6 +89,7 @@ private slots:
     void closeBoxAnsweredNoThenYes();
     void afterGameOverNothingIsAsked();
     void yesAfterSeatOneFinishedRecordsItOnce();
+    void startInGerman();
 
 private:
     // Launch with this roster and these seat choices; answers the missing-pictures message.
@@ -144,6 +146,9 @@ void TestGame::init()
 void TestGame::cleanup()
 {
     m_windows.reset();
+    // Back to English, the source, for the tests that follow one that started in German.
+    QLocale::setDefault(QLocale::system());
+    loadTranslations(QLocale(QLocale::English));
     m_gs.reset();
     m_log.reset();
     m_cwd.reset();
@@ -491,6 +496,45 @@ void TestGame::yesAfterSeatOneFinishedRecordsItOnce()
 
     QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Ann.DAT")), {kGrand190}));
     QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Bob.DAT")), {" 175"}));
+}
+
+// On a German desktop the game starts in German, Qt's own buttons included; the engine's
+// captions are translated where the board shows them, with their plural forms. Without a
+// catalogue every text is the English source again.
+void TestGame::startInGerman()
+{
+    qputenv("LANG", "de_DE.UTF-8");
+    qputenv("LANGUAGE", "de");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(loadTranslations(QLocale()));
+    m_windows = std::make_unique<Windows>(*m_gs);
+    launchWith({QStringLiteral("Ann")}, {QStringLiteral("Ann")});
+    TForm1& board = m_windows->board();
+    QCOMPARE(board.Game1->title(), QStringLiteral("&Spiel"));
+    QCOMPARE(board.Options->title(), QStringLiteral("&Optionen"));
+    QCOMPARE(board.New1->text(), QStringLiteral("&Neu"));
+    QCOMPARE(board.findChild<QLabel*>(QStringLiteral("lbl3ofaKind"))->text(),
+             QStringLiteral("Dreierpasch"));
+    QCOMPARE(board.btnRollDice->text(), QStringLiteral("Würfeln - noch 2 Züge"));
+    QTest::keyClick(board.Edit1, Qt::Key_1);
+    QTest::keyClick(board.Edit1, Qt::Key_Return);
+    QCOMPARE(board.btnRollDice->text(), QStringLiteral("Würfeln - noch 1 Zug"));
+    QCOMPARE(engineText("1 dumpers left"), QStringLiteral("noch 1 Dumper"));
+    // The board's copies of the engine's messages are the engine's texts.
+    QVERIFY(engineText(kQuitQuestion).startsWith(QStringLiteral("Du kannst")));
+    QVERIFY(engineText(kPickPlayersMessage).startsWith(QStringLiteral("Wähle")));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+    // The files the game writes do not change with the language.
+    QVERIFY(QFile::exists(QStringLiteral("PlayerNm.Dat")));
+
+    m_windows.reset();
+    QVERIFY(!loadTranslations(QLocale(QLocale::English)));
+    QCOMPARE(engineText("Roll Dice - 1 turns left"), QStringLiteral("Roll Dice - 1 turns left"));
+    QCOMPARE(engineText("1 dumpers left"), QStringLiteral("1 dumpers left"));
+    QCOMPARE(engineText(kQuitQuestion), QString::fromLatin1(kQuitQuestion));
+    m_windows = std::make_unique<Windows>(*m_gs);
+    QCOMPARE(m_windows->board().Game1->title(), QStringLiteral("&Game"));
+    QCOMPARE(m_windows->board().btnRollDice->text(), QStringLiteral("Roll Dice"));
 }
 
 QTEST_MAIN(TestGame)
