@@ -6,6 +6,7 @@
 #include "aboutbox.h"
 #include "addplayers.h"
 #include "boardwindow.h"
+#include "gamesettings.h"
 #include "playerselection.h"
 #include "roster.h"
 #include "statboard.h"
@@ -33,6 +34,12 @@ void setApplicationIdentity()
     // which the desktop entry names as its StartupWMClass.
     QGuiApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+}
+
+void readCommandLine(const QStringList& arguments)
+{
+    if (arguments.mid(1).contains(QLatin1String(kNoSettingsOption)))
+        GameSettings::setOffForRun(true);
 }
 
 Windows::Windows(GameState& gs)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -27,6 +28,12 @@ inline constexpr char kApplicationTitle[] = "Yomba, A Dice Game of Skill and Luc
 // bars and docks show them under the game's own entry and icon. Called before any window.
 void setApplicationIdentity();
 inline constexpr char kDesktopFileName[] = "io.github.yomba.Yomba";
+
+// The command line's options, before any window: "--no-settings" (as YOMBA_NO_SETTINGS=1 in
+// the environment) keeps the options for the run only, reading and writing no settings file.
+// Other arguments are ignored.
+void readCommandLine(const QStringList& arguments);
+inline constexpr char kNoSettingsOption[] = "--no-settings";
 
 // The five windows, created once in the launch order (the board first, shown at once, so it
 // stands behind every dialog that follows) and wired to each other. They live until the end.

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@
 #include "colours.h"
 #include "computerpanel.h"
 #include "computerseats.h"
+#include "gamesettings.h"
 #include "hintpanel.h"
 #include "history.h"
 #include "howtoplay.h"
@@ -41,6 +43,26 @@
 
 namespace yomba {
 
+namespace {
+
+// Where the board opens when no place is remembered, or the remembered one lies off every
+// screen there is now.
+constexpr QPoint kDesignedPlace(297, 192);
+
+QPoint boardPlace(const std::optional<QPoint>& remembered)
+{
+    if (!remembered)
+        return kDesignedPlace;
+    const QRect board(*remembered, QSize(kClientWidth, kClientHeight));
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(board))
+            return *remembered;
+    }
+    return kDesignedPlace;
+}
+
+} // namespace
+
 TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
 {
     setObjectName(QStringLiteral("TForm1"));
@@ -59,7 +81,10 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
                                      [this] { btnRollDiceClick(); }, [this] { btnDoublerClick(); },
                                      [this](int seat, int row) { scoreFromBoard(seat, row); }},
                                     this);
+    m_settings = std::make_unique<GameSettings>();
+    m_computers->setSpeed(m_settings->computerSpeed());
     buildMenu(this, *m_computers);
+    ShowPreview->setChecked(m_settings->showPreview());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -71,7 +96,11 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
 
     // The window takes exactly the menu bar and the client area, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(297, 192);
+    // Size step hook, for when the board scales: setSizeStep(m_settings->sizeStep());
+    // connect(this, &TForm1::sizeStepChanged, this, &TForm1::rememberSizeStep);
+    // Where it was at the end of the last run, if that is on a screen; keepOnScreen below
+    // moves it wholly inside.
+    move(boardPlace(m_settings->boardPosition()));
 
     m_services = std::make_unique<BoardServices>(m_gs, *m_computers, this,
                                                  [this] { return SoundOn->isChecked(); });
@@ -100,7 +129,7 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
                         [this] { return m_annotations->highlightedRow(); },
                         [this](int seat, int row) { scoreFromBoard(seat, row); }});
     m_winner = std::make_unique<WinnerPanel>(m_gs, lblWinner);
-    m_reviewLaunch = std::make_unique<ReviewLaunch>(*m_advisor, this);
+    m_reviewLaunch = std::make_unique<ReviewLaunch>(*m_advisor, this, *m_settings);
     m_colours = std::make_unique<BoardColours>(this);
     m_picture = std::make_unique<PicturePanel>(imPlayer, shownPicture);
     keepOnScreen(this);
@@ -140,6 +169,12 @@ void TForm1::wire()
     connect(btnDoubler, &QPushButton::clicked, this, &TForm1::btnDoublerClick);
     connect(imPlayer, &PictureBox::clicked, this, &TForm1::imPlayerClick);
     connect(btnReview, &QPushButton::clicked, this, &TForm1::ReviewLastGameClick);
+    for (QAction* speed : {SpeedSlow, SpeedNormal, SpeedFast, SpeedInstant}) {
+        connect(speed, &QAction::triggered, this, [this] {
+            m_settings->setComputerSpeed(m_computers->speed());
+            m_settings->save();
+        });
+    }
 }
 
 QColorDialog* TForm1::colorDialog()
@@ -356,6 +391,8 @@ void TForm1::UndoScoreClick()
 
 void TForm1::ShowPreviewClick()
 {
+    m_settings->setShowPreview(ShowPreview->isChecked());
+    m_settings->save();
     refreshAnnotations();
 }
 
@@ -583,6 +620,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     m_computers->stop();
+    saveSettings();
     // The windows go at once; the closing sound then plays to its end.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
@@ -590,6 +628,19 @@ void TForm1::closeEvent(QCloseEvent* event)
     }
     playSound(Sound::Tyfpy);
     event->accept();
+}
+
+void TForm1::rememberSizeStep(int step)
+{
+    m_settings->setSizeStep(step);
+    m_settings->save();
+}
+
+void TForm1::saveSettings()
+{
+    m_settings->setBoardPosition(pos());
+    m_reviewLaunch->rememberSize();
+    m_settings->save();
 }
 
 } // namespace yomba
