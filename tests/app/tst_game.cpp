@@ -16,7 +16,9 @@
 
 #include "addplayers.h"
 #include "boardwindow.h"
+#include "configfolder.h"
 #include "fonts.h"
+#include "gamesettings.h"
 #include "jpeg.h"
 #include "launch.h"
 #include "modal.h"
@@ -88,6 +90,8 @@ private slots:
     void closeBoxAnsweredNoThenYes();
     void afterGameOverNothingIsAsked();
     void yesAfterSeatOneFinishedRecordsItOnce();
+    void noSettingsReadsAndWritesNone_data();
+    void noSettingsReadsAndWritesNone();
 
 private:
     // Launch with this roster and these seat choices; answers the missing-pictures message.
@@ -108,6 +112,8 @@ private:
 
 void TestGame::initTestCase()
 {
+    // Run by hand as under CTest: the player's own settings stay out of every test.
+    qputenv("YOMBA_NO_SETTINGS", "1");
     setApplicationIdentity();
     installFontSubstitutes();
 }
@@ -143,6 +149,7 @@ void TestGame::init()
 
 void TestGame::cleanup()
 {
+    GameSettings::setOffForRun(false);
     m_windows.reset();
     m_gs.reset();
     m_log.reset();
@@ -491,6 +498,52 @@ void TestGame::yesAfterSeatOneFinishedRecordsItOnce()
 
     QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Ann.DAT")), {kGrand190}));
     QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Bob.DAT")), {" 175"}));
+}
+
+// With --no-settings on the command line or YOMBA_NO_SETTINGS=1 the game reads no settings
+// file and writes none; with neither it does both.
+void TestGame::noSettingsReadsAndWritesNone_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("environment");
+    QTest::addColumn<bool>("off");
+
+    const QString program = QStringLiteral("yomba");
+    QTest::newRow("--no-settings")
+        << QStringList{program, QStringLiteral("--no-settings")} << QByteArray() << true;
+    QTest::newRow("YOMBA_NO_SETTINGS=1") << QStringList{program} << QByteArray("1") << true;
+    QTest::newRow("neither") << QStringList{program, QStringLiteral("--other")} << QByteArray()
+                             << false;
+    QTest::newRow("YOMBA_NO_SETTINGS=0") << QStringList{program} << QByteArray("0") << false;
+}
+
+void TestGame::noSettingsReadsAndWritesNone()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, environment);
+    QFETCH(bool, off);
+    TempConfigHome home;
+    if (!environment.isEmpty())
+        qputenv("YOMBA_NO_SETTINGS", environment);
+    const QByteArray fast("[computer]\nspeed=Fast\n");
+    QVERIFY(QDir().mkpath(home.folder()));
+    writeBytes(home.file(), fast);
+
+    readCommandLine(arguments);
+    GameState gs;
+    auto windows = std::make_unique<Windows>(gs);
+    TForm1& board = windows->board();
+    QCOMPARE(board.settings().persistent(), !off);
+    QCOMPARE(board.SpeedFast->isChecked(), !off);
+    board.SpeedSlow->trigger();
+    gs.noGameRunning = true;
+    QVERIFY(board.close());
+    windows.reset();
+
+    QCOMPARE(readBytes(home.file()) == fast, off);
+    QCOMPARE(QDir(home.folder())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("yomba.conf")});
 }
 
 QTEST_MAIN(TestGame)
