@@ -9,6 +9,7 @@
 #include "aboutbox.h"
 #include "addplayers.h"
 #include "boardwindow.h"
+#include "gamesettings.h"
 #include "playerselection.h"
 #include "roster.h"
 #include "statboard.h"
@@ -58,6 +59,12 @@ bool loadTranslations(const QLocale& locale)
         }
     }
     return false;
+}
+
+void readCommandLine(const QStringList& arguments)
+{
+    if (arguments.mid(1).contains(QLatin1String(kNoSettingsOption)))
+        GameSettings::setOffForRun(true);
 }
 
 Windows::Windows(GameState& gs)

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -34,6 +35,11 @@ inline constexpr char kDesktopFileName[] = "io.github.yomba.Yomba";
 // before; English, the source, needs none. True when a catalogue of the game was loaded.
 // Called before any window is made.
 bool loadTranslations(const QLocale& locale);
+// The command line's options, before any window: "--no-settings" (as YOMBA_NO_SETTINGS=1 in
+// the environment) keeps the options for the run only, reading and writing no settings file.
+// Other arguments are ignored.
+void readCommandLine(const QStringList& arguments);
+inline constexpr char kNoSettingsOption[] = "--no-settings";
 
 // The five windows, created once in the launch order (the board first, shown at once, so it
 // stands behind every dialog that follows) and wired to each other. They live until the end.

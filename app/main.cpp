@@ -14,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     setApplicationIdentity();
     loadTranslations(QLocale::system());
+    readCommandLine(QCoreApplication::arguments());
     installFontSubstitutes();
 
     int result = 1;
@@ -26,7 +27,7 @@ int main(int argc, char* argv[])
         }
     }
     // A sound server that holds the audio worker would keep the process alive in its
-    // clean-up; nothing is saved at exit, so end at once then.
+    // clean-up; the settings are saved when the board closes, so end at once then.
     if (!shutdownSound())
         _exit(result);
     return result;

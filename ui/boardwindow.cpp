@@ -26,6 +26,7 @@
 #include "computerpanel.h"
 #include "computerseats.h"
 #include "enginetext.h"
+#include "gamesettings.h"
 #include "hintpanel.h"
 #include "history.h"
 #include "howtoplay.h"
@@ -52,6 +53,21 @@ namespace {
 constexpr double kSizeFactors[] = {0.75, 0.875, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
 constexpr int kDesignedIndex = 2;
 constexpr int kSizeFactorCount = int(std::size(kSizeFactors));
+// Where the board opens when no place is remembered, or the remembered one lies off every
+// screen there is now.
+constexpr QPoint kDesignedPlace(297, 192);
+
+QPoint boardPlace(const std::optional<QPoint>& remembered)
+{
+    if (!remembered)
+        return kDesignedPlace;
+    const QRect board(*remembered, QSize(kClientWidth, kClientHeight));
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(board))
+            return *remembered;
+    }
+    return kDesignedPlace;
+}
 
 } // namespace
 
@@ -73,7 +89,10 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
                                      [this] { btnRollDiceClick(); }, [this] { btnDoublerClick(); },
                                      [this](int seat, int row) { scoreFromBoard(seat, row); }},
                                     this);
+    m_settings = std::make_unique<GameSettings>();
+    m_computers->setSpeed(m_settings->computerSpeed());
     buildMenu(this, *m_computers);
+    ShowPreview->setChecked(m_settings->showPreview());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -88,7 +107,9 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     client->setMinimumSize(m_scale->scaledSize(kSizeFactors[0]));
     connect(m_scale, &BoardScale::factorChanged, this, &TForm1::sizeChanged);
     resize(windowSizeFor(1));
-    move(297, 192);
+    // Where it was at the end of the last run, if that is on a screen; keepOnScreen below
+    // moves it wholly inside.
+    move(boardPlace(m_settings->boardPosition()));
 
     m_services = std::make_unique<BoardServices>(m_gs, *m_computers, this,
                                                  [this] { return SoundOn->isChecked(); });
@@ -117,11 +138,15 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
                         [this] { return m_annotations->highlightedRow(); },
                         [this](int seat, int row) { scoreFromBoard(seat, row); }});
     m_winner = std::make_unique<WinnerPanel>(m_gs, lblWinner);
-    m_reviewLaunch = std::make_unique<ReviewLaunch>(*m_advisor, this);
+    m_reviewLaunch = std::make_unique<ReviewLaunch>(*m_advisor, this, *m_settings);
     m_colours = std::make_unique<BoardColours>(this);
     m_picture = std::make_unique<PicturePanel>(imPlayer, shownPicture);
     keepOnScreen(this);
     sizeChanged();
+    // The size step of the last run, as far as this screen holds it; each change is kept.
+    if (m_settings->sizeStep() != 0)
+        setSizeStep(m_settings->sizeStep());
+    connect(this, &TForm1::sizeStepChanged, this, &TForm1::rememberSizeStep);
     connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this, &TForm1::pictureDecoded);
     refreshAnnotations();
 }
@@ -161,6 +186,12 @@ void TForm1::wire()
     connect(btnDoubler, &QPushButton::clicked, this, &TForm1::btnDoublerClick);
     connect(imPlayer, &PictureBox::clicked, this, &TForm1::imPlayerClick);
     connect(btnReview, &QPushButton::clicked, this, &TForm1::ReviewLastGameClick);
+    for (QAction* speed : {SpeedSlow, SpeedNormal, SpeedFast, SpeedInstant}) {
+        connect(speed, &QAction::triggered, this, [this] {
+            m_settings->setComputerSpeed(m_computers->speed());
+            m_settings->save();
+        });
+    }
 }
 
 QColorDialog* TForm1::colorDialog()
@@ -477,6 +508,8 @@ void TForm1::UndoScoreClick()
 
 void TForm1::ShowPreviewClick()
 {
+    m_settings->setShowPreview(ShowPreview->isChecked());
+    m_settings->save();
     refreshAnnotations();
 }
 
@@ -704,6 +737,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     m_computers->stop();
+    saveSettings();
     // The windows go at once; the closing sound then plays to its end.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
@@ -711,6 +745,21 @@ void TForm1::closeEvent(QCloseEvent* event)
     }
     playSound(Sound::Tyfpy);
     event->accept();
+}
+
+void TForm1::rememberSizeStep(int step)
+{
+    m_settings->setSizeStep(step);
+    m_settings->save();
+}
+
+void TForm1::saveSettings()
+{
+    // A maximised board keeps the place it had before it was maximised.
+    if (!isMaximized() && !isFullScreen())
+        m_settings->setBoardPosition(pos());
+    m_reviewLaunch->rememberSize();
+    m_settings->save();
 }
 
 } // namespace yomba

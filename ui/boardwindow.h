@@ -29,6 +29,7 @@ class BoardScale;
 class CardAnnotations;
 class ComputerPanel;
 class ComputerSeats;
+class GameSettings;
 class HintPanel;
 class KeyRouter;
 class PicturePanel;
@@ -141,6 +142,8 @@ public:
     ReviewWindow* reviewWindow() const;
     // The seats the computer plays.
     ComputerSeats* computerSeats() const { return m_computers; }
+    // The options remembered from run to run, read when the board is made.
+    GameSettings& settings() const { return *m_settings; }
 
     // The board's size step: 0 the designed size, each step up or down one of the sizes
     // Ctrl++ and Ctrl+- go through. Between steps (the window resized by hand, maximised)
@@ -186,6 +189,10 @@ private:
     // A person did something at his turn (a roll, a click, a key): the marks of the cells the
     // computer filled since the last person acted go.
     void personActed();
+    // The board's place and the review's size into the settings, and the settings to their file.
+    void saveSettings();
+    // A new size step of the board, remembered at once.
+    void rememberSizeStep(int step);
 
     GameState& m_gs;
     TForm2* m_form2 = nullptr;
@@ -201,6 +208,7 @@ private:
     Advisor* m_advisor = nullptr;
     ComputerSeats* m_computers = nullptr;
 
+    std::unique_ptr<GameSettings> m_settings;
     std::unique_ptr<BoardServices> m_services;
     std::unique_ptr<HintPanel> m_hint;
     std::unique_ptr<ComputerPanel> m_computerPanel;

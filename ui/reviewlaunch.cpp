@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "advisor.h"
+#include "gamesettings.h"
 #include "reviewwindow.h"
 #include "widgets.h"
 
@@ -13,7 +14,7 @@ void ReviewLaunch::ask()
     if (m_advisor.lastGame().empty())
         return;
     if (!m_review)
-        m_review = new ReviewWindow(m_board);
+        m_review = new ReviewWindow(m_board, m_settings.reviewSize().value_or(QSize()));
     if (m_advisor.strategy()) {
         open();
         return;
@@ -21,6 +22,12 @@ void ReviewLaunch::ask()
     m_reviewWanted = true;
     m_advisor.requestStrategy();
     m_review->showWaiting();
+}
+
+void ReviewLaunch::rememberSize()
+{
+    if (m_review)
+        m_settings.setReviewSize(m_review->size());
 }
 
 void ReviewLaunch::open()

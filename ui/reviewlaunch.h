@@ -5,17 +5,24 @@ class QWidget;
 namespace yomba {
 
 class Advisor;
+class GameSettings;
 class ReviewWindow;
 
 // Game > Review Last Game: opens the review of the last game, once the strategy table it is
 // judged by is there; the window waits with a note until then.
 class ReviewLaunch {
 public:
-    ReviewLaunch(Advisor& advisor, QWidget* board) : m_advisor(advisor), m_board(board) {}
+    // The window opens at the size settings remember, and rememberSize() keeps its size there.
+    ReviewLaunch(Advisor& advisor, QWidget* board, GameSettings& settings)
+        : m_advisor(advisor), m_board(board), m_settings(settings)
+    {
+    }
 
     void ask();
     // The review window once opened; nullptr before.
     ReviewWindow* window() const { return m_review; }
+    // The window's size, once it has been opened, into the settings.
+    void rememberSize();
 
     void tableReady()
     {
@@ -29,6 +36,7 @@ private:
 
     Advisor& m_advisor;
     QWidget* m_board;
+    GameSettings& m_settings;
     ReviewWindow* m_review = nullptr;
     bool m_reviewWanted = false; // asked for while the table was not there
 };

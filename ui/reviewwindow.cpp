@@ -72,12 +72,13 @@ QList<QPointF> turnPoints(const std::vector<strategy::DecisionReview>& decisions
 
 } // namespace
 
-ReviewWindow::ReviewWindow(QWidget* parent) : QDialog(parent, kDialogFrame)
+ReviewWindow::ReviewWindow(QWidget* parent, QSize size) : QDialog(parent, kDialogFrame)
 {
     setObjectName(QStringLiteral("ReviewWindow"));
     setWindowTitle(tr("Review of the Last Game"));
     // Room for the tables and a chart whose titles read whole, within the screen.
-    QSize size(940, 900);
+    if (!size.isValid())
+        size = QSize(940, 900);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() - QSize(20, 60));
     resize(size);

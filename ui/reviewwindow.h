@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include "strategy/review.h"
@@ -20,7 +21,8 @@ struct ChartLine;
 class ReviewWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ReviewWindow(QWidget* parent = nullptr);
+    // size: the size to open at, within the screen; invalid: the designed size.
+    explicit ReviewWindow(QWidget* parent = nullptr, QSize size = QSize());
 
     // finished: the game ran to its end; else it is reviewed up to where it stopped.
     void showReview(const strategy::GameReview& review, bool finished);

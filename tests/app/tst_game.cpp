@@ -16,8 +16,10 @@
 
 #include "addplayers.h"
 #include "boardwindow.h"
+#include "configfolder.h"
 #include "enginetext.h"
 #include "fonts.h"
+#include "gamesettings.h"
 #include "jpeg.h"
 #include "launch.h"
 #include "modal.h"
@@ -90,6 +92,8 @@ private slots:
     void afterGameOverNothingIsAsked();
     void yesAfterSeatOneFinishedRecordsItOnce();
     void startInGerman();
+    void noSettingsReadsAndWritesNone_data();
+    void noSettingsReadsAndWritesNone();
 
 private:
     // Launch with this roster and these seat choices; answers the missing-pictures message.
@@ -110,6 +114,8 @@ private:
 
 void TestGame::initTestCase()
 {
+    // Run by hand as under CTest: the player's own settings stay out of every test.
+    qputenv("YOMBA_NO_SETTINGS", "1");
     setApplicationIdentity();
     installFontSubstitutes();
 }
@@ -145,6 +151,7 @@ void TestGame::init()
 
 void TestGame::cleanup()
 {
+    GameSettings::setOffForRun(false);
     m_windows.reset();
     // Back to English, the source, for the tests that follow one that started in German.
     QLocale::setDefault(QLocale::system());
@@ -535,6 +542,52 @@ void TestGame::startInGerman()
     m_windows = std::make_unique<Windows>(*m_gs);
     QCOMPARE(m_windows->board().Game1->title(), QStringLiteral("&Game"));
     QCOMPARE(m_windows->board().btnRollDice->text(), QStringLiteral("Roll Dice"));
+}
+
+// With --no-settings on the command line or YOMBA_NO_SETTINGS=1 the game reads no settings
+// file and writes none; with neither it does both.
+void TestGame::noSettingsReadsAndWritesNone_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("environment");
+    QTest::addColumn<bool>("off");
+
+    const QString program = QStringLiteral("yomba");
+    QTest::newRow("--no-settings")
+        << QStringList{program, QStringLiteral("--no-settings")} << QByteArray() << true;
+    QTest::newRow("YOMBA_NO_SETTINGS=1") << QStringList{program} << QByteArray("1") << true;
+    QTest::newRow("neither") << QStringList{program, QStringLiteral("--other")} << QByteArray()
+                             << false;
+    QTest::newRow("YOMBA_NO_SETTINGS=0") << QStringList{program} << QByteArray("0") << false;
+}
+
+void TestGame::noSettingsReadsAndWritesNone()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, environment);
+    QFETCH(bool, off);
+    TempConfigHome home;
+    if (!environment.isEmpty())
+        qputenv("YOMBA_NO_SETTINGS", environment);
+    const QByteArray fast("[computer]\nspeed=Fast\n");
+    QVERIFY(QDir().mkpath(home.folder()));
+    writeBytes(home.file(), fast);
+
+    readCommandLine(arguments);
+    GameState gs;
+    auto windows = std::make_unique<Windows>(gs);
+    TForm1& board = windows->board();
+    QCOMPARE(board.settings().persistent(), !off);
+    QCOMPARE(board.SpeedFast->isChecked(), !off);
+    board.SpeedSlow->trigger();
+    gs.noGameRunning = true;
+    QVERIFY(board.close());
+    windows.reset();
+
+    QCOMPARE(readBytes(home.file()) == fast, off);
+    QCOMPARE(QDir(home.folder())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("yomba.conf")});
 }
 
 QTEST_MAIN(TestGame)

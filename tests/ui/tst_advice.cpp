@@ -14,7 +14,9 @@
 #include "advisor.h"
 #include "boardwindow.h"
 #include "choicetext.h"
+#include "configfolder.h"
 #include "fonts.h"
+#include "gamesettings.h"
 #include "modal.h"
 #include "reviewchartapi.h"
 #include "reviewwindow.h"
@@ -44,8 +46,11 @@ private slots:
     void rowsNamedAsTheBoardLabelsThem();
     void reviewOfAWholeGame();
     void reviewOfAGameEndedEarly();
+    void reviewKeepsItsSize();
 
 private:
+    // The board replaced by a new one, made on the settings of this moment.
+    void newBoard();
     // A game of two seats with dice drawn from a fixed seed, or with these first dice.
     void startGame(const QString& faces = QString(), const QString& colours = QString());
     // Hint on, and waits for the table the first time.
@@ -64,6 +69,8 @@ private:
 
 void TestAdvice::initTestCase()
 {
+    // Run by hand as under CTest: the player's own settings stay out of every test.
+    qputenv("YOMBA_NO_SETTINGS", "1");
     installFontSubstitutes();
 }
 
@@ -71,6 +78,12 @@ void TestAdvice::init()
 {
     m_cwd = std::make_unique<TempCwd>();
     m_log = std::make_unique<SoundLog>();
+    newBoard();
+}
+
+void TestAdvice::newBoard()
+{
+    delete m_board;
     m_gs = GameState{};
     m_board = new TForm1(m_gs);
     m_board->advisor()->setStrategyFiles({QStringLiteral(YOMBA_TEST_TABLE), QString()});
@@ -451,6 +464,35 @@ void TestAdvice::reviewOfAGameEndedEarly()
     QCOMPARE(ann.finalScore, double(annTotal));
     QCOMPARE(window->chartLines().size(), 2);
     QCOMPARE(window->chartLines()[0].points.size(), 2);
+}
+
+// The review opens at the size it had when the board closed last.
+void TestAdvice::reviewKeepsItsSize()
+{
+    TempConfigHome home;
+    const QSize chosen(800, 820);
+    for (int run = 0; run < 2; ++run) {
+        newBoard();
+        startGame();
+        scoreFirstOpenRow(); // ANN
+        scoreFirstOpenRow(); // BOB
+        whenModal<QMessageBox>(m_board,
+                               [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        m_board->New1Click();
+        m_board->ReviewLastGame->trigger();
+        ReviewWindow* window = m_board->reviewWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window->findChild<QTableWidget*>(QStringLiteral("Decisions"))->rowCount() > 0, 120000);
+        if (run == 0) {
+            QCOMPARE(window->size(), QSize(940, 900));
+            window->resize(chosen);
+            QCOMPARE(window->size(), chosen);
+        } else {
+            QCOMPARE(window->size(), chosen);
+        }
+        m_gs.noGameRunning = true;
+        QVERIFY(m_board->close());
+    }
 }
 
 QTEST_MAIN(TestAdvice)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,16 +20,28 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "aboutbox.h"
 #include "addplayers.h"
 #include "boardwindow.h"
 #include "choicetext.h"
 #include "colours.h"
+#include "computerseats.h"
+#include "configfolder.h"
 #include "dieface.h"
 #include "fonts.h"
+#include "gamesettings.h"
 #include "history.h"
 #include "howtoplay.h"
 #include "jpeg.h"
@@ -94,6 +107,84 @@ double edgeEnergy(const QImage& picture)
     }
     return sum / (grey.width() * grey.height());
 }
+
+// A board of its own, on the settings the environment gives now, shown and closed as a player
+// does; the settings are read when it is made and saved when it closes.
+std::unique_ptr<TForm1> shownBoard(GameState& gs)
+{
+    auto board = std::make_unique<TForm1>(gs);
+    gs.noGameRunning = true;
+    board->show();
+    if (!QTest::qWaitForWindowExposed(board.get()))
+        qWarning("the board was not exposed");
+    return board;
+}
+
+// What stands under folder, without following a link or opening anything but regular files:
+// each entry's name and kind, a regular file's bytes, a link's target.
+QStringList folderTree(const QString& folder)
+{
+    QStringList tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st;
+        QString entry = path.mid(folder.size());
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            entry += QStringLiteral(" ?");
+        else if (S_ISLNK(st.st_mode))
+            entry += QStringLiteral(" -> ") + QFileInfo(path).symLinkTarget();
+        else if (S_ISREG(st.st_mode))
+            entry += QStringLiteral(" = ") + QString::fromLatin1(readBytes(path).toHex());
+        else
+            entry += QStringLiteral(" mode %1").arg(st.st_mode & S_IFMT, 0, 8);
+        tree << entry;
+    }
+    tree.sort();
+    return tree;
+}
+
+// Should anything still wait reading the named pipe at path after half a minute, opens it for
+// writing and closes it again (every second from then on), so that the reader gets an end of
+// file: a build that blocks on the pipe fails its test rather than hanging it.
+class PipeRescue {
+public:
+    explicit PipeRescue(const QString& path) : m_path(QFile::encodeName(path)) {}
+    ~PipeRescue()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    bool rescued() const { return m_rescued; }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        auto wait = std::chrono::seconds(30);
+        while (!m_wake.wait_for(lock, wait, [this] { return m_done; })) {
+            m_rescued = true;
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+            wait = std::chrono::seconds(1);
+        }
+    }
+
+    QByteArray m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::atomic<bool> m_rescued{false};
+    std::thread m_thread{[this] { run(); }};
+};
+
+const char kFastSettings[] = "[computer]\nspeed=Fast\n";
 
 } // namespace
 
@@ -187,6 +278,12 @@ private slots:
     void howToPlayWindow();
     void accessibleNames();
 
+    void settingsLastFromRunToRun();
+    void unsoundSettingsGiveTheDefaults_data();
+    void unsoundSettingsGiveTheDefaults();
+    void settingsLockNeverHoldsTheGame_data();
+    void settingsLockNeverHoldsTheGame();
+
 private:
     std::unique_ptr<TempCwd> m_cwd;
     GameState m_gs;
@@ -212,6 +309,8 @@ private:
 
 void TestBoard::initTestCase()
 {
+    // Run by hand as under CTest: the player's own settings stay out of every test.
+    qputenv("YOMBA_NO_SETTINGS", "1");
     installFontSubstitutes();
     QApplication::setApplicationName(QStringLiteral("Yomba, A Dice Game of Skill and Luck"));
 }
@@ -2011,6 +2110,179 @@ void TestBoard::accessibleNames()
     QCOMPARE(nameOf(average), QStringLiteral("Average before this game"));
     QCOMPARE(nameOf(m_form4->findChild<QLineEdit*>(QStringLiteral("edPctile"))),
              QStringLiteral("Percentile"));
+}
+
+// The speed, the score preview, the board's place, the review's size and the size step, changed
+// in one run, are there in the next; the speed is written as soon as it is chosen.
+void TestBoard::settingsLastFromRunToRun()
+{
+    TempConfigHome home;
+    QCOMPARE(GameSettings::pathForRun(), home.file());
+    GameState firstGame;
+    std::unique_ptr<TForm1> first = shownBoard(firstGame);
+    QVERIFY(first->settings().persistent());
+    QVERIFY(first->SpeedNormal->isChecked());
+    QVERIFY(first->ShowPreview->isChecked());
+    QCOMPARE(first->pos(), QPoint(297, 192));
+    QVERIFY(!QFile::exists(home.file()));
+
+    first->SpeedFast->trigger();
+    QCOMPARE(GameSettings(home.file()).computerSpeed(), ComputerSpeed::Fast);
+    first->ShowPreview->trigger();
+    first->move(400, 310);
+    first->settings().setReviewSize(QSize(700, 560));
+    first->settings().setSizeStep(-2);
+    QVERIFY(first->close());
+    first.reset();
+
+    GameState secondGame;
+    std::unique_ptr<TForm1> second = shownBoard(secondGame);
+    QVERIFY(second->SpeedFast->isChecked());
+    QVERIFY(!second->SpeedNormal->isChecked());
+    QCOMPARE(second->computerSeats()->speed(), ComputerSpeed::Fast);
+    QVERIFY(!second->ShowPreview->isChecked());
+    QCOMPARE(second->pos(), QPoint(400, 310));
+    QCOMPARE(second->settings().reviewSize(), std::optional<QSize>(QSize(700, 560)));
+    QCOMPARE(second->settings().sizeStep(), -2);
+    QCOMPARE(folderTree(home.path()).size(), 2); // the folder and the file, no lock left
+}
+
+// Whatever stands at the settings file's name, or whatever it holds, that is no settings file
+// of the game gives the defaults; where it is no regular file of text nothing is written (and
+// nothing through a link), and nothing waits on a pipe or reads a device.
+void TestBoard::unsoundSettingsGiveTheDefaults_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("written"); // the game's choice later goes to the file
+
+    QTest::newRow("missing") << "missing" << true;
+    QTest::newRow("values out of range") << "values" << true;
+    QTest::newRow("link to another file") << "link" << false;
+    QTest::newRow("named pipe") << "fifo" << false;
+    QTest::newRow("link to /dev/zero") << "zero" << false;
+    QTest::newRow("garbage bytes") << "garbage" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("huge") << "huge" << false;
+    QTest::newRow("unreadable") << "unreadable" << false;
+    QTest::newRow("its folder a link") << "folder link" << false;
+    QTest::newRow("its folder a file") << "folder file" << false;
+}
+
+void TestBoard::unsoundSettingsGiveTheDefaults()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, written);
+    TempConfigHome home;
+    const QString file = home.file();
+    const QString elsewhere = home.path() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    writeBytes(elsewhere + QStringLiteral("/yomba.conf"), kFastSettings);
+    if (kind == QLatin1String("folder link") || kind == QLatin1String("folder file")) {
+        if (kind == QLatin1String("folder link"))
+            QVERIFY(QFile::link(elsewhere, home.folder()));
+        else
+            writeBytes(home.folder(), kFastSettings);
+    } else {
+        QVERIFY(QDir().mkpath(home.folder()));
+    }
+    if (kind == QLatin1String("values")) {
+        writeBytes(file, "[computer]\nspeed=99\n[board]\nshowPreview=maybe\n"
+                         "position=@Point(-30000 -30000)\nsizeStep=-999\n"
+                         "[review]\nsize=@Size(-3 400)\n");
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(elsewhere + QStringLiteral("/yomba.conf"), file));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (kind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    } else if (kind == QLatin1String("garbage")) {
+        static const char garbage[] = "\xff\xfe\x00\x01\n[computer]\nspeed=Fast\n\x00\x9c";
+        writeBytes(file, QByteArray(garbage, sizeof garbage - 1));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(file));
+    } else if (kind == QLatin1String("huge")) {
+        writeBytes(file, kFastSettings + QByteArray("; padding\n").repeated(7000));
+    } else if (kind == QLatin1String("unreadable")) {
+        if (runningAsRoot())
+            QSKIP("root reads through any permission bits");
+        writeBytes(file, kFastSettings);
+        QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+    }
+    const QStringList before = folderTree(home.path());
+
+    PipeRescue rescue(file);
+    GameState gs;
+    std::unique_ptr<TForm1> board = shownBoard(gs);
+    QCOMPARE(board->settings().persistent(), written);
+    QVERIFY(board->SpeedNormal->isChecked());
+    QCOMPARE(board->computerSeats()->speed(), ComputerSpeed::Normal);
+    QVERIFY(board->ShowPreview->isChecked());
+    QCOMPARE(board->pos(), QPoint(297, 192));
+    QCOMPARE(board->settings().reviewSize(), std::optional<QSize>());
+    QCOMPARE(board->settings().sizeStep(), 0);
+
+    board->SpeedInstant->trigger();
+    QVERIFY(board->close());
+    board.reset();
+    QVERIFY(!rescue.rescued());
+    if (written)
+        QCOMPARE(GameSettings(file).computerSpeed(), ComputerSpeed::Instant);
+    else
+        QCOMPARE(folderTree(home.path()), before);
+}
+
+// The lock QSettings takes beside the file while it writes: one that stands in the way (not
+// a lock file, or a fresh one of a copy saving just now) leaves the file as it was for this
+// save, without waiting; a stale one is taken over.
+void TestBoard::settingsLockNeverHoldsTheGame_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("no lock") << "none" << true;
+    QTest::newRow("stale lock") << "stale" << true;
+    QTest::newRow("fresh lock") << "fresh" << false;
+    QTest::newRow("named pipe") << "fifo" << false;
+    QTest::newRow("link to /dev/zero") << "zero" << false;
+}
+
+void TestBoard::settingsLockNeverHoldsTheGame()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, written);
+    TempConfigHome home;
+    const QString lock = home.file() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(home.folder()));
+    writeBytes(home.file(), "[computer]\nspeed=Slow\n");
+    if (kind == QLatin1String("stale") || kind == QLatin1String("fresh")) {
+        writeBytes(lock, QByteArray());
+        if (kind == QLatin1String("stale")) {
+            QFile f(lock);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                  QFileDevice::FileModificationTime));
+        }
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    } else if (kind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lock));
+    }
+    const QStringList before = folderTree(home.path());
+
+    PipeRescue rescue(lock);
+    GameState gs;
+    std::unique_ptr<TForm1> board = shownBoard(gs);
+    QVERIFY(board->SpeedSlow->isChecked());
+    board->SpeedFast->trigger();
+    QVERIFY(board->close());
+    board.reset();
+    QVERIFY(!rescue.rescued());
+    if (written) {
+        QCOMPARE(GameSettings(home.file()).computerSpeed(), ComputerSpeed::Fast);
+        QVERIFY(!QFile::exists(lock));
+    } else {
+        QCOMPARE(folderTree(home.path()), before);
+    }
 }
 
 QTEST_MAIN(TestBoard)

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+#include "computerseats.h"
+
+namespace yomba {
+
+// The options the game remembers from one run to the next: the board's place and size step,
+// the computers' speed, the score preview switch and the review window's size. They are kept
+// in an INI file read through QSettings, but only when that file (or its absence) is sound: a
+// link, a named pipe, a device, a folder, a huge or binary file is never opened through
+// QSettings (which would block on a pipe or write through a link); the game then keeps its
+// options for the run only, starting from the defaults. Nothing here shows a message.
+class GameSettings {
+public:
+    // Larger than any file the game writes (a few hundred bytes): a larger one is not read.
+    static constexpr qint64 kMaxBytes = 64 * 1024;
+    // The board's size steps a file may give; others read as 0, the designed size.
+    static constexpr int kSizeStepLimit = 20;
+
+    // <the desktop's configuration folder>/yomba/yomba.conf (~/.config/yomba/yomba.conf).
+    static QString standardPath();
+    // The settings file of this run: the standard one, or none (empty) when settings are off,
+    // by setOffForRun(true) (the command line's --no-settings) or YOMBA_NO_SETTINGS=1.
+    static QString pathForRun();
+    static void setOffForRun(bool off);
+    static bool offForRun();
+
+    // Reads the file at path when it is sound; an empty path reads and writes nothing.
+    explicit GameSettings(const QString& path = pathForRun());
+
+    // Whether save() writes to a file: there is a path and the file was sound (or missing).
+    bool persistent() const { return m_persistent; }
+
+    ComputerSpeed computerSpeed() const { return m_speed; }
+    void setComputerSpeed(ComputerSpeed speed) { m_speed = speed; }
+    bool showPreview() const { return m_showPreview; }
+    void setShowPreview(bool on) { m_showPreview = on; }
+    // The board's frame position at the end of the last run; nullopt: never saved.
+    std::optional<QPoint> boardPosition() const { return m_boardPosition; }
+    void setBoardPosition(QPoint place) { m_boardPosition = place; }
+    // The review window's size; nullopt: never saved (the window's designed size).
+    std::optional<QSize> reviewSize() const { return m_reviewSize; }
+    void setReviewSize(QSize size);
+    // The board's size step, 0 at its designed size.
+    int sizeStep() const { return m_sizeStep; }
+    void setSizeStep(int step);
+
+    // Writes every option when the file (or its absence) and its lock file are still sound
+    // and no other copy of the game is saving it just now; otherwise leaves the file as it is.
+    // Never waits. True when written.
+    bool save();
+
+private:
+    void read();
+
+    QString m_path;
+    bool m_persistent = false;
+    ComputerSpeed m_speed = ComputerSpeed::Normal;
+    bool m_showPreview = true;
+    std::optional<QPoint> m_boardPosition;
+    std::optional<QSize> m_reviewSize;
+    int m_sizeStep = 0;
+};
+
+} // namespace yomba
