@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Upper Total</source>
-        <translation>Totaal boven</translation>
+        <translation>Som boven</translation>
     </message>
     <message>
         <source>3 of A Kind</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Lower Total</source>
-        <translation>Totaal onder</translation>
+        <translation>Som onder</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -788,7 +788,7 @@ beurt is, heeft een kader.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
 &lt;tr&gt;&lt;td&gt;Enen, Tweeën, Drieën, Vieren, Vijven, Zessen&lt;/td&gt;&lt;td&gt;de som van de stenen met dat
 aantal ogen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Totaal boven&lt;/td&gt;&lt;td&gt;Enen tot en met Zessen opgeteld&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Som boven&lt;/td&gt;&lt;td&gt;Enen tot en met Zessen opgeteld&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;3 gelijke&lt;/td&gt;&lt;td&gt;de som van alle vijf stenen, als er minstens drie hetzelfde aantal ogen
 tonen&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;4 gelijke&lt;/td&gt;&lt;td&gt;de som van alle vijf stenen, als er minstens vier hetzelfde aantal ogen
@@ -801,9 +801,9 @@ kleur zijn&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Yomba&lt;/td&gt;&lt;td&gt;50 voor vijf gelijke&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Dumper&lt;/td&gt;&lt;td&gt;de som van alle vijf stenen, wat ze ook tonen; drie keer gescoord, als
 oplopende som&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Totaal onder&lt;/td&gt;&lt;td&gt;3 gelijke tot en met Dumper opgeteld&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Som onder&lt;/td&gt;&lt;td&gt;3 gelijke tot en met Dumper opgeteld&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Bonus&lt;/td&gt;&lt;td&gt;de bonus boven (zie hieronder)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Eindtotaal&lt;/td&gt;&lt;td&gt;Totaal boven + Totaal onder + Bonus&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Eindtotaal&lt;/td&gt;&lt;td&gt;Som boven + Som onder + Bonus&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;Een rij die de stenen niet vormen, levert 0 op. Een straat van één kleur levert 65 op, of je
 hem nu in Kleur of in Straat scoort.&lt;/p&gt;
@@ -1079,7 +1079,7 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
     </message>
     <message>
         <source>Enter the name to add below, and then press the &quot;Add  this player&quot; button. </source>
-        <translation>Typ hieronder de naam die je wilt toevoegen en druk dan op de knop &quot;Toevoegen&quot;. </translation>
+        <translation>Typ hieronder de naam en klik op &quot;Toevoegen&quot;. </translation>
     </message>
     <message>
         <source>Player Name File</source>
