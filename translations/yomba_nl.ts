@@ -5,525 +5,526 @@
     <name>BoardLayout</name>
     <message>
         <source>You CAN&apos;T go here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier KUN je niets invullen</translation>
     </message>
     <message>
         <source>Ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Enen</translation>
     </message>
     <message>
         <source>ONES</source>
-        <translation type="unfinished"></translation>
+        <translation>ENEN</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweeën</translation>
     </message>
     <message>
         <source>TWOS</source>
-        <translation type="unfinished"></translation>
+        <translation>TWEEËN</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Drieën</translation>
     </message>
     <message>
         <source>THREES</source>
-        <translation type="unfinished"></translation>
+        <translation>DRIEËN</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Vieren</translation>
     </message>
     <message>
         <source>FOURS</source>
-        <translation type="unfinished"></translation>
+        <translation>VIEREN</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Vijven</translation>
     </message>
     <message>
         <source>FIVES</source>
-        <translation type="unfinished"></translation>
+        <translation>VIJVEN</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zessen</translation>
     </message>
     <message>
         <source>SIXES</source>
-        <translation type="unfinished"></translation>
+        <translation>ZESSEN</translation>
     </message>
     <message>
         <source>Upper Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Som boven</translation>
     </message>
     <message>
         <source>3 of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>3 gelijke</translation>
     </message>
     <message>
         <source>Three of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Drie gelijke</translation>
     </message>
     <message>
         <source>4 of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>4 gelijke</translation>
     </message>
     <message>
         <source>Four of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier gelijke</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full House</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Straat</translation>
     </message>
     <message>
         <source>Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba</translation>
     </message>
     <message>
         <source>YOMBA</source>
-        <translation type="unfinished"></translation>
+        <translation>YOMBA</translation>
     </message>
     <message>
         <source>Dumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Dumper</translation>
     </message>
     <message>
         <source>Lower Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Som onder</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindtotaal</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spel</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw</translation>
     </message>
     <message>
         <source>&amp;Undo Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score &amp;ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Review Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laatste spel analyseren</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pelers</translation>
     </message>
     <message>
         <source>&amp;Add to PlayerFile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toevoegen aan spelersbestand</translation>
     </message>
     <message>
         <source>&amp;Pick for Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kiezen voor het spel</translation>
     </message>
     <message>
         <source>&amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geluid</translation>
     </message>
     <message>
         <source>O&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aan</translation>
     </message>
     <message>
         <source>O&amp;ff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uit</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opties</translation>
     </message>
     <message>
         <source>Set &amp;Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kleuren instellen</translation>
     </message>
     <message>
         <source>&amp;Restore Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren &amp;herstellen</translation>
     </message>
     <message>
         <source>&amp;Display Stat Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistieken tonen</translation>
     </message>
     <message>
         <source>Show Score &amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Score&amp;voorbeeld tonen</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tip</translation>
     </message>
     <message>
         <source>Computer &amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Computersnelheid</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langzaam</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normaal</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Snel</translation>
     </message>
     <message>
         <source>&amp;Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Direct</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;ver</translation>
     </message>
     <message>
         <source>How to &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel&amp;regels</translation>
     </message>
     <message>
         <source>Yomba, A Dice Game of Skill and Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba, dobbelen met kunde en geluk</translation>
     </message>
     <message>
         <source>Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelersnaam</translation>
     </message>
     <message>
         <source>Player Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde</translation>
     </message>
     <message>
         <source>Roll Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Gooien</translation>
     </message>
     <message>
         <source>DOUBLE</source>
-        <translation type="unfinished"></translation>
+        <translation>DUBBEL</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Computer player</source>
-        <translation type="unfinished"></translation>
+        <translation>Computerspeler</translation>
     </message>
     <message>
         <source>Winner</source>
-        <translation type="unfinished"></translation>
+        <translation>Winnaar</translation>
     </message>
     <message>
         <source>&amp;Review this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit spel &amp;analyseren</translation>
     </message>
     <message>
         <source>Current Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan de beurt:</translation>
     </message>
     <message>
         <source>Dumpers Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Dumpers over</translation>
     </message>
 </context>
 <context>
     <name>BoardServices</name>
     <message>
         <source>%1 is played by the computer: its games are not recorded and it has no stat board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt door de computer gespeeld: zijn spellen worden niet vastgelegd en hij heeft geen statistieken.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen</translation>
     </message>
 </context>
 <context>
     <name>CardAnnotations</name>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>één</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>twee</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>drie</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>vier</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>vijf</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>zes</translation>
     </message>
     <message>
         <source>Seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats %1</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>open</translation>
     </message>
     <message>
         <source>, %1 if scored now</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 als je nu scoort</translation>
     </message>
     <message>
         <source>, %1 more if scored now</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 erbij als je nu scoort</translation>
     </message>
     <message>
         <source>, with a Yomba bonus of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, met een Yomba-bonus van %1</translation>
     </message>
     <message>
         <source>, doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>, verdubbeld</translation>
     </message>
     <message>
         <source>, the computer&apos;s last score</source>
-        <translation type="unfinished"></translation>
+        <translation>, de laatste score van de computer</translation>
     </message>
     <message>
         <source>Die %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Steen %1: %2, %3</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>groen</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>roze</translation>
     </message>
     <message>
         <source>, to be rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>, wordt opnieuw gegooid</translation>
     </message>
     <message numerus="yes">
         <source>%n rolls left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nog %n worp</numerusform>
+            <numerusform>nog %n worpen</numerusform>
         </translation>
     </message>
     <message>
         <source>No rolls left: score a row on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen worpen meer: scoor een rij op het bord</translation>
     </message>
     <message>
         <source>Armed: the next score is doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief: de volgende score wordt verdubbeld</translation>
     </message>
     <message>
         <source>Doubles the next score, once</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdubbelt één keer de volgende score</translation>
     </message>
     <message>
         <source>Current player: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aan de beurt: </translation>
     </message>
 </context>
 <context>
     <name>ChoiceText</name>
     <message>
         <source>die </source>
-        <translation type="unfinished"></translation>
+        <translation>steen </translation>
     </message>
     <message>
         <source>dice %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>stenen %1 en %2</translation>
     </message>
     <message>
         <source>, doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>, verdubbeld</translation>
     </message>
     <message>
         <source>rolled all five</source>
-        <translation type="unfinished"></translation>
+        <translation>alle vijf gegooid</translation>
     </message>
     <message>
         <source>roll all five</source>
-        <translation type="unfinished"></translation>
+        <translation>gooi alle vijf</translation>
     </message>
     <message>
         <source>rolled %1, kept %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegooid, %2 gehouden</translation>
     </message>
     <message>
         <source>roll %1 again, keep %2</source>
-        <translation type="unfinished"></translation>
+        <translation>gooi %1 opnieuw, houd %2</translation>
     </message>
     <message>
         <source>Roll all five dice again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gooi alle vijf stenen opnieuw.</translation>
     </message>
     <message>
         <source>Roll %1 again, keep %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gooi %1 opnieuw, houd %2.</translation>
     </message>
     <message>
         <source>arm the doubler, then score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>zet de verdubbelaar aan en scoor dan %1.</translation>
     </message>
     <message>
         <source>disarm the doubler, then score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>zet de verdubbelaar uit en scoor dan %1.</translation>
     </message>
     <message>
         <source>score %1, doubled.</source>
-        <translation type="unfinished"></translation>
+        <translation>scoor %1, verdubbeld.</translation>
     </message>
     <message>
         <source>score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>scoor %1.</translation>
     </message>
     <message>
         <source>Stand: </source>
-        <translation type="unfinished"></translation>
+        <translation>Niet meer gooien: </translation>
     </message>
 </context>
 <context>
     <name>ComputerPanel</name>
     <message>
         <source>It plays by a rule of thumb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hij speelt op een vuistregel.</translation>
     </message>
     <message>
         <source>It plays by a rule of thumb until the best play is worked out (%1 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hij speelt op een vuistregel tot de beste zet berekend is (%1 %).</translation>
     </message>
     <message>
         <source>It plays the best play every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hij speelt altijd de beste zet.</translation>
     </message>
     <message>
         <source>It plays the best play most of the time, a near one otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hij speelt meestal de beste zet, anders een die er dichtbij komt.</translation>
     </message>
 </context>
 <context>
     <name>ComputerSeats</name>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginner</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>Computer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer (%1)</translation>
     </message>
     <message>
         <source>Rolls all five dice again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gooit alle vijf stenen opnieuw.</translation>
     </message>
     <message>
         <source>Keeps %1, rolls 1 die again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdt %1, gooit 1 steen opnieuw.</translation>
     </message>
     <message numerus="yes">
         <source>Keeps %1, rolls %n dice again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Houdt %1, gooit %n steen opnieuw.</numerusform>
+            <numerusform>Houdt %1, gooit %n stenen opnieuw.</numerusform>
         </translation>
     </message>
     <message>
         <source>Scores %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scoort %1</translation>
     </message>
     <message>
         <source>, doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>, verdubbeld</translation>
     </message>
     <message>
         <source>: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1</translation>
     </message>
     <message>
         <source>, and a Yomba bonus of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, plus een Yomba-bonus van %1</translation>
     </message>
 </context>
 <context>
     <name>Engine</name>
     <message>
         <source>Roll Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Gooien</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde spel!</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message>
         <source>You can quit the game now, but your CURRENT scores will count against your statistics! Do you STILL wish to end the game now? </source>
-        <translation type="unfinished"></translation>
+        <translation>Je kunt het spel nu beëindigen, maar je HUIDIGE scores tellen mee in je statistieken! Wil je het spel TOCH nu beëindigen? </translation>
     </message>
     <message>
         <source>To play the game, pick some players: <byte value="xd"/>
 Players|Pick for Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst spelers om het spel te spelen: <byte value="xd"/>
+Spelers|Kiezen voor het spel</translation>
     </message>
     <message numerus="yes">
         <source>Roll Dice - %n turns left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gooien - nog %n keer</numerusform>
+            <numerusform>Gooien - nog %n keer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dumpers left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dumper over</numerusform>
+            <numerusform>%n dumpers over</numerusform>
         </translation>
     </message>
 </context>
@@ -531,102 +532,102 @@ Players|Pick for Play</source>
     <name>HintPanel</name>
     <message>
         <source>Working out the best play…</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste zet wordt berekend…</translation>
     </message>
     <message>
         <source>There is no hint for this position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze stand is er geen tip.</translation>
     </message>
     <message>
         <source>Expected final total: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacht eindtotaal: %1</translation>
     </message>
     <message>
         <source>Next best: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Op één na beste: %1 (%2)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;%2&lt;br&gt;%3</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;%2&lt;br&gt;%3</translation>
     </message>
     <message>
         <source>Working out the best play: %1 %…</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste zet wordt berekend: %1 %…</translation>
     </message>
 </context>
 <context>
     <name>PlayerSelection</name>
     <message>
         <source>The following pictures could not be located:</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende foto&apos;s zijn niet gevonden:</translation>
     </message>
     <message>
         <source>Simply copy a jpeg picture to the current directory, and name it the same as the player, like JANE.jpg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieer gewoon een JPEG-foto naar de huidige map en geef hem dezelfde naam als de speler, zoals JANE.jpg.</translation>
     </message>
     <message>
         <source>These pictures are there but cannot be shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze foto&apos;s zijn er wel, maar kunnen niet worden getoond:</translation>
     </message>
     <message>
         <source>Player &quot;%1&quot;: </source>
-        <translation type="unfinished"></translation>
+        <translation>Speler &quot;%1&quot;: </translation>
     </message>
     <message>
         <source>Games of such a player cannot be recorded, and no picture is shown for the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>De spellen van zo&apos;n speler kunnen niet worden vastgelegd, en er wordt geen foto van de speler getoond.</translation>
     </message>
 </context>
 <context>
     <name>ReviewChart</name>
     <message>
         <source>Expected final total after each decision; rings: best play where a decision cost points</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacht eindtotaal na elke beslissing; ringen: de beste zet waar een beslissing punten kostte</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurt</translation>
     </message>
     <message>
         <source>Expected final total</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacht eindtotaal</translation>
     </message>
     <message>
         <source>: best play</source>
-        <translation type="unfinished"></translation>
+        <translation>: optimaal</translation>
     </message>
 </context>
 <context>
     <name>ReviewLaunch</name>
     <message>
         <source>The last game cannot be reviewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het laatste spel kan niet worden geanalyseerd.</translation>
     </message>
 </context>
 <context>
     <name>WinnerPanel</name>
     <message>
         <source>1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>1 punt</translation>
     </message>
     <message numerus="yes">
         <source>%n points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n punt</numerusform>
+            <numerusform>%n punten</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 scores %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 scoort %2.</translation>
     </message>
     <message>
         <source>%1 wins with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wint met %2.</translation>
     </message>
     <message>
         <source>A tie: %1 and %2 with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelijkspel: %1 en %2 met %3.</translation>
     </message>
 </context>
 <context>
@@ -757,110 +758,239 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Game &amp;gt; Exit&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;Yomba: zo speel je het&lt;/h2&gt;
+&lt;p&gt;Eén tot zes spelers delen het bord, elk met een eigen kolom; een plaats kan ook door de
+computer worden gespeeld. De speler met het hoogste eindtotaal wint; elk spel van een persoon
+telt ook mee in zijn eigen statistieken.&lt;/p&gt;
+
+&lt;h3&gt;Een beurt&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Elke beurt begint met een worp van alle vijf dobbelstenen. Elke steen is groen of roze.&lt;/li&gt;
+&lt;li&gt;Markeer de stenen die je opnieuw wilt gooien: klik erop, of druk op hun toetsen (1 2 3 voor de
+bovenste rij stenen, 4 5 voor de onderste rij). Een gemarkeerde steen verdwijnt tot de worp.&lt;/li&gt;
+&lt;li&gt;Druk op &lt;b&gt;Gooien&lt;/b&gt; (of Enter). Je hebt twee van zulke worpen; de knop telt ze af.&lt;/li&gt;
+&lt;li&gt;Klik op een van je open rijen om de stenen daar te scoren, of kies de rij met Omhoog en Omlaag
+en druk op Spatie. Je mag na elke worp scoren; na de derde moet het.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Een rij die je scoort, is voor de rest van het spel ingevuld, ook met 0. Elke speler vult twaalf
+rijen één keer en de Dumper drie keer: vijftien beurten. Het spel eindigt als de laatste plaats
+klaar is; op de knop staat dan &quot;Einde spel!&quot;.&lt;/p&gt;
+
+&lt;h3&gt;Het scorevoorbeeld&lt;/h3&gt;
+&lt;p&gt;Terwijl je kiest, toont elk van je open rijen in lichtgrijze cursieve cijfers wat de stenen daar
+zouden opleveren, verdubbeld zolang de verdubbelaar aan staat; een ingevulde Dumper toont wat hij
+erbij zou tellen (&quot;+23&quot;), en de Yomba-cel toont &quot;+100&quot; als vijf gelijke de Yomba-bonus zouden
+opleveren. Opties &amp;gt; Scorevoorbeeld tonen zet het uit en aan. De kolom van de speler die aan de
+beurt is, heeft een kader.&lt;/p&gt;
+
+&lt;h3&gt;Wat elke rij oplevert&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Enen, Tweeën, Drieën, Vieren, Vijven, Zessen&lt;/td&gt;&lt;td&gt;de som van de stenen met dat
+aantal ogen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Som boven&lt;/td&gt;&lt;td&gt;Enen tot en met Zessen opgeteld&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;3 gelijke&lt;/td&gt;&lt;td&gt;de som van alle vijf stenen, als er minstens drie hetzelfde aantal ogen
+tonen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;4 gelijke&lt;/td&gt;&lt;td&gt;de som van alle vijf stenen, als er minstens vier hetzelfde aantal ogen
+tonen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Full House&lt;/td&gt;&lt;td&gt;anderhalf keer de som van alle vijf (naar beneden afgerond), voor drie
+van het ene aantal ogen en twee van een ander of hetzelfde aantal&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Kleur&lt;/td&gt;&lt;td&gt;25 voor vijf stenen van één kleur; 65 als ze ook een straat vormen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Straat&lt;/td&gt;&lt;td&gt;40 voor 1-2-3-4-5 of 2-3-4-5-6; 65 als de stenen ook allemaal van één
+kleur zijn&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Yomba&lt;/td&gt;&lt;td&gt;50 voor vijf gelijke&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Dumper&lt;/td&gt;&lt;td&gt;de som van alle vijf stenen, wat ze ook tonen; drie keer gescoord, als
+oplopende som&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Som onder&lt;/td&gt;&lt;td&gt;3 gelijke tot en met Dumper opgeteld&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Bonus&lt;/td&gt;&lt;td&gt;de bonus boven (zie hieronder)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Eindtotaal&lt;/td&gt;&lt;td&gt;Som boven + Som onder + Bonus&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Een rij die de stenen niet vormen, levert 0 op. Een straat van één kleur levert 65 op, of je
+hem nu in Kleur of in Straat scoort.&lt;/p&gt;
+
+&lt;h3&gt;Bonussen en de verdubbelaar&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Bonus boven:&lt;/b&gt; 35 als Enen tot en met Zessen samen 63 of meer zijn; in plaats daarvan 60
+als elk van die rijen minstens drie stenen met zijn aantal ogen bevat.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Yomba-bonus:&lt;/b&gt; nog eens vijf gelijke, gescoord in een andere rij terwijl je Yomba-rij
+meer dan 0 bevat, telt 100 op bij de Yomba-rij (de rij waarin je ze scoort, moet er iets voor
+opleveren).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;De verdubbelaar:&lt;/b&gt; druk één keer per spel op &lt;b&gt;DUBBEL&lt;/b&gt; (of D; er staat dan &quot;Actief&quot;)
+voordat je scoort: de punten van die rij worden verdubbeld, en een Yomba-bonus erbij is dan 200.
+Druk er nog eens op om het terug te draaien. De cel met de verdubbelde score houdt een teken.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Ongedaan maken&lt;/h3&gt;
+&lt;p&gt;Spel &amp;gt; Score ongedaan maken (Ctrl+Z) draait een misklik terug, tot de volgende speler iets
+doet. De eerste worp van de volgende speler blijft dezelfde. Een score waarmee het spel van een
+speler eindigde, kan niet worden teruggedraaid.&lt;/p&gt;
+
+&lt;h3&gt;Computertegenstanders&lt;/h3&gt;
+&lt;p&gt;In Spelers &amp;gt; Kiezen voor het spel biedt de lijst van elke plaats, na de namen, de computer
+op drie niveaus: &lt;b&gt;Beginner&lt;/b&gt; speelt met een eenvoudige vuistregel, &lt;b&gt;Gemiddeld&lt;/b&gt; speelt als
+een redelijke speler (meestal de beste zet, soms een die er dichtbij komt), &lt;b&gt;Expert&lt;/b&gt; speelt
+altijd de beste zet. Op het bord heten zijn plaatsen &quot;PC/Beg&quot;, &quot;PC/Cas&quot; en &quot;PC/Exp&quot;; het vak
+boven de foto zegt wat hij doet. Hij speelt op hetzelfde bord, met dezelfde geluiden; zijn spellen
+worden niet vastgelegd en hij heeft geen statistieken. Opties &amp;gt; Computersnelheid stelt de pauze
+tussen zijn stappen in: Langzaam, Normaal, Snel of Direct. Terwijl hij speelt, worden klikken op
+de cellen, de stenen en Gooien genegeerd; de menu&apos;s werken.&lt;/p&gt;
+
+&lt;h3&gt;De tip&lt;/h3&gt;
+&lt;p&gt;Opties &amp;gt; Tip (H) toont boven je foto de beste zet voor de stenen op het bord, zonder iets te
+veranderen: welke stenen je opnieuw gooit (rood omkaderd, op hun plaats op het bord) en welke je
+houdt, of de rij die je scoort (groen omkaderd) en of je eerst de verdubbelaar aanzet; met het
+verwachte eindtotaal van de beste keuze en van de op één na beste. De allereerste keer berekent
+hij de strategietabel, en zegt hij hoe ver hij is. Een genomen tip wordt genoteerd voor de
+analyse.&lt;/p&gt;
+
+&lt;h3&gt;De analyse&lt;/h3&gt;
+&lt;p&gt;Spel &amp;gt; Laatste spel analyseren, ook aangeboden als &lt;b&gt;Dit spel analyseren&lt;/b&gt; als een spel
+eindigt, toont de beslissingen van elke speler in het laatste spel: de stenen, wat hij hield of
+de rij die hij nam, de beste keuze op dat moment en de verwachte punten die de beslissing kostte
+(0 voor een beste). Per speler: zijn score, optimaal spel (wat een nieuw spel waard is als het
+perfect gespeeld wordt), de verloren punten en zijn geluk; een grafiek toont het verwachte
+eindtotaal van elke speler na elke beslissing. Niets daarvan wordt in de bestanden van de spelers
+geschreven.&lt;/p&gt;
+
+&lt;h3&gt;De statistieken&lt;/h3&gt;
+&lt;p&gt;Als je een spel uitspeelt, wordt het vastgelegd, en je statistieken tonen de score van dit spel,
+je gemiddelde ervoor en erna, over de laatste tien spellen en over de laatste 30 dagen, de score
+die je de volgende keer nodig hebt om je gemiddelde naar het volgende hele getal te tillen, de
+plaats van dit spel tussen al je spellen met zijn percentiel, het aantal spellen, en je beste en
+slechtste spel. Opties &amp;gt; Statistieken tonen laat ze op elk moment zien. Wie een lopend spel
+vroegtijdig beëindigt (Nieuw of Afsluiten, met Ja beantwoord), legt de huidige score van elke
+speler vast als een uitgespeeld spel.&lt;/p&gt;
+
+&lt;h3&gt;Spelers, foto&apos;s, geluiden en kleuren&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Spelers &amp;gt; Toevoegen aan spelersbestand voegt namen toe aan het spelersbestand; Spelers &amp;gt;
+Kiezen voor het spel zet de spelers van het volgende spel aan tafel.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Foto&apos;s:&lt;/b&gt; een JPEG die precies zo heet als de speler, met &quot;.jpg&quot; (JANE.jpg voor JANE), in
+de map van het spel, wordt getoond als hij aan de beurt is en in zijn statistieken.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Geluiden:&lt;/b&gt; worpen, opvallende en mislukte scores, bonussen en het einde van een spel
+hebben hun eigen geluiden, afgespeeld uit de map van het spel; Geluid &amp;gt; Aan en Uit zetten ze
+aan en uit.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Kleuren:&lt;/b&gt; Opties &amp;gt; Kleuren instellen geeft elk venster één kleur naar keuze;
+Opties &amp;gt; Kleuren herstellen geeft elk venster zijn eigen kleur terug.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Toetsen&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;1 2 3&lt;/td&gt;&lt;td&gt;markeer de bovenste rij stenen, van links naar rechts&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;4 5&lt;/td&gt;&lt;td&gt;markeer de onderste rij stenen, van links naar rechts&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Enter&lt;/td&gt;&lt;td&gt;Gooien&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Omhoog, Omlaag&lt;/td&gt;&lt;td&gt;kies een van je open rijen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Spatie&lt;/td&gt;&lt;td&gt;scoor de gekozen rij&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;D&lt;/td&gt;&lt;td&gt;zet de verdubbelaar aan of uit&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;H&lt;/td&gt;&lt;td&gt;Opties &amp;gt; Tip&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Spel &amp;gt; Score ongedaan maken&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+N&lt;/td&gt;&lt;td&gt;Spel &amp;gt; Nieuw&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Spel &amp;gt; Afsluiten&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>How to Play Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo speel je Yomba</translation>
     </message>
     <message>
         <source>The rules of Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>De regels van Yomba</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>
     <name>yomba::ReviewWindow</name>
     <message>
         <source>Review of the Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse van het laatste spel</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Best play</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimaal</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Verloren punten</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluk</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurt</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Worp</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stenen</translation>
     </message>
     <message>
         <source>Decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Beslissing</translation>
     </message>
     <message>
         <source>Best choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste keuze</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>The last game, decision by decision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het laatste spel, beslissing voor beslissing.</translation>
     </message>
     <message>
         <source>The last game, up to where it was ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het laatste spel, tot het punt waar het werd beëindigd.</translation>
     </message>
     <message>
         <source>Best play: what a new game is worth, played perfectly. Points lost (skill): the sum of what each decision cost in expected points, 0 for a best one. Luck: the score, less best play, plus the points lost%1. Dice: g green, p pink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimaal: wat een nieuw spel waard is, perfect gespeeld. Verloren punten (vaardigheid): de som van wat elke beslissing aan verwachte punten kostte, 0 voor een beste. Geluk: de score, min optimaal, plus de verloren punten%1. Stenen: g groen, p roze.</translation>
     </message>
     <message>
         <source> (for a game not played out, the expected final total where it stopped stands for the score)</source>
-        <translation type="unfinished"></translation>
+        <translation> (bij een spel dat niet is uitgespeeld, geldt het verwachte eindtotaal waar het stopte als score)</translation>
     </message>
     <message>
         <source> (hint)</source>
-        <translation type="unfinished"></translation>
+        <translation> (tip)</translation>
     </message>
     <message>
         <source>the same</source>
-        <translation type="unfinished"></translation>
+        <translation>dezelfde</translation>
     </message>
     <message>
         <source>A new game under best play</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuw spel, optimaal gespeeld</translation>
     </message>
     <message>
         <source>Working out the best play: the review follows in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>De beste zet wordt berekend: de analyse volgt zo.</translation>
     </message>
 </context>
 <context>
@@ -868,68 +998,69 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
     <message>
         <source>
 Doubled score</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Verdubbelde score</translation>
     </message>
 </context>
 <context>
     <name>yomba::TAboutBox</name>
     <message>
         <source>About Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Yomba</translation>
     </message>
     <message>
         <source>Yomba, a Dice Game of Skill and Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba, dobbelen met kunde en geluk</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>yomba::TForm1</name>
     <message>
         <source>The best play cannot be worked out: </source>
-        <translation type="unfinished"></translation>
+        <translation>De beste zet kan niet worden berekend: </translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Versie: </translation>
     </message>
 </context>
 <context>
     <name>yomba::TForm2</name>
     <message>
         <source>Get player names</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelers kiezen</translation>
     </message>
     <message>
         <source>Get Yomba Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba-spelers kiezen</translation>
     </message>
     <message>
         <source>&amp;Okay, I&apos;m done. </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oké, ik ben klaar. </translation>
     </message>
     <message>
         <source>Player &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler &amp;%1</translation>
     </message>
     <message>
         <source>Choose the names of Yomba players from the combo boxes at the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de namen van de Yomba-spelers in de keuzelijsten links.</translation>
     </message>
     <message>
         <source>To drop a player from this game, hit the DELETE button while the name is highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om een speler uit dit spel te halen, druk je op DELETE terwijl de naam geselecteerd is.</translation>
     </message>
     <message>
         <source>Press the button below when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op de knop hieronder als je klaar bent.</translation>
     </message>
 </context>
 <context>
@@ -938,114 +1069,116 @@ Doubled score</source>
         <source>The names you added are not saved yet. Keep them?<byte value="xd"/>
 <byte value="xd"/>
 Yes saves them in the player file, as &quot;I am Done&quot; does; No leaves them unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De namen die je hebt toegevoegd, zijn nog niet opgeslagen. Bewaren?<byte value="xd"/>
+<byte value="xd"/>
+Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee laat ze onopgeslagen.</translation>
     </message>
     <message>
         <source>Add Yomba Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba-spelers toevoegen</translation>
     </message>
     <message>
         <source>Enter the name to add below, and then press the &quot;Add  this player&quot; button. </source>
-        <translation type="unfinished"></translation>
+        <translation>Typ hieronder de naam en klik op &quot;Toevoegen&quot;. </translation>
     </message>
     <message>
         <source>Player Name File</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelersbestand</translation>
     </message>
     <message>
         <source>&amp;Add This Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toevoegen</translation>
     </message>
     <message>
         <source>I am &amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik ben &amp;klaar</translation>
     </message>
     <message>
         <source>This name cannot be used as a player name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze naam kan niet als spelersnaam worden gebruikt.</translation>
     </message>
 </context>
 <context>
     <name>yomba::TForm4</name>
     <message>
         <source>Yomba Stat Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba-statistieken</translation>
     </message>
     <message>
         <source>Yomba - Personal Stat Board for</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba - Persoonlijke statistieken van</translation>
     </message>
     <message>
         <source>This game score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score dit spel</translation>
     </message>
     <message>
         <source>Average before this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde vóór dit spel</translation>
     </message>
     <message>
         <source>Average NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde NU</translation>
     </message>
     <message>
         <source>Average over last ten games</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde laatste tien spellen</translation>
     </message>
     <message>
         <source>Average over last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde laatste 30 dagen</translation>
     </message>
     <message>
         <source>Score needed in next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nodig in volgend spel</translation>
     </message>
     <message>
         <source>This game ranks #</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit spel staat op #</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>van</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeelde spellen</translation>
     </message>
     <message>
         <source>games played</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeelde spellen</translation>
     </message>
     <message>
         <source>Per- centile</source>
-        <translation type="unfinished"></translation>
+        <translation>Per- centiel</translation>
     </message>
     <message>
         <source>Percentile</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentiel</translation>
     </message>
     <message>
         <source>High game</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogste spel</translation>
     </message>
     <message>
         <source>Date of the high game</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum van het hoogste spel</translation>
     </message>
     <message>
         <source>Low game</source>
-        <translation type="unfinished"></translation>
+        <translation>Laagste spel</translation>
     </message>
     <message>
         <source>Date of the low game</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum van het laagste spel</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>There are no games on file for which to provide statistics. Check back after you complete a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen spellen opgeslagen om statistieken van te maken. Kijk nog eens als je een spel hebt uitgespeeld.</translation>
     </message>
 </context>
 </TS>
