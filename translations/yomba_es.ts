@@ -5,525 +5,526 @@
     <name>BoardLayout</name>
     <message>
         <source>You CAN&apos;T go here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí NO puedes apuntar</translation>
     </message>
     <message>
         <source>Ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Unos</translation>
     </message>
     <message>
         <source>ONES</source>
-        <translation type="unfinished"></translation>
+        <translation>UNOS</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Doses</translation>
     </message>
     <message>
         <source>TWOS</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSES</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Treses</translation>
     </message>
     <message>
         <source>THREES</source>
-        <translation type="unfinished"></translation>
+        <translation>TRESES</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatros</translation>
     </message>
     <message>
         <source>FOURS</source>
-        <translation type="unfinished"></translation>
+        <translation>CUATROS</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Cincos</translation>
     </message>
     <message>
         <source>FIVES</source>
-        <translation type="unfinished"></translation>
+        <translation>CINCOS</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Seises</translation>
     </message>
     <message>
         <source>SIXES</source>
-        <translation type="unfinished"></translation>
+        <translation>SEISES</translation>
     </message>
     <message>
         <source>Upper Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total sup.</translation>
     </message>
     <message>
         <source>3 of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>3 iguales</translation>
     </message>
     <message>
         <source>Three of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres iguales</translation>
     </message>
     <message>
         <source>4 of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>4 iguales</translation>
     </message>
     <message>
         <source>Four of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro iguales</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalera</translation>
     </message>
     <message>
         <source>Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba</translation>
     </message>
     <message>
         <source>YOMBA</source>
-        <translation type="unfinished"></translation>
+        <translation>YOMBA</translation>
     </message>
     <message>
         <source>Dumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarte</translation>
     </message>
     <message>
         <source>Lower Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total inf.</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gran total</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>&amp;Undo Score</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer puntuación</translation>
     </message>
     <message>
         <source>&amp;Review Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Revisar última partida</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Ju&amp;gadores</translation>
     </message>
     <message>
         <source>&amp;Add to PlayerFile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir al archivo de jugadores</translation>
     </message>
     <message>
         <source>&amp;Pick for Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir para jugar</translation>
     </message>
     <message>
         <source>&amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonidos</translation>
     </message>
     <message>
         <source>O&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activar</translation>
     </message>
     <message>
         <source>O&amp;ff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desactivar</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Set &amp;Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir &amp;colores</translation>
     </message>
     <message>
         <source>&amp;Restore Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar colores</translation>
     </message>
     <message>
         <source>&amp;Display Stat Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;estadísticas</translation>
     </message>
     <message>
         <source>Show Score &amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa de puntos</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pista</translation>
     </message>
     <message>
         <source>Computer &amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del &amp;ordenador</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lenta</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rápida</translation>
     </message>
     <message>
         <source>&amp;Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instantánea</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>How to &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cómo jugar</translation>
     </message>
     <message>
         <source>Yomba, A Dice Game of Skill and Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba, un juego de dados de habilidad y suerte</translation>
     </message>
     <message>
         <source>Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <source>Player Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Roll Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar dados</translation>
     </message>
     <message>
         <source>DOUBLE</source>
-        <translation type="unfinished"></translation>
+        <translation>DOBLE</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>Computer player</source>
-        <translation type="unfinished"></translation>
+        <translation>Juega el ordenador</translation>
     </message>
     <message>
         <source>Winner</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganador</translation>
     </message>
     <message>
         <source>&amp;Review this game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Revisar esta partida</translation>
     </message>
     <message>
         <source>Current Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador actual:</translation>
     </message>
     <message>
         <source>Dumpers Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartes restantes</translation>
     </message>
 </context>
 <context>
     <name>BoardServices</name>
     <message>
         <source>%1 is played by the computer: its games are not recorded and it has no stat board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lo juega el ordenador: sus partidas no se guardan y no tiene estadísticas.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>CardAnnotations</name>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>uno</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>dos</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>tres</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>cuatro</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinco</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>seis</translation>
     </message>
     <message>
         <source>Seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto %1</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>, %1 if scored now</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 si apuntas ahora</translation>
     </message>
     <message>
         <source>, %1 more if scored now</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 más si apuntas ahora</translation>
     </message>
     <message>
         <source>, with a Yomba bonus of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, con un bonus de Yomba de %1</translation>
     </message>
     <message>
         <source>, doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>, duplicada</translation>
     </message>
     <message>
         <source>, the computer&apos;s last score</source>
-        <translation type="unfinished"></translation>
+        <translation>, la última puntuación del ordenador</translation>
     </message>
     <message>
         <source>Die %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dado %1: %2, %3</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rosa</translation>
     </message>
     <message>
         <source>, to be rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>, para volver a tirar</translation>
     </message>
     <message numerus="yes">
         <source>%n rolls left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Queda %n tirada</numerusform>
+            <numerusform>Quedan %n tiradas</numerusform>
         </translation>
     </message>
     <message>
         <source>No rolls left: score a row on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>No quedan tiradas: apunta en una fila del tablero</translation>
     </message>
     <message>
         <source>Armed: the next score is doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo: la próxima puntuación se duplica</translation>
     </message>
     <message>
         <source>Doubles the next score, once</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica la próxima puntuación, una sola vez</translation>
     </message>
     <message>
         <source>Current player: </source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador actual: </translation>
     </message>
 </context>
 <context>
     <name>ChoiceText</name>
     <message>
         <source>die </source>
-        <translation type="unfinished"></translation>
+        <translation>el dado </translation>
     </message>
     <message>
         <source>dice %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>los dados %1 y %2</translation>
     </message>
     <message>
         <source>, doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>, con duplicador</translation>
     </message>
     <message>
         <source>rolled all five</source>
-        <translation type="unfinished"></translation>
+        <translation>tiró los cinco</translation>
     </message>
     <message>
         <source>roll all five</source>
-        <translation type="unfinished"></translation>
+        <translation>tirar los cinco</translation>
     </message>
     <message>
         <source>rolled %1, kept %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tiró %1, guardó %2</translation>
     </message>
     <message>
         <source>roll %1 again, keep %2</source>
-        <translation type="unfinished"></translation>
+        <translation>volver a tirar %1, guardar %2</translation>
     </message>
     <message>
         <source>Roll all five dice again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a tirar los cinco dados.</translation>
     </message>
     <message>
         <source>Roll %1 again, keep %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a tirar %1 y guarda %2.</translation>
     </message>
     <message>
         <source>arm the doubler, then score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>activa el duplicador y luego apunta en %1.</translation>
     </message>
     <message>
         <source>disarm the doubler, then score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>desactiva el duplicador y luego apunta en %1.</translation>
     </message>
     <message>
         <source>score %1, doubled.</source>
-        <translation type="unfinished"></translation>
+        <translation>apunta en %1 con el duplicador.</translation>
     </message>
     <message>
         <source>score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>apunta en %1.</translation>
     </message>
     <message>
         <source>Stand: </source>
-        <translation type="unfinished"></translation>
+        <translation>Plántate: </translation>
     </message>
 </context>
 <context>
     <name>ComputerPanel</name>
     <message>
         <source>It plays by a rule of thumb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juega según una regla práctica.</translation>
     </message>
     <message>
         <source>It plays by a rule of thumb until the best play is worked out (%1 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Juega según una regla práctica hasta tener calculada la mejor jugada (%1 %).</translation>
     </message>
     <message>
         <source>It plays the best play every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace siempre la mejor jugada.</translation>
     </message>
     <message>
         <source>It plays the best play most of the time, a near one otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Casi siempre hace la mejor jugada; si no, una muy cercana.</translation>
     </message>
 </context>
 <context>
     <name>ComputerSeats</name>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Principiante</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Aficionado</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experto</translation>
     </message>
     <message>
         <source>Computer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador (%1)</translation>
     </message>
     <message>
         <source>Rolls all five dice again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a tirar los cinco dados.</translation>
     </message>
     <message>
         <source>Keeps %1, rolls 1 die again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda %1 y vuelve a tirar 1 dado.</translation>
     </message>
     <message numerus="yes">
         <source>Keeps %1, rolls %n dice again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Guarda %1 y vuelve a tirar %n dado.</numerusform>
+            <numerusform>Guarda %1 y vuelve a tirar %n dados.</numerusform>
         </translation>
     </message>
     <message>
         <source>Scores %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apunta en %1</translation>
     </message>
     <message>
         <source>, doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>, con duplicador</translation>
     </message>
     <message>
         <source>: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1</translation>
     </message>
     <message>
         <source>, and a Yomba bonus of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, y un bonus de Yomba de %1</translation>
     </message>
 </context>
 <context>
     <name>Engine</name>
     <message>
         <source>Roll Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar dados</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fin de la partida!</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>You can quit the game now, but your CURRENT scores will count against your statistics! Do you STILL wish to end the game now? </source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes abandonar la partida ahora, pero tus puntuaciones ACTUALES contarán en tus estadísticas. ¿SEGURO que quieres terminar la partida ahora? </translation>
     </message>
     <message>
         <source>To play the game, pick some players: <byte value="xd"/>
 Players|Pick for Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Para jugar, elige algunos jugadores: <byte value="xd"/>
+Jugadores|Elegir para jugar</translation>
     </message>
     <message numerus="yes">
         <source>Roll Dice - %n turns left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tirar dados - queda %n</numerusform>
+            <numerusform>Tirar dados - quedan %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dumpers left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Queda %n descarte</numerusform>
+            <numerusform>Quedan %n descartes</numerusform>
         </translation>
     </message>
 </context>
@@ -531,102 +532,102 @@ Players|Pick for Play</source>
     <name>HintPanel</name>
     <message>
         <source>Working out the best play…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la mejor jugada…</translation>
     </message>
     <message>
         <source>There is no hint for this position.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay pista para esta posición.</translation>
     </message>
     <message>
         <source>Expected final total: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total final esperado: %1</translation>
     </message>
     <message>
         <source>Next best: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda mejor: %1 (%2)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;%2&lt;br&gt;%3</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Pista&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;%2&lt;br&gt;%3</translation>
     </message>
     <message>
         <source>Working out the best play: %1 %…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la mejor jugada: %1 %…</translation>
     </message>
 </context>
 <context>
     <name>PlayerSelection</name>
     <message>
         <source>The following pictures could not be located:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado estas imágenes:</translation>
     </message>
     <message>
         <source>Simply copy a jpeg picture to the current directory, and name it the same as the player, like JANE.jpg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basta con copiar una imagen jpeg en la carpeta actual y darle el mismo nombre que al jugador, como JANE.jpg.</translation>
     </message>
     <message>
         <source>These pictures are there but cannot be shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas imágenes están, pero no se pueden mostrar:</translation>
     </message>
     <message>
         <source>Player &quot;%1&quot;: </source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador &quot;%1&quot;: </translation>
     </message>
     <message>
         <source>Games of such a player cannot be recorded, and no picture is shown for the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las partidas de un jugador así no se pueden guardar, y no se muestra ninguna imagen suya.</translation>
     </message>
 </context>
 <context>
     <name>ReviewChart</name>
     <message>
         <source>Expected final total after each decision; rings: best play where a decision cost points</source>
-        <translation type="unfinished"></translation>
+        <translation>Total final esperado después de cada decisión; círculos: juego óptimo donde una decisión costó puntos</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno</translation>
     </message>
     <message>
         <source>Expected final total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total final esperado</translation>
     </message>
     <message>
         <source>: best play</source>
-        <translation type="unfinished"></translation>
+        <translation>: juego óptimo</translation>
     </message>
 </context>
 <context>
     <name>ReviewLaunch</name>
     <message>
         <source>The last game cannot be reviewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede revisar la última partida.</translation>
     </message>
 </context>
 <context>
     <name>WinnerPanel</name>
     <message>
         <source>1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>1 punto</translation>
     </message>
     <message numerus="yes">
         <source>%n points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 scores %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 consigue %2.</translation>
     </message>
     <message>
         <source>%1 wins with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gana con %2.</translation>
     </message>
     <message>
         <source>A tie: %1 and %2 with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empate: %1 y %2 con %3.</translation>
     </message>
 </context>
 <context>
@@ -757,110 +758,236 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Game &amp;gt; Exit&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;Yomba: cómo se juega&lt;/h2&gt;
+&lt;p&gt;De uno a seis jugadores comparten el tablero, cada uno con su propia columna; un puesto también
+puede jugarlo el ordenador. Gana el jugador con el Gran total más alto; cada partida de una persona
+cuenta además en sus propias estadísticas.&lt;/p&gt;
+
+&lt;h3&gt;Un turno&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Cada turno empieza con una tirada de los cinco dados. Cada dado es verde o rosa.&lt;/li&gt;
+&lt;li&gt;Marca los dados que quieras volver a tirar: haz clic en ellos o pulsa sus teclas (1 2 3 para la
+fila de dados de arriba, 4 5 para la de abajo). Un dado marcado desaparece hasta la tirada.&lt;/li&gt;
+&lt;li&gt;Pulsa &lt;b&gt;Tirar dados&lt;/b&gt; (o Intro). Tienes dos de estas tiradas; el botón las va descontando.&lt;/li&gt;
+&lt;li&gt;Haz clic en una de tus filas libres para apuntar allí los dados, o elígela con Arriba y Abajo y
+pulsa Espacio. Puedes apuntar después de cualquier tirada; después de la tercera, tienes que hacerlo.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Una fila apuntada queda ocupada el resto de la partida, también con un 0. Cada jugador llena doce
+filas una vez y el Descarte tres veces: quince turnos. La partida termina cuando el último puesto ha
+acabado; el botón dice entonces &quot;¡Fin de la partida!&quot;.&lt;/p&gt;
+
+&lt;h3&gt;La vista previa de puntos&lt;/h3&gt;
+&lt;p&gt;Mientras eliges, cada una de tus filas libres muestra en cursiva gris claro lo que puntuarían allí
+los dados, duplicado si el duplicador está activo; un Descarte ya empezado muestra lo que sumaría
+(&quot;+23&quot;), y la casilla de Yomba muestra &quot;+100&quot; cuando cinco iguales darían el bonus de Yomba.
+Opciones &amp;gt; Vista previa de puntos la desactiva y la activa. La columna del jugador al que le toca
+aparece enmarcada.&lt;/p&gt;
+
+&lt;h3&gt;Lo que paga cada fila&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Unos, Doses, Treses, Cuatros, Cincos, Seises&lt;/td&gt;&lt;td&gt;la suma de los dados que muestran esa
+cara&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Total sup.&lt;/td&gt;&lt;td&gt;el total superior: la suma de Unos a Seises&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;3 iguales&lt;/td&gt;&lt;td&gt;la suma de los cinco dados, si al menos tres muestran la misma cara&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;4 iguales&lt;/td&gt;&lt;td&gt;la suma de los cinco dados, si al menos cuatro muestran la misma cara&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Full&lt;/td&gt;&lt;td&gt;una vez y media la suma de los cinco (redondeada hacia abajo), con tres de
+una cara y dos de otra o de la misma&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Color&lt;/td&gt;&lt;td&gt;25 por cinco dados de un mismo color; 65 si además forman escalera&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Escalera&lt;/td&gt;&lt;td&gt;40 por 1-2-3-4-5 o 2-3-4-5-6; 65 si además todos los dados son de un mismo
+color&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Yomba&lt;/td&gt;&lt;td&gt;50 por cinco iguales&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Descarte&lt;/td&gt;&lt;td&gt;la suma de los cinco dados, muestren lo que muestren; se apunta tres veces,
+como suma acumulada&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Total inf.&lt;/td&gt;&lt;td&gt;el total inferior: la suma de 3 iguales a Descarte&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Bonus&lt;/td&gt;&lt;td&gt;el bonus superior (ver abajo)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Gran total&lt;/td&gt;&lt;td&gt;Total sup. + Total inf. + Bonus&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Una fila que los dados no forman puntúa 0. Una escalera de un solo color puntúa 65 tanto si la
+apuntas en Color como en Escalera.&lt;/p&gt;
+
+&lt;h3&gt;Los bonus y el duplicador&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Bonus superior:&lt;/b&gt; 35 si Unos a Seises suman 63 o más; 60 en su lugar si cada una de esas
+filas tiene al menos tres dados de su cara.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bonus de Yomba:&lt;/b&gt; otros cinco iguales, apuntados en otra fila mientras tu fila Yomba tenga
+más de 0, suman 100 a la fila Yomba (la fila en la que los apuntes tiene que dar algún punto por
+ellos).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;El duplicador:&lt;/b&gt; una vez por partida, pulsa &lt;b&gt;DOBLE&lt;/b&gt; (o D; pasa a decir &quot;Activo&quot;) antes
+de apuntar: los puntos de esa fila se duplican, y un bonus de Yomba con ellos vale 200. Vuelve a
+pulsarlo para anularlo. La casilla que recibió la puntuación duplicada conserva una marca.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Deshacer&lt;/h3&gt;
+&lt;p&gt;Juego &amp;gt; Deshacer puntuación (Ctrl+Z) anula un clic equivocado mientras el siguiente jugador no
+haga nada. La primera tirada del siguiente jugador sigue siendo la misma. Una puntuación que terminó
+la partida de un jugador no se puede deshacer.&lt;/p&gt;
+
+&lt;h3&gt;El ordenador como rival&lt;/h3&gt;
+&lt;p&gt;En Jugadores &amp;gt; Elegir para jugar, la lista de cada puesto ofrece, tras los nombres, el ordenador
+en tres niveles: &lt;b&gt;Principiante&lt;/b&gt; sigue una regla práctica sencilla, &lt;b&gt;Aficionado&lt;/b&gt; juega como
+un jugador decente (casi siempre la mejor jugada, a veces una cercana), &lt;b&gt;Experto&lt;/b&gt; hace siempre
+la mejor jugada. En el tablero sus puestos se llaman &quot;PC/Beg&quot;, &quot;PC/Cas&quot; y &quot;PC/Exp&quot;; el panel sobre
+la imagen dice lo que hace. Juega en el mismo tablero, con los mismos sonidos; sus partidas no se
+guardan y no tiene estadísticas. Opciones &amp;gt; Velocidad del ordenador fija la pausa entre sus pasos:
+Lenta, Normal, Rápida o Instantánea. Mientras juega, se ignoran los clics en las casillas, en los
+dados y en Tirar dados; los menús funcionan.&lt;/p&gt;
+
+&lt;h3&gt;La pista&lt;/h3&gt;
+&lt;p&gt;Opciones &amp;gt; Pista (H) muestra sobre tu imagen la mejor jugada para los dados del tablero, sin
+cambiar nada: qué dados volver a tirar (enmarcados en rojo, por su posición en el tablero) y cuáles
+guardar, o la fila en la que apuntar (enmarcada en verde) y si antes conviene activar el duplicador;
+con el total final esperado de la mejor opción y de la siguiente. La primera vez calcula la tabla de
+estrategia e indica cuánto lleva. Una pista consultada queda anotada para la revisión.&lt;/p&gt;
+
+&lt;h3&gt;La revisión&lt;/h3&gt;
+&lt;p&gt;Juego &amp;gt; Revisar última partida, que también se ofrece como &lt;b&gt;Revisar esta partida&lt;/b&gt; al
+terminar una partida, muestra las decisiones de cada jugador en la última partida: los dados, lo que
+guardó o la fila que eligió, la mejor opción en ese momento y los puntos esperados que le costó la
+decisión (0 si fue la mejor). Por jugador: su puntuación, el juego óptimo (lo que vale una partida
+nueva jugada a la perfección), los puntos perdidos y su suerte; un gráfico dibuja el total final
+esperado de cada jugador después de cada decisión. Nada de esto se escribe en los archivos de los
+jugadores.&lt;/p&gt;
+
+&lt;h3&gt;Las estadísticas&lt;/h3&gt;
+&lt;p&gt;Cuando terminas una partida, queda guardada, y tus estadísticas muestran la puntuación de esta
+partida, tu media antes y después de ella, en las 10 últimas partidas y en los últimos 30 días, la
+puntuación que necesitas la próxima vez para subir tu media al siguiente número entero, el puesto de
+esta partida entre todas las tuyas con su percentil, el número de partidas y tu mejor y tu peor
+partida. Opciones &amp;gt; Mostrar estadísticas las muestra en cualquier momento. Terminar antes de
+tiempo una partida en curso (Nueva partida o Salir, respondiendo Sí) guarda la puntuación actual de
+cada jugador como una partida terminada.&lt;/p&gt;
+
+&lt;h3&gt;Jugadores, imágenes, sonidos y colores&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Jugadores &amp;gt; Añadir al archivo de jugadores añade nombres al archivo de jugadores; Jugadores
+&amp;gt; Elegir para jugar elige a los jugadores de la próxima partida.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Imágenes:&lt;/b&gt; un JPEG con exactamente el nombre del jugador y &quot;.jpg&quot; (JANE.jpg para JANE),
+en la carpeta del juego, se muestra en su turno y en sus estadísticas.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Sonidos:&lt;/b&gt; las tiradas, las puntuaciones notables y las fallidas, los bonus y el final de
+la partida tienen sus propios sonidos, que se reproducen desde la carpeta del juego; Sonidos &amp;gt;
+Activar y Desactivar los encienden y los apagan.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Colores:&lt;/b&gt; Opciones &amp;gt; Elegir colores pinta todas las ventanas del color que elijas;
+Opciones &amp;gt; Restaurar colores devuelve a cada una su propio color.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Teclas&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;1 2 3&lt;/td&gt;&lt;td&gt;marcar la fila de dados de arriba, de izquierda a derecha&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;4 5&lt;/td&gt;&lt;td&gt;marcar la fila de dados de abajo, de izquierda a derecha&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Intro&lt;/td&gt;&lt;td&gt;Tirar dados&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Arriba, Abajo&lt;/td&gt;&lt;td&gt;elegir una de tus filas libres&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Espacio&lt;/td&gt;&lt;td&gt;apuntar en la fila elegida&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;D&lt;/td&gt;&lt;td&gt;activar o desactivar el duplicador&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;H&lt;/td&gt;&lt;td&gt;Opciones &amp;gt; Pista&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Juego &amp;gt; Deshacer puntuación&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+N&lt;/td&gt;&lt;td&gt;Juego &amp;gt; Nueva partida&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Juego &amp;gt; Salir&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>How to Play Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar a Yomba</translation>
     </message>
     <message>
         <source>The rules of Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Las reglas de Yomba</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>yomba::ReviewWindow</name>
     <message>
         <source>Review of the Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión de la última partida</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Best play</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego óptimo</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos perdidos</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Suerte</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirada</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados</translation>
     </message>
     <message>
         <source>Decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Decisión</translation>
     </message>
     <message>
         <source>Best choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor opción</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>The last game, decision by decision.</source>
-        <translation type="unfinished"></translation>
+        <translation>La última partida, decisión a decisión.</translation>
     </message>
     <message>
         <source>The last game, up to where it was ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La última partida, hasta donde se terminó.</translation>
     </message>
     <message>
         <source>Best play: what a new game is worth, played perfectly. Points lost (skill): the sum of what each decision cost in expected points, 0 for a best one. Luck: the score, less best play, plus the points lost%1. Dice: g green, p pink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego óptimo: lo que vale una partida nueva jugada a la perfección. Puntos perdidos (habilidad): la suma de lo que costó cada decisión en puntos esperados, 0 si fue la mejor. Suerte: la puntuación, menos el juego óptimo, más los puntos perdidos%1. Dados: g verde, p rosa.</translation>
     </message>
     <message>
         <source> (for a game not played out, the expected final total where it stopped stands for the score)</source>
-        <translation type="unfinished"></translation>
+        <translation> (en una partida no terminada, el total final esperado donde se detuvo hace de puntuación)</translation>
     </message>
     <message>
         <source> (hint)</source>
-        <translation type="unfinished"></translation>
+        <translation> (pista)</translation>
     </message>
     <message>
         <source>the same</source>
-        <translation type="unfinished"></translation>
+        <translation>la misma</translation>
     </message>
     <message>
         <source>A new game under best play</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida nueva con juego óptimo</translation>
     </message>
     <message>
         <source>Working out the best play: the review follows in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando el juego óptimo: la revisión aparecerá enseguida.</translation>
     </message>
 </context>
 <context>
@@ -868,68 +995,69 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
     <message>
         <source>
 Doubled score</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Puntuación duplicada</translation>
     </message>
 </context>
 <context>
     <name>yomba::TAboutBox</name>
     <message>
         <source>About Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Yomba</translation>
     </message>
     <message>
         <source>Yomba, a Dice Game of Skill and Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba, un juego de dados de habilidad y suerte</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>yomba::TForm1</name>
     <message>
         <source>The best play cannot be worked out: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede calcular la mejor jugada: </translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Versión: </translation>
     </message>
 </context>
 <context>
     <name>yomba::TForm2</name>
     <message>
         <source>Get player names</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir jugadores</translation>
     </message>
     <message>
         <source>Get Yomba Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir jugadores de Yomba</translation>
     </message>
     <message>
         <source>&amp;Okay, I&apos;m done. </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listo, he terminado. </translation>
     </message>
     <message>
         <source>Player &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador &amp;%1</translation>
     </message>
     <message>
         <source>Choose the names of Yomba players from the combo boxes at the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige a los jugadores de Yomba en las listas de la izquierda.</translation>
     </message>
     <message>
         <source>To drop a player from this game, hit the DELETE button while the name is highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para quitar a un jugador de esta partida, pulsa la tecla SUPR con su nombre resaltado.</translation>
     </message>
     <message>
         <source>Press the button below when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando termines, pulsa el botón de abajo.</translation>
     </message>
 </context>
 <context>
@@ -938,114 +1066,116 @@ Doubled score</source>
         <source>The names you added are not saved yet. Keep them?<byte value="xd"/>
 <byte value="xd"/>
 Yes saves them in the player file, as &quot;I am Done&quot; does; No leaves them unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres que has añadido aún no se han guardado. ¿Quieres conservarlos?<byte value="xd"/>
+<byte value="xd"/>
+Sí los guarda en el archivo de jugadores, como hace &quot;He terminado&quot;; No los deja sin guardar.</translation>
     </message>
     <message>
         <source>Add Yomba Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir jugadores de Yomba</translation>
     </message>
     <message>
         <source>Enter the name to add below, and then press the &quot;Add  this player&quot; button. </source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe abajo el nombre que quieras añadir y pulsa el botón &quot;Añadir jugador&quot;. </translation>
     </message>
     <message>
         <source>Player Name File</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadores</translation>
     </message>
     <message>
         <source>&amp;Add This Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir jugador</translation>
     </message>
     <message>
         <source>I am &amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>He &amp;terminado</translation>
     </message>
     <message>
         <source>This name cannot be used as a player name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre no se puede usar como nombre de jugador.</translation>
     </message>
 </context>
 <context>
     <name>yomba::TForm4</name>
     <message>
         <source>Yomba Stat Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de Yomba</translation>
     </message>
     <message>
         <source>Yomba - Personal Stat Board for</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba - Estadísticas personales de</translation>
     </message>
     <message>
         <source>This game score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de esta partida</translation>
     </message>
     <message>
         <source>Average before this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Media antes de esta partida</translation>
     </message>
     <message>
         <source>Average NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>Media AHORA</translation>
     </message>
     <message>
         <source>Average over last ten games</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de las 10 últimas partidas</translation>
     </message>
     <message>
         <source>Average over last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de los últimos 30 días</translation>
     </message>
     <message>
         <source>Score needed in next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesitas en la próxima partida</translation>
     </message>
     <message>
         <source>This game ranks #</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto de esta partida</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas</translation>
     </message>
     <message>
         <source>games played</source>
-        <translation type="unfinished"></translation>
+        <translation>partidas jugadas</translation>
     </message>
     <message>
         <source>Per- centile</source>
-        <translation type="unfinished"></translation>
+        <translation>Per- centil</translation>
     </message>
     <message>
         <source>Percentile</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentil</translation>
     </message>
     <message>
         <source>High game</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor</translation>
     </message>
     <message>
         <source>Date of the high game</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de la mejor partida</translation>
     </message>
     <message>
         <source>Low game</source>
-        <translation type="unfinished"></translation>
+        <translation>Peor</translation>
     </message>
     <message>
         <source>Date of the low game</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de la peor partida</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>There are no games on file for which to provide statistics. Check back after you complete a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay partidas guardadas de las que mostrar estadísticas. Vuelve cuando hayas terminado una partida.</translation>
     </message>
 </context>
 </TS>
