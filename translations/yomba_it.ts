@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Grand Total</source>
-        <translation>Totale finale</translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -361,11 +361,11 @@
     <name>ChoiceText</name>
     <message>
         <source>die </source>
-        <translation>dado </translation>
+        <translation>il dado </translation>
     </message>
     <message>
         <source>dice %1 and %2</source>
-        <translation>dadi %1 e %2</translation>
+        <translation>i dadi %1 e %2</translation>
     </message>
     <message>
         <source>, doubled</source>
@@ -761,14 +761,14 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
         <translation>
 &lt;h2&gt;Yomba: come si gioca&lt;/h2&gt;
 &lt;p&gt;Da uno a sei giocatori condividono il tabellone, ognuno con una propria colonna; un posto può
-anche essere giocato dal computer. Vince chi ha il Totale finale più alto; ogni partita di una
+anche essere giocato dal computer. Vince chi ha il Totale più alto; ogni partita di una
 persona conta anche nelle sue statistiche personali.&lt;/p&gt;
 
 &lt;h3&gt;Un turno&lt;/h3&gt;
 &lt;ol&gt;
 &lt;li&gt;Ogni turno comincia con un lancio di tutti e cinque i dadi. Ogni dado è verde o rosa.&lt;/li&gt;
-&lt;li&gt;Segna i dadi che vuoi lanciare di nuovo: cliccali, o premi i loro tasti (1 2 3 per la fila
-in alto, 4 5 per la fila in basso). Un dado segnato scompare fino al lancio.&lt;/li&gt;
+&lt;li&gt;Seleziona i dadi che vuoi lanciare di nuovo: cliccali, o premi i loro tasti (1 2 3 per la fila
+in alto, 4 5 per la fila in basso). Un dado selezionato scompare fino al lancio.&lt;/li&gt;
 &lt;li&gt;Premi &lt;b&gt;Lancia i dadi&lt;/b&gt; (o Invio). Hai due di questi lanci; il pulsante li conta alla rovescia.&lt;/li&gt;
 &lt;li&gt;Clicca una delle tue righe libere per segnarvi i dadi, oppure sceglila con Su e Giù e premi
 Spazio. Puoi segnare dopo qualsiasi lancio; dopo il terzo devi farlo.&lt;/li&gt;
@@ -801,7 +801,7 @@ colore&lt;/td&gt;&lt;/tr&gt;
 come somma progressiva&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Totale inf.&lt;/td&gt;&lt;td&gt;la somma delle righe da Tris a Scarto&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Bonus&lt;/td&gt;&lt;td&gt;il bonus della parte superiore (vedi sotto)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Totale finale&lt;/td&gt;&lt;td&gt;Totale sup. + Totale inf. + Bonus&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Totale&lt;/td&gt;&lt;td&gt;Totale sup. + Totale inf. + Bonus&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;Una riga che i dadi non realizzano vale 0. Una scala dello stesso colore vale 65 sia che tu
 la segni in Colore sia in Scala.&lt;/p&gt;
@@ -877,8 +877,8 @@ scelta; Opzioni &amp;gt; Ripristina colori restituisce a ciascuna il proprio col
 
 &lt;h3&gt;Tasti&lt;/h3&gt;
 &lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
-&lt;tr&gt;&lt;td&gt;1 2 3&lt;/td&gt;&lt;td&gt;segnano la fila di dadi in alto, da sinistra a destra&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;4 5&lt;/td&gt;&lt;td&gt;segnano la fila di dadi in basso, da sinistra a destra&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;1 2 3&lt;/td&gt;&lt;td&gt;selezionano i dadi della fila in alto, da sinistra a destra&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;4 5&lt;/td&gt;&lt;td&gt;selezionano i dadi della fila in basso, da sinistra a destra&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Invio&lt;/td&gt;&lt;td&gt;Lancia i dadi&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Su, Giù&lt;/td&gt;&lt;td&gt;scelgono una delle tue righe libere&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Spazio&lt;/td&gt;&lt;td&gt;segna la riga scelta&lt;/td&gt;&lt;/tr&gt;
@@ -1011,7 +1011,7 @@ Punteggio raddoppiato</translation>
     </message>
     <message>
         <source>Yomba, a Dice Game of Skill and Luck</source>
-        <translation>Yomba, un gioco di dadi di abilità e fortuna</translation>
+        <translation>Yomba, dadi tra abilità e fortuna</translation>
     </message>
     <message>
         <source>Version</source>
