@@ -5,525 +5,526 @@
     <name>BoardLayout</name>
     <message>
         <source>You CAN&apos;T go here</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui NON puoi segnare</translation>
     </message>
     <message>
         <source>Ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno</translation>
     </message>
     <message>
         <source>ONES</source>
-        <translation type="unfinished"></translation>
+        <translation>UNO</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Due</translation>
     </message>
     <message>
         <source>TWOS</source>
-        <translation type="unfinished"></translation>
+        <translation>DUE</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre</translation>
     </message>
     <message>
         <source>THREES</source>
-        <translation type="unfinished"></translation>
+        <translation>TRE</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Quattro</translation>
     </message>
     <message>
         <source>FOURS</source>
-        <translation type="unfinished"></translation>
+        <translation>QUATTRO</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinque</translation>
     </message>
     <message>
         <source>FIVES</source>
-        <translation type="unfinished"></translation>
+        <translation>CINQUE</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei</translation>
     </message>
     <message>
         <source>SIXES</source>
-        <translation type="unfinished"></translation>
+        <translation>SEI</translation>
     </message>
     <message>
         <source>Upper Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale sup.</translation>
     </message>
     <message>
         <source>3 of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tris</translation>
     </message>
     <message>
         <source>Three of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tris</translation>
     </message>
     <message>
         <source>4 of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Poker</translation>
     </message>
     <message>
         <source>Four of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Poker</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala</translation>
     </message>
     <message>
         <source>Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba</translation>
     </message>
     <message>
         <source>YOMBA</source>
-        <translation type="unfinished"></translation>
+        <translation>YOMBA</translation>
     </message>
     <message>
         <source>Dumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarto</translation>
     </message>
     <message>
         <source>Lower Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale inf.</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partita</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova</translation>
     </message>
     <message>
         <source>&amp;Undo Score</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla punteggio</translation>
     </message>
     <message>
         <source>&amp;Review Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rivedi ultima partita</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Giocatori</translation>
     </message>
     <message>
         <source>&amp;Add to PlayerFile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi al file giocatori</translation>
     </message>
     <message>
         <source>&amp;Pick for Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scegli chi gioca</translation>
     </message>
     <message>
         <source>&amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suoni</translation>
     </message>
     <message>
         <source>O&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Attivati</translation>
     </message>
     <message>
         <source>O&amp;ff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disattivati</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>Set &amp;Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta &amp;colori</translation>
     </message>
     <message>
         <source>&amp;Restore Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina colori</translation>
     </message>
     <message>
         <source>&amp;Display Stat Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostra statistiche</translation>
     </message>
     <message>
         <source>Show Score &amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra &amp;anteprima punteggi</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suggerimento</translation>
     </message>
     <message>
         <source>Computer &amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocità del computer</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lenta</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normale</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Veloce</translation>
     </message>
     <message>
         <source>&amp;Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Istantanea</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>How to &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Come si gioca</translation>
     </message>
     <message>
         <source>Yomba, A Dice Game of Skill and Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba, dadi tra abilità e fortuna</translation>
     </message>
     <message>
         <source>Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore</translation>
     </message>
     <message>
         <source>Player Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Roll Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancia i dadi</translation>
     </message>
     <message>
         <source>DOUBLE</source>
-        <translation type="unfinished"></translation>
+        <translation>DOPPIO</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <source>Computer player</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore computer</translation>
     </message>
     <message>
         <source>Winner</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincitore</translation>
     </message>
     <message>
         <source>&amp;Review this game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rivedi la partita</translation>
     </message>
     <message>
         <source>Current Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Di turno:</translation>
     </message>
     <message>
         <source>Dumpers Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarti rimasti</translation>
     </message>
 </context>
 <context>
     <name>BoardServices</name>
     <message>
         <source>%1 is played by the computer: its games are not recorded and it has no stat board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è giocato dal computer: le sue partite non vengono registrate e non ha statistiche.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
 </context>
 <context>
     <name>CardAnnotations</name>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>uno</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>due</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>tre</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>quattro</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinque</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>sei</translation>
     </message>
     <message>
         <source>Seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posto %1</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>libera</translation>
     </message>
     <message>
         <source>, %1 if scored now</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 se la segni ora</translation>
     </message>
     <message>
         <source>, %1 more if scored now</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 in più se la segni ora</translation>
     </message>
     <message>
         <source>, with a Yomba bonus of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, con un bonus Yomba di %1</translation>
     </message>
     <message>
         <source>, doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>, raddoppiato</translation>
     </message>
     <message>
         <source>, the computer&apos;s last score</source>
-        <translation type="unfinished"></translation>
+        <translation>, l&apos;ultimo punteggio del computer</translation>
     </message>
     <message>
         <source>Die %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dado %1: %2, %3</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rosa</translation>
     </message>
     <message>
         <source>, to be rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>, da rilanciare</translation>
     </message>
     <message numerus="yes">
         <source>%n rolls left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lancio rimasto</numerusform>
+            <numerusform>%n lanci rimasti</numerusform>
         </translation>
     </message>
     <message>
         <source>No rolls left: score a row on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun lancio rimasto: segna una riga sul tabellone</translation>
     </message>
     <message>
         <source>Armed: the next score is doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo: il prossimo punteggio sarà raddoppiato</translation>
     </message>
     <message>
         <source>Doubles the next score, once</source>
-        <translation type="unfinished"></translation>
+        <translation>Raddoppia il prossimo punteggio, una sola volta</translation>
     </message>
     <message>
         <source>Current player: </source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore di turno: </translation>
     </message>
 </context>
 <context>
     <name>ChoiceText</name>
     <message>
         <source>die </source>
-        <translation type="unfinished"></translation>
+        <translation>il dado </translation>
     </message>
     <message>
         <source>dice %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>i dadi %1 e %2</translation>
     </message>
     <message>
         <source>, doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>, raddoppiato</translation>
     </message>
     <message>
         <source>rolled all five</source>
-        <translation type="unfinished"></translation>
+        <translation>rilanciati tutti e cinque</translation>
     </message>
     <message>
         <source>roll all five</source>
-        <translation type="unfinished"></translation>
+        <translation>rilancia tutti e cinque</translation>
     </message>
     <message>
         <source>rolled %1, kept %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rilanciato %1, tenuto %2</translation>
     </message>
     <message>
         <source>roll %1 again, keep %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rilancia %1, tieni %2</translation>
     </message>
     <message>
         <source>Roll all five dice again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilancia tutti e cinque i dadi.</translation>
     </message>
     <message>
         <source>Roll %1 again, keep %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilancia %1, tieni %2.</translation>
     </message>
     <message>
         <source>arm the doubler, then score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>attiva il raddoppio, poi segna %1.</translation>
     </message>
     <message>
         <source>disarm the doubler, then score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>disattiva il raddoppio, poi segna %1.</translation>
     </message>
     <message>
         <source>score %1, doubled.</source>
-        <translation type="unfinished"></translation>
+        <translation>segna %1, raddoppiato.</translation>
     </message>
     <message>
         <source>score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>segna %1.</translation>
     </message>
     <message>
         <source>Stand: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fermati: </translation>
     </message>
 </context>
 <context>
     <name>ComputerPanel</name>
     <message>
         <source>It plays by a rule of thumb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioca secondo una semplice regola pratica.</translation>
     </message>
     <message>
         <source>It plays by a rule of thumb until the best play is worked out (%1 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioca secondo una semplice regola pratica finché non ha calcolato il gioco ottimale (%1 %).</translation>
     </message>
     <message>
         <source>It plays the best play every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa sempre la mossa migliore.</translation>
     </message>
     <message>
         <source>It plays the best play most of the time, a near one otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quasi sempre fa la mossa migliore, altrimenti una di poco inferiore.</translation>
     </message>
 </context>
 <context>
     <name>ComputerSeats</name>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Principiante</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermedio</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperto</translation>
     </message>
     <message>
         <source>Computer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer (%1)</translation>
     </message>
     <message>
         <source>Rolls all five dice again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilancia tutti e cinque i dadi.</translation>
     </message>
     <message>
         <source>Keeps %1, rolls 1 die again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene %1, rilancia 1 dado.</translation>
     </message>
     <message numerus="yes">
         <source>Keeps %1, rolls %n dice again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tiene %1, rilancia %n dado.</numerusform>
+            <numerusform>Tiene %1, rilancia %n dadi.</numerusform>
         </translation>
     </message>
     <message>
         <source>Scores %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna %1</translation>
     </message>
     <message>
         <source>, doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>, raddoppiato</translation>
     </message>
     <message>
         <source>: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1</translation>
     </message>
     <message>
         <source>, and a Yomba bonus of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, più un bonus Yomba di %1</translation>
     </message>
 </context>
 <context>
     <name>Engine</name>
     <message>
         <source>Roll Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancia i dadi</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita finita!</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppio</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>You can quit the game now, but your CURRENT scores will count against your statistics! Do you STILL wish to end the game now? </source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi abbandonare la partita adesso, ma i tuoi punteggi ATTUALI verranno contati nelle tue statistiche! Vuoi DAVVERO terminare la partita adesso? </translation>
     </message>
     <message>
         <source>To play the game, pick some players: <byte value="xd"/>
 Players|Pick for Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Per giocare, scegli dei giocatori: <byte value="xd"/>
+Giocatori|Scegli chi gioca</translation>
     </message>
     <message numerus="yes">
         <source>Roll Dice - %n turns left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lancia - ancora %n</numerusform>
+            <numerusform>Lancia - ancora %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dumpers left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n scarto rimasto</numerusform>
+            <numerusform>%n scarti rimasti</numerusform>
         </translation>
     </message>
 </context>
@@ -531,102 +532,102 @@ Players|Pick for Play</source>
     <name>HintPanel</name>
     <message>
         <source>Working out the best play…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo del gioco ottimale…</translation>
     </message>
     <message>
         <source>There is no hint for this position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun suggerimento per questa posizione.</translation>
     </message>
     <message>
         <source>Expected final total: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale finale atteso: %1</translation>
     </message>
     <message>
         <source>Next best: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda scelta: %1 (%2)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;%2&lt;br&gt;%3</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Suggerimento&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;%2&lt;br&gt;%3</translation>
     </message>
     <message>
         <source>Working out the best play: %1 %…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo del gioco ottimale: %1 %…</translation>
     </message>
 </context>
 <context>
     <name>PlayerSelection</name>
     <message>
         <source>The following pictures could not be located:</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile trovare queste immagini:</translation>
     </message>
     <message>
         <source>Simply copy a jpeg picture to the current directory, and name it the same as the player, like JANE.jpg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basta copiare un&apos;immagine JPEG nella cartella corrente e darle lo stesso nome del giocatore, come JANE.jpg.</translation>
     </message>
     <message>
         <source>These pictures are there but cannot be shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>Queste immagini ci sono, ma non possono essere mostrate:</translation>
     </message>
     <message>
         <source>Player &quot;%1&quot;: </source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore &quot;%1&quot;: </translation>
     </message>
     <message>
         <source>Games of such a player cannot be recorded, and no picture is shown for the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le partite di un giocatore con questo nome non possono essere registrate, e per lui non viene mostrata nessuna immagine.</translation>
     </message>
 </context>
 <context>
     <name>ReviewChart</name>
     <message>
         <source>Expected final total after each decision; rings: best play where a decision cost points</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale finale atteso dopo ogni decisione; cerchi: la mossa migliore dove una decisione è costata punti</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno</translation>
     </message>
     <message>
         <source>Expected final total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale finale atteso</translation>
     </message>
     <message>
         <source>: best play</source>
-        <translation type="unfinished"></translation>
+        <translation>: gioco ottimale</translation>
     </message>
 </context>
 <context>
     <name>ReviewLaunch</name>
     <message>
         <source>The last game cannot be reviewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultima partita non può essere rivista.</translation>
     </message>
 </context>
 <context>
     <name>WinnerPanel</name>
     <message>
         <source>1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>1 punto</translation>
     </message>
     <message numerus="yes">
         <source>%n points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n punti</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 scores %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 totalizza %2.</translation>
     </message>
     <message>
         <source>%1 wins with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vince con %2.</translation>
     </message>
     <message>
         <source>A tie: %1 and %2 with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pareggio: %1 e %2 con %3.</translation>
     </message>
 </context>
 <context>
@@ -757,110 +758,240 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Game &amp;gt; Exit&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;Yomba: come si gioca&lt;/h2&gt;
+&lt;p&gt;Da uno a sei giocatori condividono il tabellone, ognuno con una propria colonna; un posto può
+anche essere giocato dal computer. Vince chi ha il Totale più alto; ogni partita di una
+persona conta anche nelle sue statistiche personali.&lt;/p&gt;
+
+&lt;h3&gt;Un turno&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Ogni turno comincia con un lancio di tutti e cinque i dadi. Ogni dado è verde o rosa.&lt;/li&gt;
+&lt;li&gt;Seleziona i dadi che vuoi lanciare di nuovo: cliccali, o premi i loro tasti (1 2 3 per la fila
+in alto, 4 5 per la fila in basso). Un dado selezionato scompare fino al lancio.&lt;/li&gt;
+&lt;li&gt;Premi &lt;b&gt;Lancia i dadi&lt;/b&gt; (o Invio). Hai due di questi lanci; il pulsante li conta alla rovescia.&lt;/li&gt;
+&lt;li&gt;Clicca una delle tue righe libere per segnarvi i dadi, oppure sceglila con Su e Giù e premi
+Spazio. Puoi segnare dopo qualsiasi lancio; dopo il terzo devi farlo.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Una riga segnata resta occupata per il resto della partita, anche con 0. Ogni giocatore
+riempie dodici righe una volta e lo Scarto tre volte: quindici turni. La partita finisce quando
+l&apos;ultimo posto ha terminato; il pulsante mostra allora &quot;Partita finita!&quot;.&lt;/p&gt;
+
+&lt;h3&gt;L&apos;anteprima dei punteggi&lt;/h3&gt;
+&lt;p&gt;Mentre scegli, ognuna delle tue righe libere mostra in corsivo grigio chiaro quanto farebbero
+lì i dadi, raddoppiato mentre il raddoppio è attivo; uno Scarto già segnato mostra quanto
+aggiungerebbe (&quot;+23&quot;), e la casella Yomba mostra &quot;+100&quot; quando un cinque
+uguali porterebbe il bonus Yomba. Opzioni &amp;gt; Mostra anteprima punteggi la spegne e la
+riaccende. La colonna del giocatore di turno è incorniciata.&lt;/p&gt;
+
+&lt;h3&gt;Quanto vale ogni riga&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Uno, Due, Tre, Quattro, Cinque, Sei&lt;/td&gt;&lt;td&gt;la somma dei dadi che mostrano quella
+faccia&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Totale sup.&lt;/td&gt;&lt;td&gt;la somma delle righe da Uno a Sei&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Tris&lt;/td&gt;&lt;td&gt;la somma di tutti e cinque i dadi, quando almeno tre mostrano la stessa faccia&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Poker&lt;/td&gt;&lt;td&gt;la somma di tutti e cinque i dadi, quando almeno quattro mostrano la stessa faccia&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Full&lt;/td&gt;&lt;td&gt;una volta e mezza la somma di tutti e cinque (arrotondata per difetto), per tre
+dadi di una faccia e due di un&apos;altra o della stessa&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Colore&lt;/td&gt;&lt;td&gt;25 per cinque dadi dello stesso colore; 65 se formano anche una scala&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Scala&lt;/td&gt;&lt;td&gt;40 per 1-2-3-4-5 o 2-3-4-5-6; 65 se i dadi sono anche tutti dello stesso
+colore&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Yomba&lt;/td&gt;&lt;td&gt;50 per cinque dadi uguali&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Scarto&lt;/td&gt;&lt;td&gt;la somma di tutti e cinque i dadi, qualunque cosa mostrino; si segna tre volte,
+come somma progressiva&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Totale inf.&lt;/td&gt;&lt;td&gt;la somma delle righe da Tris a Scarto&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Bonus&lt;/td&gt;&lt;td&gt;il bonus della parte superiore (vedi sotto)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Totale&lt;/td&gt;&lt;td&gt;Totale sup. + Totale inf. + Bonus&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Una riga che i dadi non realizzano vale 0. Una scala dello stesso colore vale 65 sia che tu
+la segni in Colore sia in Scala.&lt;/p&gt;
+
+&lt;h3&gt;I bonus e il raddoppio&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Bonus superiore:&lt;/b&gt; 35 quando le righe da Uno a Sei sommano 63 o più; invece 60 quando
+ognuna di esse contiene almeno tre dadi della sua faccia.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bonus Yomba:&lt;/b&gt; un ulteriore cinque uguali, segnato in un&apos;altra riga mentre la tua riga
+Yomba vale più di 0, aggiunge 100 alla riga Yomba (la riga in cui lo segni deve dargli qualche
+punto).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Il raddoppio:&lt;/b&gt; una volta per partita, premi &lt;b&gt;DOPPIO&lt;/b&gt; (o D; diventa &quot;Attivo&quot;)
+prima di segnare: i punti di quella riga sono raddoppiati, e un bonus Yomba ottenuto insieme
+vale 200. Premilo di nuovo per annullarlo. La casella che ha ricevuto il punteggio raddoppiato
+conserva un segno.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Annullare&lt;/h3&gt;
+&lt;p&gt;Partita &amp;gt; Annulla punteggio (Ctrl+Z) rimedia a un clic sbagliato finché il giocatore
+successivo non fa nulla. Il primo lancio del giocatore successivo resta lo stesso. Un punteggio
+che ha concluso la partita di un giocatore non può essere annullato.&lt;/p&gt;
+
+&lt;h3&gt;Avversari al computer&lt;/h3&gt;
+&lt;p&gt;In Giocatori &amp;gt; Scegli chi gioca l&apos;elenco di ogni posto offre, dopo i nomi, il computer a
+tre livelli: &lt;b&gt;Principiante&lt;/b&gt; segue una semplice regola pratica, &lt;b&gt;Intermedio&lt;/b&gt; gioca come
+un giocatore discreto (quasi sempre la mossa migliore, a volte una di poco inferiore),
+&lt;b&gt;Esperto&lt;/b&gt; fa sempre la mossa migliore. Sul tabellone i suoi posti si chiamano
+&quot;PC/Beg&quot;, &quot;PC/Cas&quot; e &quot;PC/Exp&quot;; il riquadro sopra l&apos;immagine dice
+cosa fa. Gioca sullo stesso tabellone, con gli stessi suoni; le sue partite non vengono
+registrate e non ha statistiche. Opzioni &amp;gt; Velocità del computer imposta la pausa tra
+una sua mossa e l&apos;altra: Lenta, Normale, Veloce o Istantanea. Mentre gioca, i clic sulle
+caselle, sui dadi e su Lancia i dadi vengono ignorati; i menu funzionano.&lt;/p&gt;
+
+&lt;h3&gt;Il suggerimento&lt;/h3&gt;
+&lt;p&gt;Opzioni &amp;gt; Suggerimento (H) mostra sopra la tua immagine la mossa migliore per i dadi sul
+tabellone, senza cambiare nulla: quali dadi rilanciare (incorniciati in rosso, secondo la loro
+posizione sul tabellone) e quali tenere, oppure la riga da segnare (incorniciata in verde) e se
+attivare prima il raddoppio; con il totale finale atteso della scelta migliore e della seconda
+migliore. La primissima volta calcola la tabella della strategia e mostra a che punto è. Un
+suggerimento chiesto viene annotato per la revisione.&lt;/p&gt;
+
+&lt;h3&gt;La revisione&lt;/h3&gt;
+&lt;p&gt;Partita &amp;gt; Rivedi ultima partita, offerta anche come &lt;b&gt;Rivedi la partita&lt;/b&gt; alla fine di
+una partita, mostra le decisioni di ogni giocatore nell&apos;ultima partita: i dadi, cosa ha tenuto o
+la riga che ha scelto, la scelta migliore in quel punto e i punti attesi che la decisione è
+costata (0 per una decisione migliore). Per ogni giocatore: il suo punteggio, il gioco ottimale
+(quanto vale una nuova partita giocata alla perfezione), i punti persi e la sua fortuna; un
+grafico traccia il totale finale atteso di ogni giocatore dopo ogni decisione. Nulla di tutto
+ciò viene scritto nei file dei giocatori.&lt;/p&gt;
+
+&lt;h3&gt;Le statistiche&lt;/h3&gt;
+&lt;p&gt;Quando finisci una partita, questa viene registrata, e la tua scheda delle statistiche mostra
+il punteggio di questa partita, la tua media prima e dopo, sulle ultime dieci partite e sugli
+ultimi 30 giorni, il punteggio che ti serve la prossima volta per portare la media al numero
+intero successivo, la posizione di questa partita fra tutte le tue con il suo percentile, il
+numero di partite, e la tua partita migliore e peggiore. Opzioni &amp;gt; Mostra statistiche la
+mostra in qualsiasi momento. Terminare in anticipo una partita in corso (Nuova o Esci, con
+risposta Sì) registra il punteggio attuale di ogni giocatore come una partita conclusa.&lt;/p&gt;
+
+&lt;h3&gt;Giocatori, immagini, suoni e colori&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Giocatori &amp;gt; Aggiungi al file giocatori aggiunge nomi al file dei giocatori; Giocatori
+&amp;gt; Scegli chi gioca fa sedere i giocatori della prossima partita.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Immagini:&lt;/b&gt; un JPEG chiamato esattamente come il giocatore, con &quot;.jpg&quot;
+(JANE.jpg per JANE), nella cartella del gioco, viene mostrato al suo turno e nelle sue
+statistiche.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Suoni:&lt;/b&gt; i lanci, i punteggi notevoli e quelli mancati, i bonus e la fine della partita
+hanno suoni propri, riprodotti dalla cartella del gioco; Suoni &amp;gt; Attivati e Disattivati li
+accendono e li spengono.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Colori:&lt;/b&gt; Opzioni &amp;gt; Imposta colori dipinge ogni finestra con un colore a tua
+scelta; Opzioni &amp;gt; Ripristina colori restituisce a ciascuna il proprio colore.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Tasti&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;1 2 3&lt;/td&gt;&lt;td&gt;selezionano i dadi della fila in alto, da sinistra a destra&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;4 5&lt;/td&gt;&lt;td&gt;selezionano i dadi della fila in basso, da sinistra a destra&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Invio&lt;/td&gt;&lt;td&gt;Lancia i dadi&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Su, Giù&lt;/td&gt;&lt;td&gt;scelgono una delle tue righe libere&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Spazio&lt;/td&gt;&lt;td&gt;segna la riga scelta&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;D&lt;/td&gt;&lt;td&gt;attiva o disattiva il raddoppio&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;H&lt;/td&gt;&lt;td&gt;Opzioni &amp;gt; Suggerimento&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Partita &amp;gt; Annulla punteggio&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+N&lt;/td&gt;&lt;td&gt;Partita &amp;gt; Nuova&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Partita &amp;gt; Esci&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>How to Play Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si gioca a Yomba</translation>
     </message>
     <message>
         <source>The rules of Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Le regole di Yomba</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
     <name>yomba::ReviewWindow</name>
     <message>
         <source>Review of the Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione dell&apos;ultima partita</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Best play</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioco ottimale</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti persi</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortuna</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancio</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadi</translation>
     </message>
     <message>
         <source>Decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Decisione</translation>
     </message>
     <message>
         <source>Best choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelta migliore</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>The last game, decision by decision.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultima partita, decisione per decisione.</translation>
     </message>
     <message>
         <source>The last game, up to where it was ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultima partita, fino al punto in cui è stata interrotta.</translation>
     </message>
     <message>
         <source>Best play: what a new game is worth, played perfectly. Points lost (skill): the sum of what each decision cost in expected points, 0 for a best one. Luck: the score, less best play, plus the points lost%1. Dice: g green, p pink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioco ottimale: quanto vale una nuova partita giocata alla perfezione. Punti persi (abilità): la somma di quanto è costata ogni decisione in punti attesi, 0 per una decisione migliore. Fortuna: il punteggio, meno il gioco ottimale, più i punti persi%1. Dadi: g verde, p rosa.</translation>
     </message>
     <message>
         <source> (for a game not played out, the expected final total where it stopped stands for the score)</source>
-        <translation type="unfinished"></translation>
+        <translation> (per una partita non finita, al posto del punteggio conta il totale finale atteso nel punto in cui si è fermata)</translation>
     </message>
     <message>
         <source> (hint)</source>
-        <translation type="unfinished"></translation>
+        <translation> (suggerimento)</translation>
     </message>
     <message>
         <source>the same</source>
-        <translation type="unfinished"></translation>
+        <translation>la stessa</translation>
     </message>
     <message>
         <source>A new game under best play</source>
-        <translation type="unfinished"></translation>
+        <translation>Una nuova partita con gioco ottimale</translation>
     </message>
     <message>
         <source>Working out the best play: the review follows in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo del gioco ottimale: la revisione arriva tra un momento.</translation>
     </message>
 </context>
 <context>
@@ -868,68 +999,69 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
     <message>
         <source>
 Doubled score</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Punteggio raddoppiato</translation>
     </message>
 </context>
 <context>
     <name>yomba::TAboutBox</name>
     <message>
         <source>About Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Yomba</translation>
     </message>
     <message>
         <source>Yomba, a Dice Game of Skill and Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba, dadi tra abilità e fortuna</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>yomba::TForm1</name>
     <message>
         <source>The best play cannot be worked out: </source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile calcolare il gioco ottimale: </translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Versione: </translation>
     </message>
 </context>
 <context>
     <name>yomba::TForm2</name>
     <message>
         <source>Get player names</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelta dei giocatori</translation>
     </message>
     <message>
         <source>Get Yomba Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli i giocatori di Yomba</translation>
     </message>
     <message>
         <source>&amp;Okay, I&apos;m done. </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ok, ho finito. </translation>
     </message>
     <message>
         <source>Player &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore &amp;%1</translation>
     </message>
     <message>
         <source>Choose the names of Yomba players from the combo boxes at the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli i nomi dei giocatori di Yomba dagli elenchi a sinistra.</translation>
     </message>
     <message>
         <source>To drop a player from this game, hit the DELETE button while the name is highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per togliere un giocatore da questa partita, premi il tasto CANC mentre il nome è evidenziato.</translation>
     </message>
     <message>
         <source>Press the button below when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando hai finito, premi il pulsante qui sotto.</translation>
     </message>
 </context>
 <context>
@@ -938,114 +1070,116 @@ Doubled score</source>
         <source>The names you added are not saved yet. Keep them?<byte value="xd"/>
 <byte value="xd"/>
 Yes saves them in the player file, as &quot;I am Done&quot; does; No leaves them unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>I nomi che hai aggiunto non sono ancora salvati. Vuoi tenerli?<byte value="xd"/>
+<byte value="xd"/>
+Sì li salva nel file dei giocatori, come fa &quot;Ho finito&quot;; No li lascia non salvati.</translation>
     </message>
     <message>
         <source>Add Yomba Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi giocatori di Yomba</translation>
     </message>
     <message>
         <source>Enter the name to add below, and then press the &quot;Add  this player&quot; button. </source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi qui sotto il nome da aggiungere, poi premi il pulsante &quot;Aggiungi&quot;. </translation>
     </message>
     <message>
         <source>Player Name File</source>
-        <translation type="unfinished"></translation>
+        <translation>File giocatori</translation>
     </message>
     <message>
         <source>&amp;Add This Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi</translation>
     </message>
     <message>
         <source>I am &amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ho finito</translation>
     </message>
     <message>
         <source>This name cannot be used as a player name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome non può essere usato come nome di un giocatore.</translation>
     </message>
 </context>
 <context>
     <name>yomba::TForm4</name>
     <message>
         <source>Yomba Stat Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche di Yomba</translation>
     </message>
     <message>
         <source>Yomba - Personal Stat Board for</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba - Statistiche personali di</translation>
     </message>
     <message>
         <source>This game score</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa partita</translation>
     </message>
     <message>
         <source>Average before this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Media prima della partita</translation>
     </message>
     <message>
         <source>Average NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>Media ORA</translation>
     </message>
     <message>
         <source>Average over last ten games</source>
-        <translation type="unfinished"></translation>
+        <translation>Media ultime dieci partite</translation>
     </message>
     <message>
         <source>Average over last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Media ultimi 30 giorni</translation>
     </message>
     <message>
         <source>Score needed in next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo prossima partita</translation>
     </message>
     <message>
         <source>This game ranks #</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione n.</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>su</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite giocate</translation>
     </message>
     <message>
         <source>games played</source>
-        <translation type="unfinished"></translation>
+        <translation>partite giocate</translation>
     </message>
     <message>
         <source>Per- centile</source>
-        <translation type="unfinished"></translation>
+        <translation>Per- centile</translation>
     </message>
     <message>
         <source>Percentile</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentile</translation>
     </message>
     <message>
         <source>High game</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliore</translation>
     </message>
     <message>
         <source>Date of the high game</source>
-        <translation type="unfinished"></translation>
+        <translation>Data della partita migliore</translation>
     </message>
     <message>
         <source>Low game</source>
-        <translation type="unfinished"></translation>
+        <translation>Peggiore</translation>
     </message>
     <message>
         <source>Date of the low game</source>
-        <translation type="unfinished"></translation>
+        <translation>Data della partita peggiore</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>There are no games on file for which to provide statistics. Check back after you complete a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono partite registrate su cui calcolare le statistiche. Torna a controllare dopo aver completato una partita.</translation>
     </message>
 </context>
 </TS>
