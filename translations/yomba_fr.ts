@@ -5,525 +5,526 @@
     <name>BoardLayout</name>
     <message>
         <source>You CAN&apos;T go here</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous NE POUVEZ PAS jouer ici</translation>
     </message>
     <message>
         <source>Ones</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>ONES</source>
-        <translation type="unfinished"></translation>
+        <translation>AS</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>TWOS</source>
-        <translation type="unfinished"></translation>
+        <translation>DEUX</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>THREES</source>
-        <translation type="unfinished"></translation>
+        <translation>TROIS</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>FOURS</source>
-        <translation type="unfinished"></translation>
+        <translation>QUATRE</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>FIVES</source>
-        <translation type="unfinished"></translation>
+        <translation>CINQ</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>SIXES</source>
-        <translation type="unfinished"></translation>
+        <translation>SIX</translation>
     </message>
     <message>
         <source>Upper Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total haut</translation>
     </message>
     <message>
         <source>3 of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan</translation>
     </message>
     <message>
         <source>Three of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan</translation>
     </message>
     <message>
         <source>4 of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <source>Four of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Suite</translation>
     </message>
     <message>
         <source>Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba</translation>
     </message>
     <message>
         <source>YOMBA</source>
-        <translation type="unfinished"></translation>
+        <translation>YOMBA</translation>
     </message>
     <message>
         <source>Dumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance</translation>
     </message>
     <message>
         <source>Lower Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total bas</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total final</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partie</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle</translation>
     </message>
     <message>
         <source>&amp;Undo Score</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler le score</translation>
     </message>
     <message>
         <source>&amp;Review Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser la &amp;dernière partie</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joueurs</translation>
     </message>
     <message>
         <source>&amp;Add to PlayerFile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter au fichier des joueurs</translation>
     </message>
     <message>
         <source>&amp;Pick for Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir pour la partie</translation>
     </message>
     <message>
         <source>&amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sons</translation>
     </message>
     <message>
         <source>O&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activés</translation>
     </message>
     <message>
         <source>O&amp;ff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Désactivés</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>Set &amp;Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les co&amp;uleurs</translation>
     </message>
     <message>
         <source>&amp;Restore Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir les couleurs</translation>
     </message>
     <message>
         <source>&amp;Display Stat Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;statistiques</translation>
     </message>
     <message>
         <source>Show Score &amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;&amp;aperçu des scores</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conseil</translation>
     </message>
     <message>
         <source>Computer &amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lente</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normale</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapide</translation>
     </message>
     <message>
         <source>&amp;Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instantanée</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À p&amp;ropos</translation>
     </message>
     <message>
         <source>How to &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment jouer</translation>
     </message>
     <message>
         <source>Yomba, A Dice Game of Skill and Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba, un jeu de dés de stratégie et de chance</translation>
     </message>
     <message>
         <source>Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>Player Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Roll Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer les dés</translation>
     </message>
     <message>
         <source>DOUBLE</source>
-        <translation type="unfinished"></translation>
+        <translation>DOUBLE</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseil</translation>
     </message>
     <message>
         <source>Computer player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur ordinateur</translation>
     </message>
     <message>
         <source>Winner</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnant</translation>
     </message>
     <message>
         <source>&amp;Review this game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analyser cette partie</translation>
     </message>
     <message>
         <source>Current Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur actuel&#xa0;:</translation>
     </message>
     <message>
         <source>Dumpers Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances restantes</translation>
     </message>
 </context>
 <context>
     <name>BoardServices</name>
     <message>
         <source>%1 is played by the computer: its games are not recorded and it has no stat board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est joué par l&apos;ordinateur&#xa0;: ses parties ne sont pas enregistrées et il n&apos;a pas de statistiques.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
 </context>
 <context>
     <name>CardAnnotations</name>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>un</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>deux</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>trois</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>quatre</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinq</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>six</translation>
     </message>
     <message>
         <source>Seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Place %1</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>, %1 if scored now</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 si marqué maintenant</translation>
     </message>
     <message>
         <source>, %1 more if scored now</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 de plus si marqué maintenant</translation>
     </message>
     <message>
         <source>, with a Yomba bonus of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, avec un bonus Yomba de %1</translation>
     </message>
     <message>
         <source>, doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>, doublé</translation>
     </message>
     <message>
         <source>, the computer&apos;s last score</source>
-        <translation type="unfinished"></translation>
+        <translation>, dernier score de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Die %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé %1&#xa0;: %2, %3</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>vert</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rose</translation>
     </message>
     <message>
         <source>, to be rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>, à relancer</translation>
     </message>
     <message numerus="yes">
         <source>%n rolls left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lancer restant</numerusform>
+            <numerusform>%n lancers restants</numerusform>
         </translation>
     </message>
     <message>
         <source>No rolls left: score a row on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de lancer&#xa0;: marquez une ligne de la grille</translation>
     </message>
     <message>
         <source>Armed: the next score is doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>Armé&#xa0;: le prochain score est doublé</translation>
     </message>
     <message>
         <source>Doubles the next score, once</source>
-        <translation type="unfinished"></translation>
+        <translation>Double le prochain score, une seule fois</translation>
     </message>
     <message>
         <source>Current player: </source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur actuel&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>ChoiceText</name>
     <message>
         <source>die </source>
-        <translation type="unfinished"></translation>
+        <translation>le dé </translation>
     </message>
     <message>
         <source>dice %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>les dés %1 et %2</translation>
     </message>
     <message>
         <source>, doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>, doublé</translation>
     </message>
     <message>
         <source>rolled all five</source>
-        <translation type="unfinished"></translation>
+        <translation>relancé les cinq</translation>
     </message>
     <message>
         <source>roll all five</source>
-        <translation type="unfinished"></translation>
+        <translation>relancer les cinq</translation>
     </message>
     <message>
         <source>rolled %1, kept %2</source>
-        <translation type="unfinished"></translation>
+        <translation>relancé %1, gardé %2</translation>
     </message>
     <message>
         <source>roll %1 again, keep %2</source>
-        <translation type="unfinished"></translation>
+        <translation>relancer %1, garder %2</translation>
     </message>
     <message>
         <source>Roll all five dice again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancez les cinq dés.</translation>
     </message>
     <message>
         <source>Roll %1 again, keep %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancez %1, gardez %2.</translation>
     </message>
     <message>
         <source>arm the doubler, then score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>armez le doubleur, puis marquez %1.</translation>
     </message>
     <message>
         <source>disarm the doubler, then score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>désarmez le doubleur, puis marquez %1.</translation>
     </message>
     <message>
         <source>score %1, doubled.</source>
-        <translation type="unfinished"></translation>
+        <translation>marquez %1, doublé.</translation>
     </message>
     <message>
         <source>score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>marquez %1.</translation>
     </message>
     <message>
         <source>Stand: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ne relancez plus&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>ComputerPanel</name>
     <message>
         <source>It plays by a rule of thumb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il suit une règle simple.</translation>
     </message>
     <message>
         <source>It plays by a rule of thumb until the best play is worked out (%1 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il suit une règle simple en attendant le calcul du meilleur jeu (%1&#xa0;%).</translation>
     </message>
     <message>
         <source>It plays the best play every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il joue le meilleur coup à chaque fois.</translation>
     </message>
     <message>
         <source>It plays the best play most of the time, a near one otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il joue le meilleur coup la plupart du temps, sinon un coup proche.</translation>
     </message>
 </context>
 <context>
     <name>ComputerSeats</name>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Débutant</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>Computer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur (%1)</translation>
     </message>
     <message>
         <source>Rolls all five dice again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relance les cinq dés.</translation>
     </message>
     <message>
         <source>Keeps %1, rolls 1 die again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde %1, relance 1 dé.</translation>
     </message>
     <message numerus="yes">
         <source>Keeps %1, rolls %n dice again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Garde %1, relance %n dé.</numerusform>
+            <numerusform>Garde %1, relance %n dés.</numerusform>
         </translation>
     </message>
     <message>
         <source>Scores %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque %1</translation>
     </message>
     <message>
         <source>, doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>, doublé</translation>
     </message>
     <message>
         <source>: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1</translation>
     </message>
     <message>
         <source>, and a Yomba bonus of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, et un bonus Yomba de %1</translation>
     </message>
 </context>
 <context>
     <name>Engine</name>
     <message>
         <source>Roll Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer les dés</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie terminée&#xa0;!</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Armé</translation>
     </message>
     <message>
         <source>You can quit the game now, but your CURRENT scores will count against your statistics! Do you STILL wish to end the game now? </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez quitter la partie maintenant, mais vos scores ACTUELS compteront dans vos statistiques&#xa0;! Voulez-vous VRAIMENT terminer la partie maintenant&#xa0;? </translation>
     </message>
     <message>
         <source>To play the game, pick some players: <byte value="xd"/>
 Players|Pick for Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour jouer, choisissez des joueurs&#xa0;: <byte value="xd"/>
+Joueurs|Choisir pour la partie</translation>
     </message>
     <message numerus="yes">
         <source>Roll Dice - %n turns left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lancer - %n restant</numerusform>
+            <numerusform>Lancer - %n restants</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dumpers left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chance restante</numerusform>
+            <numerusform>%n chances restantes</numerusform>
         </translation>
     </message>
 </context>
@@ -531,102 +532,102 @@ Players|Pick for Play</source>
     <name>HintPanel</name>
     <message>
         <source>Working out the best play…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du meilleur jeu…</translation>
     </message>
     <message>
         <source>There is no hint for this position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun conseil pour cette position.</translation>
     </message>
     <message>
         <source>Expected final total: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total final attendu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Next best: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième choix&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;%2&lt;br&gt;%3</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Conseil&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;%2&lt;br&gt;%3</translation>
     </message>
     <message>
         <source>Working out the best play: %1 %…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du meilleur jeu&#xa0;: %1&#xa0;%…</translation>
     </message>
 </context>
 <context>
     <name>PlayerSelection</name>
     <message>
         <source>The following pictures could not be located:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images suivantes sont introuvables&#xa0;:</translation>
     </message>
     <message>
         <source>Simply copy a jpeg picture to the current directory, and name it the same as the player, like JANE.jpg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez simplement une image JPEG dans le dossier courant, nommée comme le joueur, par exemple JANE.jpg.</translation>
     </message>
     <message>
         <source>These pictures are there but cannot be shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces images sont présentes mais ne peuvent pas être affichées&#xa0;:</translation>
     </message>
     <message>
         <source>Player &quot;%1&quot;: </source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur «&#xa0;%1&#xa0;»&#xa0;: </translation>
     </message>
     <message>
         <source>Games of such a player cannot be recorded, and no picture is shown for the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les parties d&apos;un tel joueur ne peuvent pas être enregistrées, et aucune image n&apos;est affichée pour lui.</translation>
     </message>
 </context>
 <context>
     <name>ReviewChart</name>
     <message>
         <source>Expected final total after each decision; rings: best play where a decision cost points</source>
-        <translation type="unfinished"></translation>
+        <translation>Total final attendu après chaque décision&#xa0;; cercles&#xa0;: meilleur coup là où une décision a coûté des points</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour</translation>
     </message>
     <message>
         <source>Expected final total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total final attendu</translation>
     </message>
     <message>
         <source>: best play</source>
-        <translation type="unfinished"></translation>
+        <translation>: jeu parfait</translation>
     </message>
 </context>
 <context>
     <name>ReviewLaunch</name>
     <message>
         <source>The last game cannot be reviewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière partie ne peut pas être analysée.</translation>
     </message>
 </context>
 <context>
     <name>WinnerPanel</name>
     <message>
         <source>1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>1 point</translation>
     </message>
     <message numerus="yes">
         <source>%n points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 scores %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 marque %2.</translation>
     </message>
     <message>
         <source>%1 wins with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gagne avec %2.</translation>
     </message>
     <message>
         <source>A tie: %1 and %2 with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Égalité&#xa0;: %1 et %2 avec %3.</translation>
     </message>
 </context>
 <context>
@@ -757,110 +758,242 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Game &amp;gt; Exit&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;Yomba&#xa0;: comment jouer&lt;/h2&gt;
+&lt;p&gt;De un à six joueurs se partagent la grille, chacun avec sa propre colonne&#xa0;; une place peut
+aussi être tenue par l&apos;ordinateur. Le joueur qui a le plus haut Total final gagne&#xa0;; chaque partie
+d&apos;une personne compte aussi dans ses propres statistiques.&lt;/p&gt;
+
+&lt;h3&gt;Un tour&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Chaque tour commence par un lancer des cinq dés. Chaque dé est vert ou rose.&lt;/li&gt;
+&lt;li&gt;Sélectionnez les dés que vous voulez relancer&#xa0;: cliquez dessus, ou appuyez sur leurs touches
+(1 2 3 pour la rangée de dés du haut, 4 5 pour celle du bas). Un dé sélectionné disparaît jusqu&apos;au
+lancer.&lt;/li&gt;
+&lt;li&gt;Appuyez sur &lt;b&gt;Lancer les dés&lt;/b&gt; (ou Entrée). Vous avez droit à deux relances&#xa0;; le bouton
+les décompte.&lt;/li&gt;
+&lt;li&gt;Cliquez sur l&apos;une de vos lignes libres pour y inscrire les dés, ou choisissez-la avec Haut et
+Bas puis appuyez sur Espace. Vous pouvez marquer après n&apos;importe quel lancer&#xa0;; après le
+troisième, vous devez le faire.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Une ligne marquée reste remplie jusqu&apos;à la fin de la partie, même avec 0. Chaque joueur
+remplit douze lignes une fois et la Chance trois fois&#xa0;: quinze tours. La partie se termine quand
+la dernière place a fini&#xa0;; le bouton affiche alors «&#xa0;Partie terminée&#xa0;!&#xa0;».&lt;/p&gt;
+
+&lt;h3&gt;L&apos;aperçu des scores&lt;/h3&gt;
+&lt;p&gt;Pendant que vous choisissez, chacune de vos lignes libres montre en italique gris clair ce que
+les dés y rapporteraient, doublé tant que le doubleur est armé&#xa0;; une Chance déjà remplie montre ce
+qu&apos;elle ajouterait («&#xa0;+23&#xa0;»), et la case Yomba affiche «&#xa0;+100&#xa0;» quand cinq dés identiques apporteraient le
+bonus Yomba. Options &amp;gt; Afficher l&apos;aperçu des scores le désactive et le réactive. La colonne du
+joueur dont c&apos;est le tour est encadrée.&lt;/p&gt;
+
+&lt;h3&gt;Ce que rapporte chaque ligne&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;As, Deux, Trois, Quatre, Cinq, Six&lt;/td&gt;&lt;td&gt;la somme des dés qui montrent cette
+face&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Total haut&lt;/td&gt;&lt;td&gt;la somme des lignes As à Six&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Brelan&lt;/td&gt;&lt;td&gt;la somme des cinq dés, quand au moins trois montrent la même face&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Carré&lt;/td&gt;&lt;td&gt;la somme des cinq dés, quand au moins quatre montrent la même face&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Full&lt;/td&gt;&lt;td&gt;une fois et demie la somme des cinq dés (arrondie à l&apos;entier inférieur), pour
+trois dés d&apos;une face et deux d&apos;une autre ou de la même face&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Couleur&lt;/td&gt;&lt;td&gt;25 pour cinq dés d&apos;une même couleur&#xa0;; 65 s&apos;ils forment aussi une
+suite&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Suite&lt;/td&gt;&lt;td&gt;40 pour 1-2-3-4-5 ou 2-3-4-5-6&#xa0;; 65 si les dés sont aussi tous d&apos;une même
+couleur&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Yomba&lt;/td&gt;&lt;td&gt;50 pour cinq dés identiques&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Chance&lt;/td&gt;&lt;td&gt;la somme des cinq dés, quels qu&apos;ils soient&#xa0;; marquée trois fois, en
+cumul&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Total bas&lt;/td&gt;&lt;td&gt;la somme des lignes Brelan à Chance&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Bonus&lt;/td&gt;&lt;td&gt;le bonus du haut (voir plus bas)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Total final&lt;/td&gt;&lt;td&gt;Total haut + Total bas + Bonus&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Une ligne que les dés ne réalisent pas vaut 0. Une suite d&apos;une seule couleur vaut 65, que vous
+la marquiez en Couleur ou en Suite.&lt;/p&gt;
+
+&lt;h3&gt;Les bonus et le doubleur&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Bonus du haut&#xa0;:&lt;/b&gt; 35 quand les lignes As à Six totalisent 63 ou plus&#xa0;; 60 à la place
+quand chacune d&apos;elles contient au moins trois dés de sa face.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bonus Yomba&#xa0;:&lt;/b&gt; une nouvelle série de cinq dés identiques, marquée dans une autre ligne alors que votre ligne
+Yomba contient plus de 0, ajoute 100 à la ligne Yomba (la ligne où vous la marquez doit en
+rapporter quelque chose).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Le doubleur&#xa0;:&lt;/b&gt; une fois par partie, appuyez sur &lt;b&gt;DOUBLE&lt;/b&gt; (ou D&#xa0;; il affiche
+«&#xa0;Armé&#xa0;») avant de marquer&#xa0;: les points de cette ligne sont doublés, et un bonus Yomba obtenu
+avec lui vaut 200. Appuyez de nouveau pour y renoncer. La case qui a reçu le score doublé garde
+une marque.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Annuler&lt;/h3&gt;
+&lt;p&gt;Partie &amp;gt; Annuler le score (Ctrl+Z) annule un mauvais clic tant que le joueur suivant n&apos;a
+rien fait. Le premier lancer du joueur suivant reste le même. Un score qui a terminé la partie
+d&apos;un joueur ne peut pas être annulé.&lt;/p&gt;
+
+&lt;h3&gt;Adversaires ordinateur&lt;/h3&gt;
+&lt;p&gt;Dans Joueurs &amp;gt; Choisir pour la partie, la liste de chaque place propose, après les noms,
+l&apos;ordinateur à trois niveaux&#xa0;: &lt;b&gt;Débutant&lt;/b&gt; suit une règle simple, &lt;b&gt;Amateur&lt;/b&gt; joue comme
+un joueur correct (le plus souvent le meilleur coup, parfois un coup proche), &lt;b&gt;Expert&lt;/b&gt; joue
+le meilleur coup à chaque fois. Sur la grille, ses places s&apos;appellent «&#xa0;PC/Beg&#xa0;», «&#xa0;PC/Cas&#xa0;» et
+«&#xa0;PC/Exp&#xa0;»&#xa0;; le panneau au-dessus de l&apos;image indique ce qu&apos;il fait. Il joue sur la même grille,
+avec les mêmes sons&#xa0;; ses parties ne sont pas enregistrées et il n&apos;a pas de statistiques.
+Options &amp;gt; Vitesse de l&apos;ordinateur règle la pause entre ses actions&#xa0;: Lente, Normale, Rapide ou
+Instantanée. Pendant qu&apos;il joue, les clics sur les cases, les dés et Lancer les dés sont
+ignorés&#xa0;; les menus fonctionnent.&lt;/p&gt;
+
+&lt;h3&gt;Le conseil&lt;/h3&gt;
+&lt;p&gt;Options &amp;gt; Conseil (H) affiche par-dessus votre image le meilleur coup pour les dés de la
+grille, sans rien changer&#xa0;: quels dés relancer (encadrés en rouge, à leur place sur la grille) et
+lesquels garder, ou la ligne à marquer (encadrée en vert) et s&apos;il faut d&apos;abord armer le doubleur&#xa0;;
+avec le total final attendu du meilleur choix et du suivant. La toute première fois, il calcule
+la table de stratégie et indique où il en est. Un conseil demandé est noté pour l&apos;analyse.&lt;/p&gt;
+
+&lt;h3&gt;L&apos;analyse&lt;/h3&gt;
+&lt;p&gt;Partie &amp;gt; Analyser la dernière partie, aussi proposé par &lt;b&gt;Analyser cette partie&lt;/b&gt; à la
+fin d&apos;une partie, montre les décisions de chaque joueur pendant la dernière partie&#xa0;: les dés, ce
+qu&apos;il a gardé ou la ligne qu&apos;il a prise, le meilleur choix à ce moment et les points attendus que
+la décision a coûtés (0 pour un meilleur choix). Pour chaque joueur&#xa0;: son score, le jeu parfait
+(ce que vaut une nouvelle partie jouée parfaitement), les points perdus et sa part de chance&#xa0;; un
+graphique trace le total final attendu de chaque joueur après chaque décision. Rien de tout cela
+n&apos;est écrit dans les fichiers des joueurs.&lt;/p&gt;
+
+&lt;h3&gt;Les statistiques&lt;/h3&gt;
+&lt;p&gt;Quand vous terminez une partie, elle est enregistrée, et votre fiche de statistiques montre le
+score de cette partie, votre moyenne avant et après elle, sur les dix dernières parties et sur
+les 30 derniers jours, le score qu&apos;il vous faut la prochaine fois pour porter votre moyenne à
+l&apos;entier suivant, le rang de cette partie parmi toutes les vôtres avec son centile, le nombre de
+parties, et votre meilleure et votre pire partie. Options &amp;gt; Afficher les statistiques l&apos;affiche
+à tout moment. Terminer une partie en cours avant la fin (Nouvelle ou Quitter, avec la réponse
+Oui) enregistre le score actuel de chaque joueur comme une partie terminée.&lt;/p&gt;
+
+&lt;h3&gt;Joueurs, images, sons et couleurs&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Joueurs &amp;gt; Ajouter au fichier des joueurs ajoute des noms au fichier des joueurs&#xa0;;
+Joueurs &amp;gt; Choisir pour la partie installe les joueurs de la prochaine partie.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Images&#xa0;:&lt;/b&gt; un fichier JPEG nommé exactement comme le joueur avec «&#xa0;.jpg&#xa0;» (JANE.jpg pour
+JANE), dans le dossier du jeu, s&apos;affiche à son tour et sur sa fiche de statistiques.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Sons&#xa0;:&lt;/b&gt; les lancers, les scores remarquables ou manqués, les bonus et la fin d&apos;une
+partie ont leurs propres sons, joués depuis le dossier du jeu&#xa0;; Sons &amp;gt; Activés et Désactivés
+les allument et les coupent.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Couleurs&#xa0;:&lt;/b&gt; Options &amp;gt; Choisir les couleurs peint toutes les fenêtres d&apos;une couleur de
+votre choix&#xa0;; Options &amp;gt; Rétablir les couleurs rend à chacune sa propre couleur.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Touches&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;1 2 3&lt;/td&gt;&lt;td&gt;sélectionner la rangée de dés du haut, de gauche à droite&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;4 5&lt;/td&gt;&lt;td&gt;sélectionner la rangée de dés du bas, de gauche à droite&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Entrée&lt;/td&gt;&lt;td&gt;Lancer les dés&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Haut, Bas&lt;/td&gt;&lt;td&gt;choisir l&apos;une de vos lignes libres&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Espace&lt;/td&gt;&lt;td&gt;marquer la ligne choisie&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;D&lt;/td&gt;&lt;td&gt;armer ou désarmer le doubleur&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;H&lt;/td&gt;&lt;td&gt;Options &amp;gt; Conseil&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Partie &amp;gt; Annuler le score&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+N&lt;/td&gt;&lt;td&gt;Partie &amp;gt; Nouvelle&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Partie &amp;gt; Quitter&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>How to Play Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer à Yomba</translation>
     </message>
     <message>
         <source>The rules of Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles de Yomba</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>yomba::ReviewWindow</name>
     <message>
         <source>Review of the Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de la dernière partie</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Best play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu parfait</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Points perdus</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de chance</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseils</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dés</translation>
     </message>
     <message>
         <source>Decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Décision</translation>
     </message>
     <message>
         <source>Best choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur choix</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>The last game, decision by decision.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière partie, décision par décision.</translation>
     </message>
     <message>
         <source>The last game, up to where it was ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière partie, jusqu&apos;à son interruption.</translation>
     </message>
     <message>
         <source>Best play: what a new game is worth, played perfectly. Points lost (skill): the sum of what each decision cost in expected points, 0 for a best one. Luck: the score, less best play, plus the points lost%1. Dice: g green, p pink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu parfait&#xa0;: ce que vaut une nouvelle partie jouée parfaitement. Points perdus (habileté)&#xa0;: la somme de ce que chaque décision a coûté en points attendus, 0 pour un meilleur choix. Part de chance&#xa0;: le score, moins le jeu parfait, plus les points perdus%1. Dés&#xa0;: g = vert, p = rose.</translation>
     </message>
     <message>
         <source> (for a game not played out, the expected final total where it stopped stands for the score)</source>
-        <translation type="unfinished"></translation>
+        <translation> (pour une partie non jouée jusqu&apos;au bout, le total final attendu là où elle s&apos;est arrêtée tient lieu de score)</translation>
     </message>
     <message>
         <source> (hint)</source>
-        <translation type="unfinished"></translation>
+        <translation> (conseil)</translation>
     </message>
     <message>
         <source>the same</source>
-        <translation type="unfinished"></translation>
+        <translation>le même</translation>
     </message>
     <message>
         <source>A new game under best play</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle partie en jeu parfait</translation>
     </message>
     <message>
         <source>Working out the best play: the review follows in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du meilleur jeu&#xa0;: l&apos;analyse suit dans un instant.</translation>
     </message>
 </context>
 <context>
@@ -868,68 +1001,69 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
     <message>
         <source>
 Doubled score</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Score doublé</translation>
     </message>
 </context>
 <context>
     <name>yomba::TAboutBox</name>
     <message>
         <source>About Yomba</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Yomba</translation>
     </message>
     <message>
         <source>Yomba, a Dice Game of Skill and Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba, un jeu de dés de stratégie et de chance</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>yomba::TForm1</name>
     <message>
         <source>The best play cannot be worked out: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le meilleur jeu ne peut pas être calculé&#xa0;: </translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>yomba::TForm2</name>
     <message>
         <source>Get player names</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des joueurs</translation>
     </message>
     <message>
         <source>Get Yomba Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les joueurs de Yomba</translation>
     </message>
     <message>
         <source>&amp;Okay, I&apos;m done. </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK, j&apos;ai terminé. </translation>
     </message>
     <message>
         <source>Player &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur &amp;%1</translation>
     </message>
     <message>
         <source>Choose the names of Yomba players from the combo boxes at the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les noms des joueurs de Yomba dans les listes de gauche.</translation>
     </message>
     <message>
         <source>To drop a player from this game, hit the DELETE button while the name is highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour retirer un joueur de cette partie, appuyez sur SUPPR quand son nom est sélectionné.</translation>
     </message>
     <message>
         <source>Press the button below when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur le bouton ci-dessous une fois terminé.</translation>
     </message>
 </context>
 <context>
@@ -938,114 +1072,116 @@ Doubled score</source>
         <source>The names you added are not saved yet. Keep them?<byte value="xd"/>
 <byte value="xd"/>
 Yes saves them in the player file, as &quot;I am Done&quot; does; No leaves them unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms ajoutés ne sont pas encore enregistrés. Les garder&#xa0;?<byte value="xd"/>
+<byte value="xd"/>
+Oui les enregistre dans le fichier des joueurs, comme «&#xa0;J&apos;ai terminé&#xa0;»&#xa0;; Non les laisse non enregistrés.</translation>
     </message>
     <message>
         <source>Add Yomba Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des joueurs de Yomba</translation>
     </message>
     <message>
         <source>Enter the name to add below, and then press the &quot;Add  this player&quot; button. </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ci-dessous le nom à ajouter, puis appuyez sur le bouton «&#xa0;Ajouter ce nom&#xa0;». </translation>
     </message>
     <message>
         <source>Player Name File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier joueurs</translation>
     </message>
     <message>
         <source>&amp;Add This Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter ce nom</translation>
     </message>
     <message>
         <source>I am &amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai &amp;terminé</translation>
     </message>
     <message>
         <source>This name cannot be used as a player name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom ne peut pas servir de nom de joueur.</translation>
     </message>
 </context>
 <context>
     <name>yomba::TForm4</name>
     <message>
         <source>Yomba Stat Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques Yomba</translation>
     </message>
     <message>
         <source>Yomba - Personal Stat Board for</source>
-        <translation type="unfinished"></translation>
+        <translation>Yomba - Statistiques personnelles de</translation>
     </message>
     <message>
         <source>This game score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de la partie</translation>
     </message>
     <message>
         <source>Average before this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne avant la partie</translation>
     </message>
     <message>
         <source>Average NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne APRÈS</translation>
     </message>
     <message>
         <source>Average over last ten games</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne 10 dernières parties</translation>
     </message>
     <message>
         <source>Average over last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne 30 derniers jours</translation>
     </message>
     <message>
         <source>Score needed in next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif prochaine partie</translation>
     </message>
     <message>
         <source>This game ranks #</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang de la partie</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées</translation>
     </message>
     <message>
         <source>games played</source>
-        <translation type="unfinished"></translation>
+        <translation>parties jouées</translation>
     </message>
     <message>
         <source>Per- centile</source>
-        <translation type="unfinished"></translation>
+        <translation>Centile</translation>
     </message>
     <message>
         <source>Percentile</source>
-        <translation type="unfinished"></translation>
+        <translation>Centile</translation>
     </message>
     <message>
         <source>High game</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure</translation>
     </message>
     <message>
         <source>Date of the high game</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de la meilleure partie</translation>
     </message>
     <message>
         <source>Low game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pire</translation>
     </message>
     <message>
         <source>Date of the low game</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de la pire partie</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>There are no games on file for which to provide statistics. Check back after you complete a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie enregistrée pour établir des statistiques. Revenez après avoir terminé une partie.</translation>
     </message>
 </context>
 </TS>
