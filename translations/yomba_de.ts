@@ -251,6 +251,18 @@
         <source>Dumpers Left</source>
         <translation>Dumper übrig</translation>
     </message>
+    <message>
+        <source>&amp;Larger Board</source>
+        <translation>&amp;Größere Tafel</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Board</source>
+        <translation>&amp;Kleinere Tafel</translation>
+    </message>
+    <message>
+        <source>D&amp;esigned Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
 </context>
 <context>
     <name>BoardServices</name>
@@ -527,6 +539,10 @@ Spieler|Zum Spielen wählen</translation>
             <numerusform>noch %n Dumper</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&lt;-- Board</source>
+        <translation>&lt;-- Tafel</translation>
+    </message>
 </context>
 <context>
     <name>HintPanel</name>
@@ -632,6 +648,18 @@ Spieler|Zum Spielen wählen</translation>
 </context>
 <context>
     <name>yomba::HowToPlayWindow</name>
+    <message>
+        <source>How to Play Yomba</source>
+        <translation>Yomba: Spielanleitung</translation>
+    </message>
+    <message>
+        <source>The rules of Yomba</source>
+        <translation>Die Regeln von Yomba</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
     <message>
         <source>
 &lt;h2&gt;Yomba: how to play&lt;/h2&gt;
@@ -756,6 +784,9 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Game &amp;gt; Undo Score&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+N&lt;/td&gt;&lt;td&gt;Game &amp;gt; New&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Game &amp;gt; Exit&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl++&lt;/td&gt;&lt;td&gt;Options &amp;gt; Larger Board (Ctrl+= too)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+-&lt;/td&gt;&lt;td&gt;Options &amp;gt; Smaller Board&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+0&lt;/td&gt;&lt;td&gt;Options &amp;gt; Designed Size&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
         <translation>
@@ -892,20 +923,11 @@ Optionen &amp;gt; Farben zurücksetzen gibt jedem seine eigene Farbe zurück.&lt
 &lt;tr&gt;&lt;td&gt;Strg+Z&lt;/td&gt;&lt;td&gt;Spiel &amp;gt; Eintrag rückgängig&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Strg+N&lt;/td&gt;&lt;td&gt;Spiel &amp;gt; Neu&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Strg+Q&lt;/td&gt;&lt;td&gt;Spiel &amp;gt; Beenden&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg++&lt;/td&gt;&lt;td&gt;Optionen &amp;gt; Größere Tafel (auch Strg+=)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+-&lt;/td&gt;&lt;td&gt;Optionen &amp;gt; Kleinere Tafel&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+0&lt;/td&gt;&lt;td&gt;Optionen &amp;gt; Originalgröße&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </translation>
-    </message>
-    <message>
-        <source>How to Play Yomba</source>
-        <translation>Yomba: Spielanleitung</translation>
-    </message>
-    <message>
-        <source>The rules of Yomba</source>
-        <translation>Die Regeln von Yomba</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>

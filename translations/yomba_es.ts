@@ -251,6 +251,18 @@
         <source>Dumpers Left</source>
         <translation>Descartes restantes</translation>
     </message>
+    <message>
+        <source>&amp;Larger Board</source>
+        <translation>&amp;Ampliar tablero</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Board</source>
+        <translation>Re&amp;ducir tablero</translation>
+    </message>
+    <message>
+        <source>D&amp;esigned Size</source>
+        <translation>&amp;Tamaño original</translation>
+    </message>
 </context>
 <context>
     <name>BoardServices</name>
@@ -527,6 +539,10 @@ Jugadores|Elegir para jugar</translation>
             <numerusform>Quedan %n descartes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&lt;-- Board</source>
+        <translation>&lt;-- Tablero</translation>
+    </message>
 </context>
 <context>
     <name>HintPanel</name>
@@ -632,6 +648,18 @@ Jugadores|Elegir para jugar</translation>
 </context>
 <context>
     <name>yomba::HowToPlayWindow</name>
+    <message>
+        <source>How to Play Yomba</source>
+        <translation>Cómo jugar a Yomba</translation>
+    </message>
+    <message>
+        <source>The rules of Yomba</source>
+        <translation>Las reglas de Yomba</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
     <message>
         <source>
 &lt;h2&gt;Yomba: how to play&lt;/h2&gt;
@@ -756,6 +784,9 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Game &amp;gt; Undo Score&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+N&lt;/td&gt;&lt;td&gt;Game &amp;gt; New&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Game &amp;gt; Exit&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl++&lt;/td&gt;&lt;td&gt;Options &amp;gt; Larger Board (Ctrl+= too)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+-&lt;/td&gt;&lt;td&gt;Options &amp;gt; Smaller Board&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+0&lt;/td&gt;&lt;td&gt;Options &amp;gt; Designed Size&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
         <translation>
@@ -883,20 +914,11 @@ Opciones &amp;gt; Restaurar colores devuelve a cada una su propio color.&lt;/li&
 &lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Juego &amp;gt; Deshacer puntuación&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+N&lt;/td&gt;&lt;td&gt;Juego &amp;gt; Nueva partida&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Juego &amp;gt; Salir&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl++&lt;/td&gt;&lt;td&gt;Opciones &amp;gt; Ampliar tablero (también Ctrl+=)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+-&lt;/td&gt;&lt;td&gt;Opciones &amp;gt; Reducir tablero&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+0&lt;/td&gt;&lt;td&gt;Opciones &amp;gt; Tamaño original&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </translation>
-    </message>
-    <message>
-        <source>How to Play Yomba</source>
-        <translation>Cómo jugar a Yomba</translation>
-    </message>
-    <message>
-        <source>The rules of Yomba</source>
-        <translation>Las reglas de Yomba</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>

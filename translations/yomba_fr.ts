@@ -251,6 +251,18 @@
         <source>Dumpers Left</source>
         <translation>Chances restantes</translation>
     </message>
+    <message>
+        <source>&amp;Larger Board</source>
+        <translation>&amp;Grille plus grande</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Board</source>
+        <translation>Grille plus &amp;petite</translation>
+    </message>
+    <message>
+        <source>D&amp;esigned Size</source>
+        <translation>&amp;Taille d&apos;origine</translation>
+    </message>
 </context>
 <context>
     <name>BoardServices</name>
@@ -527,6 +539,10 @@ Joueurs|Choisir pour la partie</translation>
             <numerusform>%n chances restantes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&lt;-- Board</source>
+        <translation>&lt;-- Grille</translation>
+    </message>
 </context>
 <context>
     <name>HintPanel</name>
@@ -632,6 +648,18 @@ Joueurs|Choisir pour la partie</translation>
 </context>
 <context>
     <name>yomba::HowToPlayWindow</name>
+    <message>
+        <source>How to Play Yomba</source>
+        <translation>Comment jouer à Yomba</translation>
+    </message>
+    <message>
+        <source>The rules of Yomba</source>
+        <translation>Les règles de Yomba</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
     <message>
         <source>
 &lt;h2&gt;Yomba: how to play&lt;/h2&gt;
@@ -756,6 +784,9 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Game &amp;gt; Undo Score&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+N&lt;/td&gt;&lt;td&gt;Game &amp;gt; New&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Game &amp;gt; Exit&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl++&lt;/td&gt;&lt;td&gt;Options &amp;gt; Larger Board (Ctrl+= too)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+-&lt;/td&gt;&lt;td&gt;Options &amp;gt; Smaller Board&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+0&lt;/td&gt;&lt;td&gt;Options &amp;gt; Designed Size&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
         <translation>
@@ -889,20 +920,11 @@ votre choix&#xa0;; Options &amp;gt; Rétablir les couleurs rend à chacune sa pr
 &lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Partie &amp;gt; Annuler le score&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+N&lt;/td&gt;&lt;td&gt;Partie &amp;gt; Nouvelle&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Partie &amp;gt; Quitter&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl++&lt;/td&gt;&lt;td&gt;Options &amp;gt; Grille plus grande (ou Ctrl+=)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+-&lt;/td&gt;&lt;td&gt;Options &amp;gt; Grille plus petite&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+0&lt;/td&gt;&lt;td&gt;Options &amp;gt; Taille d&apos;origine&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </translation>
-    </message>
-    <message>
-        <source>How to Play Yomba</source>
-        <translation>Comment jouer à Yomba</translation>
-    </message>
-    <message>
-        <source>The rules of Yomba</source>
-        <translation>Les règles de Yomba</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,18 @@
         <source>Dumpers Left</source>
         <translation>Scarti rimasti</translation>
     </message>
+    <message>
+        <source>&amp;Larger Board</source>
+        <translation>Tabellone più &amp;grande</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Board</source>
+        <translation>Tabellone più &amp;piccolo</translation>
+    </message>
+    <message>
+        <source>D&amp;esigned Size</source>
+        <translation>&amp;Dimensione originale</translation>
+    </message>
 </context>
 <context>
     <name>BoardServices</name>
@@ -527,6 +539,10 @@ Giocatori|Scegli chi gioca</translation>
             <numerusform>%n scarti rimasti</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&lt;-- Board</source>
+        <translation>&lt;-- Tabellone</translation>
+    </message>
 </context>
 <context>
     <name>HintPanel</name>
@@ -632,6 +648,18 @@ Giocatori|Scegli chi gioca</translation>
 </context>
 <context>
     <name>yomba::HowToPlayWindow</name>
+    <message>
+        <source>How to Play Yomba</source>
+        <translation>Come si gioca a Yomba</translation>
+    </message>
+    <message>
+        <source>The rules of Yomba</source>
+        <translation>Le regole di Yomba</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
     <message>
         <source>
 &lt;h2&gt;Yomba: how to play&lt;/h2&gt;
@@ -756,6 +784,9 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Game &amp;gt; Undo Score&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+N&lt;/td&gt;&lt;td&gt;Game &amp;gt; New&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Game &amp;gt; Exit&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl++&lt;/td&gt;&lt;td&gt;Options &amp;gt; Larger Board (Ctrl+= too)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+-&lt;/td&gt;&lt;td&gt;Options &amp;gt; Smaller Board&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+0&lt;/td&gt;&lt;td&gt;Options &amp;gt; Designed Size&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
         <translation>
@@ -887,20 +918,11 @@ scelta; Opzioni &amp;gt; Ripristina colori restituisce a ciascuna il proprio col
 &lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Partita &amp;gt; Annulla punteggio&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+N&lt;/td&gt;&lt;td&gt;Partita &amp;gt; Nuova&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Partita &amp;gt; Esci&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl++&lt;/td&gt;&lt;td&gt;Opzioni &amp;gt; Tabellone più grande (anche Ctrl+=)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+-&lt;/td&gt;&lt;td&gt;Opzioni &amp;gt; Tabellone più piccolo&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+0&lt;/td&gt;&lt;td&gt;Opzioni &amp;gt; Dimensione originale&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </translation>
-    </message>
-    <message>
-        <source>How to Play Yomba</source>
-        <translation>Come si gioca a Yomba</translation>
-    </message>
-    <message>
-        <source>The rules of Yomba</source>
-        <translation>Le regole di Yomba</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,18 @@
         <source>Dumpers Left</source>
         <translation>Dumpers over</translation>
     </message>
+    <message>
+        <source>&amp;Larger Board</source>
+        <translation>&amp;Groter bord</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Board</source>
+        <translation>K&amp;leiner bord</translation>
+    </message>
+    <message>
+        <source>D&amp;esigned Size</source>
+        <translation>&amp;Oorspronkelijke grootte</translation>
+    </message>
 </context>
 <context>
     <name>BoardServices</name>
@@ -527,6 +539,10 @@ Spelers|Kiezen voor het spel</translation>
             <numerusform>%n dumpers over</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&lt;-- Board</source>
+        <translation>&lt;-- Bord</translation>
+    </message>
 </context>
 <context>
     <name>HintPanel</name>
@@ -632,6 +648,18 @@ Spelers|Kiezen voor het spel</translation>
 </context>
 <context>
     <name>yomba::HowToPlayWindow</name>
+    <message>
+        <source>How to Play Yomba</source>
+        <translation>Zo speel je Yomba</translation>
+    </message>
+    <message>
+        <source>The rules of Yomba</source>
+        <translation>De regels van Yomba</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
     <message>
         <source>
 &lt;h2&gt;Yomba: how to play&lt;/h2&gt;
@@ -756,6 +784,9 @@ Options &amp;gt; Restore Colors gives each its own colour back.&lt;/li&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Game &amp;gt; Undo Score&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+N&lt;/td&gt;&lt;td&gt;Game &amp;gt; New&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Game &amp;gt; Exit&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl++&lt;/td&gt;&lt;td&gt;Options &amp;gt; Larger Board (Ctrl+= too)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+-&lt;/td&gt;&lt;td&gt;Options &amp;gt; Smaller Board&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+0&lt;/td&gt;&lt;td&gt;Options &amp;gt; Designed Size&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
         <translation>
@@ -886,20 +917,11 @@ Opties &amp;gt; Kleuren herstellen geeft elk venster zijn eigen kleur terug.&lt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Spel &amp;gt; Score ongedaan maken&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+N&lt;/td&gt;&lt;td&gt;Spel &amp;gt; Nieuw&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Spel &amp;gt; Afsluiten&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl++&lt;/td&gt;&lt;td&gt;Opties &amp;gt; Groter bord (ook Ctrl+=)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+-&lt;/td&gt;&lt;td&gt;Opties &amp;gt; Kleiner bord&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+0&lt;/td&gt;&lt;td&gt;Opties &amp;gt; Oorspronkelijke grootte&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </translation>
-    </message>
-    <message>
-        <source>How to Play Yomba</source>
-        <translation>Zo speel je Yomba</translation>
-    </message>
-    <message>
-        <source>The rules of Yomba</source>
-        <translation>De regels van Yomba</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>

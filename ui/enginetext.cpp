@@ -13,6 +13,7 @@ namespace {
 [[maybe_unused]] const char* const kEngineTexts[] = {
     QT_TRANSLATE_NOOP("Engine", "Roll Dice"),
     QT_TRANSLATE_NOOP("Engine", "Game Over!"),
+    QT_TRANSLATE_NOOP("Engine", "<-- Board"),
     QT_TRANSLATE_NOOP("Engine", "Double"),
     QT_TRANSLATE_NOOP("Engine", "Pending"),
     QT_TRANSLATE_NOOP("Engine", "You can quit the game now, but your CURRENT scores will count "
