@@ -54,8 +54,8 @@ int knownTotal(const RuleTables& t, const TurnStart& c)
 // level's states on several threads at once.
 class TargetSolver {
 public:
-    TargetSolver(const Strategy& s, unsigned threads)
-        : m_t(s.tables()), m_index(s.index()),
+    TargetSolver(const RuleTables& tables, const StateIndex& index, unsigned threads)
+        : m_t(tables), m_index(index),
           m_threads(threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency()))
     {
         for (int r = 0; r < m_t.rows(); ++r) {
@@ -256,10 +256,15 @@ int turnsLeft(const TurnStart& card)
     return n;
 }
 
+int mostFinalTotal(const Rules& rules)
+{
+    const StateIndex& index = *rules.index();
+    return TargetSolver(rules.tables(), index, 1).bound(index.groupOf(newGameKey(rules.tables())));
+}
+
 int mostFinalTotal(const Strategy& s)
 {
-    const TargetSolver solver(s, 1);
-    return solver.bound(s.index().groupOf(newGameKey(s.tables())));
+    return TargetSolver(s.tables(), s.index(), 1).bound(s.index().groupOf(newGameKey(s.tables())));
 }
 
 double targetChance(const Strategy& s, const TurnStart& card, int target, unsigned threads)
@@ -270,7 +275,7 @@ double targetChance(const Strategy& s, const TurnStart& card, int target, unsign
     const int group = s.index().groupOf(k);
     const int turns = turnsLeft(card);
     const int d = target - knownTotal(t, card);
-    TargetSolver solver(s, threads);
+    TargetSolver solver(t, s.index(), threads);
     solver.need(turns, group, s.index().find(k), d);
     solver.run(turns + 1);
     return solver.value(turns, group, s.index().find(k), d);
@@ -286,7 +291,7 @@ std::vector<TargetChoice> targetChances(const Strategy& s, const InTurn& p, int 
     const int turns = turnsLeft(p.card);
     const int d = target - knownTotal(t, p.card);
 
-    TargetSolver targets(s, threads);
+    TargetSolver targets(t, s.index(), threads);
     TurnSolver turn(t, s.index());
     // The root's successors are the needs of the level below it.
     turn.setTerminal(group, k.upper, k.tier, [&](std::int64_t next, int gained, int nextGroup) {

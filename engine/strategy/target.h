@@ -34,6 +34,7 @@ std::vector<TargetChoice> targetChances(const Strategy& s, const InTurn& positio
 int turnsLeft(const TurnStart& card);
 
 // No finished card of the rules totals more: targets from 0 to it are the ones that can matter.
+int mostFinalTotal(const Rules& rules);
 int mostFinalTotal(const Strategy& s);
 
 } // namespace yomba::strategy
