@@ -62,8 +62,9 @@ void advice(benchmark::State& state)
 }
 BENCHMARK(advice)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// Three turns left on the game's rules, with the points to beat a little above what the card
-// expects: every choice's chance to end above them, on so many threads.
+// Three turns left on the game's rules (positions 0..2; 3 and 4 have four and five), with the
+// points to beat a little above what the card expects: every choice's chance to end above them,
+// on so many threads.
 InTurn threeTurnsLeft(const Strategy& s, int which)
 {
     TurnStart c = s.newGame();
@@ -88,12 +89,22 @@ InTurn threeTurnsLeft(const Strategy& s, int which)
         c.upperTotal = 63;
         c.points = 230;
         break;
-    default: // the Dumper three times
+    case 2: // the Dumper three times
         open("du", 3);
         c.upperTotal = 70;
         c.upperTierPossible = false;
         c.points = 250;
         dice = {{6, 6, 6, 4, 1}, {1, 1, 2, 1, 2}};
+        break;
+    case 3: // beyond the horizon: four turns, Sixes to add, the bonus at stake
+        open("5s", 1), open("6s", 1), open("yo", 1), open("du", 1);
+        c.upperTotal = 40;
+        c.points = 160;
+        break;
+    default: // five turns
+        open("5s", 1), open("6s", 1), open("yo", 1), open("du", 1), open("fh", 1);
+        c.upperTotal = 40;
+        c.points = 140;
         break;
     }
     return {c, dice, 2};
@@ -109,7 +120,7 @@ void targetThreeTurns(benchmark::State& state)
         benchmark::DoNotOptimize(targetChances(s, p, target, threads));
 }
 BENCHMARK(targetThreeTurns)
-    ->ArgsProduct({{0, 1, 2}, {1, 2}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2}})
     ->ArgNames({"position", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

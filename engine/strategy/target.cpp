@@ -131,9 +131,10 @@ public:
                         e.values[d] = solveNeed(solver, t, e, e.lo + static_cast<int>(d));
                 }
             };
-            // Few states are quicker on this thread than handed to others.
+            // A level of few states is quicker on this thread than handed to others: a solve
+            // takes microseconds, waking the workers about as long as some of them.
             const unsigned workers =
-                work.size() < 8 ? 1 : std::min<unsigned>(m_threads, work.size());
+                work.size() < 64 ? 1 : std::min<unsigned>(m_threads, work.size());
             while (solvers.size() < workers)
                 solvers.push_back(std::make_unique<TurnSolver>(m_t, m_index));
             if (workers == 1) {
