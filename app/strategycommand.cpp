@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "strategy/strategy.h"
+#include "strategy/target.h"
 #include "strategycache.h"
 #include "strategyprovider.h"
 
@@ -33,8 +34,10 @@ constexpr char kUsage[] =
     "         the expected score of a new game under best play, the time and the table size\n"
     "       yomba-strategy --advise --dice 6g6p5g2p2g [--rolls 0..2] [--open 1s,2s,...,du2]\n"
     "                      [--upper N] [--tier yes|no] [--yomba yes|no] [--doubler yes|no]\n"
-    "                      [--points N]\n"
-    "         every choice at a position with its expected final total, best first\n"
+    "                      [--points N] [--beat T]\n"
+    "         every choice at a position with its expected final total, best first; with\n"
+    "         --beat, its chance to end above T (a tie counting half), best first, within\n"
+    "         the last three turns\n"
     "       yomba-strategy --simulate N [--seed S]\n"
     "         N games played by the strategy: mean, standard deviation, distribution\n"
     "       yomba-strategy --rows          the rows and their keys for --open\n"
@@ -72,8 +75,8 @@ struct UsageError : std::runtime_error {
 Args parse(int argc, char** argv)
 {
     static const std::vector<std::string> withValue = {
-        "--rules", "--threads", "--simulate", "--seed",    "--dice",   "--rolls",      "--open",
-        "--upper", "--tier",    "--yomba",    "--doubler", "--points", "--write-table"};
+        "--rules", "--threads", "--simulate", "--seed",    "--dice",   "--rolls",       "--open",
+        "--upper", "--tier",    "--yomba",    "--doubler", "--points", "--write-table", "--beat"};
     static const std::vector<std::string> flags = {"--advise", "--no-cache", "--progress", "--rows",
                                                    "--help"};
     Args a;
@@ -136,11 +139,28 @@ std::string dieText(const Dice& dice, int i, bool colours)
     return s;
 }
 
-InTurn positionFrom(const Strategy& s, const Args& a)
+// A choice as advice lists it: the dice held, or the row scored.
+std::string choiceText(const RuleSet& rs, const InTurn& p, const Choice& c)
 {
-    const RuleSet& rs = s.rules();
+    std::string what;
+    if (c.kind == Choice::Kind::Keep) {
+        for (int d = 0; d < kDice; ++d) {
+            if (c.hold[d])
+                what.append(1, ' ').append(dieText(p.dice, d, rs.colours));
+        }
+        what.insert(0, what.empty() ? "throw all five" : "hold");
+    } else {
+        what = "score " + rs.rows[c.row].name + (c.doubled ? " doubled" : "");
+    }
+    return what;
+}
+
+InTurn positionFrom(const RuleSet& rs, const Args& a)
+{
     InTurn p;
-    p.card = s.newGame();
+    for (const RowRule& r : rs.rows)
+        p.card.usesLeft.push_back(r.uses);
+    p.card.doublerAvailable = rs.doubler;
     if (a.values.count("--open")) {
         std::fill(p.card.usesLeft.begin(), p.card.usesLeft.end(), 0);
         const std::string list = a.get("--open");
@@ -196,13 +216,56 @@ InTurn positionFrom(const Strategy& s, const Args& a)
     return p;
 }
 
+// Why --beat will not work out the position, empty when it will: the target a whole number no
+// card can pass, the position within the turns the exact chance is worked out for.
+std::string beatRefusal(const Rules& rules, const Args& a)
+{
+    if (!a.values.count("--beat"))
+        return {};
+    if (!a.has("--advise"))
+        throw UsageError("--beat goes with --advise");
+    const long long most = mostFinalTotal(rules);
+    number(a, "--beat", 0, 0, most,
+           "no card of these rules totals more than " + std::to_string(most));
+    const int turns = turnsLeft(positionFrom(rules.ruleSet(), a).card);
+    if (turns > kTargetTurns)
+        return "the position has " + std::to_string(turns) +
+               " turns left; --beat works out "
+               "positions of at most " +
+               std::to_string(kTargetTurns);
+    return {};
+}
+
+// Every choice's chance to end above the target, best first.
+void adviseToBeat(const Strategy& s, const InTurn& p, int target)
+{
+    const RuleSet& rs = s.rules();
+    QElapsedTimer timer;
+    timer.start();
+    const std::vector<TargetChoice> choices = targetChances(s, p, target);
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    std::printf("dice");
+    for (int i = 0; i < kDice; ++i)
+        std::printf(" %s", dieText(p.dice, i, rs.colours).c_str());
+    std::printf(", %d roll%s left, to beat %d (chances in %.2f ms)\n", p.rollsLeft,
+                p.rollsLeft == 1 ? "" : "s", target, ms);
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        std::printf("%3zu. %-32s %7.2f%% %10.4f\n", i + 1,
+                    choiceText(rs, p, choices[i].choice).c_str(), 100 * choices[i].chance,
+                    choices[i].choice.expectedTotal);
+}
+
 int advise(const Strategy& s, const Args& a)
 {
     const RuleSet& rs = s.rules();
-    const InTurn p = positionFrom(s, a);
+    const InTurn p = positionFrom(rs, a);
     if (const std::string why = s.whyImpossible(p); !why.empty()) {
         std::fprintf(stderr, "yomba-strategy: this position cannot occur: %s\n", why.c_str());
         return 2;
+    }
+    if (a.values.count("--beat")) {
+        adviseToBeat(s, p, static_cast<int>(number(a, "--beat", 0, 0, mostFinalTotal(s))));
+        return 0;
     }
     QElapsedTimer timer;
     timer.start();
@@ -214,20 +277,9 @@ int advise(const Strategy& s, const Args& a)
         std::printf(" %s", dieText(p.dice, i, rs.colours).c_str());
     std::printf(", %d roll%s left (advice in %.2f ms)\n", p.rollsLeft, p.rollsLeft == 1 ? "" : "s",
                 ms);
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        const Choice& c = choices[i];
-        std::string what;
-        if (c.kind == Choice::Kind::Keep) {
-            for (int d = 0; d < kDice; ++d) {
-                if (c.hold[d])
-                    what.append(1, ' ').append(dieText(p.dice, d, rs.colours));
-            }
-            what.insert(0, what.empty() ? "throw all five" : "hold");
-        } else {
-            what = "score " + rs.rows[c.row].name + (c.doubled ? " doubled" : "");
-        }
-        std::printf("%3zu. %-32s %10.4f\n", i + 1, what.c_str(), c.expectedTotal);
-    }
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        std::printf("%3zu. %-32s %10.4f\n", i + 1, choiceText(rs, p, choices[i]).c_str(),
+                    choices[i].expectedTotal);
     return 0;
 }
 
@@ -324,6 +376,11 @@ int run(int argc, char** argv, const std::vector<RuleSet>& ruleSets)
         return 1;
     }
     const Rules rules(*chosen);
+    // Refused before the table is obtained, which may take seconds.
+    if (const std::string why = beatRefusal(rules, a); !why.empty()) {
+        std::fprintf(stderr, "yomba-strategy: %s\n", why.c_str());
+        return 1;
+    }
 
     BuildOptions build;
     build.threads = threads;

@@ -5,11 +5,14 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "playthrough.h"
 #include "strategy/review.h"
 #include "strategy/strategy.h"
+#include "strategy/target.h"
 #include "strategy/yombarules.h"
 #include "strategycache.h"
 
@@ -58,6 +61,69 @@ void advice(benchmark::State& state)
         benchmark::DoNotOptimize(s.advise(p));
 }
 BENCHMARK(advice)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Three turns left on the game's rules (positions 0..2; 3 and 4 have four and five), with the
+// points to beat a little above what the card expects: every choice's chance to end above them,
+// on so many threads.
+InTurn threeTurnsLeft(const Strategy& s, int which)
+{
+    TurnStart c = s.newGame();
+    std::fill(c.usesLeft.begin(), c.usesLeft.end(), 0);
+    const RuleSet& rs = s.rules();
+    auto open = [&](const char* key, int uses) {
+        for (std::size_t r = 0; r < rs.rows.size(); ++r) {
+            if (rs.rows[r].key == key)
+                c.usesLeft[r] = uses;
+        }
+    };
+    Dice dice{{5, 5, 2, 6, 1}, {1, 2, 1, 2, 2}};
+    switch (which) {
+    case 0: // Fives, Yomba and a Chance, the doubler still there, 7 short of the bonus
+        open("5s", 1), open("yo", 1), open("du", 1);
+        c.upperTotal = 56;
+        c.points = 190;
+        break;
+    case 1: // Sixes, Flush and Straight, the doubler used
+        open("6s", 1), open("fl", 1), open("st", 1);
+        c.doublerAvailable = false;
+        c.upperTotal = 63;
+        c.points = 230;
+        break;
+    case 2: // the Dumper three times
+        open("du", 3);
+        c.upperTotal = 70;
+        c.upperTierPossible = false;
+        c.points = 250;
+        dice = {{6, 6, 6, 4, 1}, {1, 1, 2, 1, 2}};
+        break;
+    case 3: // beyond the horizon: four turns, Sixes to add, the bonus at stake
+        open("5s", 1), open("6s", 1), open("yo", 1), open("du", 1);
+        c.upperTotal = 40;
+        c.points = 160;
+        break;
+    default: // five turns
+        open("5s", 1), open("6s", 1), open("yo", 1), open("du", 1), open("fh", 1);
+        c.upperTotal = 40;
+        c.points = 140;
+        break;
+    }
+    return {c, dice, 2};
+}
+
+void targetThreeTurns(benchmark::State& state)
+{
+    const Strategy& s = yombaTable();
+    const InTurn p = threeTurnsLeft(s, static_cast<int>(state.range(0)));
+    const int target = static_cast<int>(std::lround(s.expectedTotal(p.card))) + 20;
+    const auto threads = static_cast<unsigned>(state.range(1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(targetChances(s, p, target, threads));
+}
+BENCHMARK(targetThreeTurns)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2}})
+    ->ArgNames({"position", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Reading the game's table back from its file: header checks, checksum, the state index, the
 // spot-check of the last turns' states.

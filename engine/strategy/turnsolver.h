@@ -24,6 +24,11 @@ public:
     // Prepares the options of a state; value(i) gives the value of state i (one turn further).
     // Cheap when the group is the one before.
     template <class Value> void setState(int group, int cappedUpper, bool tier, Value&& value);
+    // The same with any terminal value: terminal(next, gained, nextGroup) is what scoring is
+    // worth when it gains these points (the score, its bonus, the upper bonus if paid now) and
+    // leads to state next, of group nextGroup.
+    template <class Terminal>
+    void setTerminal(int group, int cappedUpper, bool tier, Terminal&& terminal);
 
     // The whole turn: the expected points still to come before its first roll.
     double solve();
@@ -90,8 +95,8 @@ private:
     std::vector<double> m_c1, m_cm1, m_c2, m_cm2;
 };
 
-template <class Value>
-void TurnSolver::setState(int group, int cappedUpper, bool tier, Value&& value)
+template <class Terminal>
+void TurnSolver::setTerminal(int group, int cappedUpper, bool tier, Terminal&& terminal)
 {
     if (group != m_group)
         planGroup(group);
@@ -99,13 +104,13 @@ void TurnSolver::setState(int group, int cappedUpper, bool tier, Value&& value)
         const std::vector<RowScore>& scores = o.table->scores;
         for (std::size_t j = 0; j < scores.size(); ++j) {
             const int points = scores[j].points;
-            double v = points + scores[j].yombaBonus;
+            int gained = points + scores[j].yombaBonus;
             std::int64_t next;
             if (o.upper) {
                 const int u = std::min(m_tables.upperCap(), cappedUpper + points);
                 const bool t = tier && o.table->meets[j];
                 if (o.closing) {
-                    v += m_tables.upperBonus(u, t);
+                    gained += m_tables.upperBonus(u, t);
                     next = m_index.find(o.nextGroup[j], 0, false);
                 } else {
                     next = m_index.find(o.nextGroup[j], u, t);
@@ -113,9 +118,17 @@ void TurnSolver::setState(int group, int cappedUpper, bool tier, Value&& value)
             } else {
                 next = m_index.find(o.nextGroup[j], cappedUpper, tier);
             }
-            o.value[j] = v + value(next);
+            o.value[j] = terminal(next, gained, o.nextGroup[j]);
         }
     }
+}
+
+template <class Value>
+void TurnSolver::setState(int group, int cappedUpper, bool tier, Value&& value)
+{
+    setTerminal(group, cappedUpper, tier, [&](std::int64_t next, int gained, int) {
+        return static_cast<double>(gained) + value(next);
+    });
 }
 
 } // namespace yomba::strategy

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 namespace yomba::strategy::testing {
@@ -38,15 +41,16 @@ struct Card {
 
 class BruteForce {
 public:
-    explicit BruteForce(const RuleSet& rules) : m_rules(rules), m_kinds(rules.colours ? 12 : 6)
+    // With a target, a finished card is worth its chance to beat it: 1 above, a half on it.
+    explicit BruteForce(const RuleSet& rules, std::optional<int> target = std::nullopt)
+        : m_rules(rules), m_kinds(rules.colours ? 12 : 6), m_target(target)
     {
         int turns = 0;
         for (const RowRule& r : rules.rows) {
             m_first.push_back(turns);
             turns += r.uses;
         }
-        if (turns > kMostTurns)
-            throw std::invalid_argument("too many turns for the brute force");
+        m_allTurns = turns;
         for (int n = 0; n < 17; ++n) {
             for (int k = 0; k <= kDice; ++k)
                 m_binomial[n][k] = binomial(n, k);
@@ -79,6 +83,8 @@ public:
 
     Card newCard() const
     {
+        if (m_allTurns > kMostTurns)
+            throw std::invalid_argument("too many turns for the brute force");
         Card c;
         c.entries.fill(-1);
         return c;
@@ -87,12 +93,36 @@ public:
     double value(const Card& card)
     {
         if (gameOver(card))
-            return finalTotal(card);
+            return terminal(finalTotal(card));
         if (auto it = m_cards.find(card); it != m_cards.end())
             return it->second;
         const double v = turn(card);
         m_cards[card] = v;
         return v;
+    }
+
+    double terminal(int total) const
+    {
+        if (!m_target)
+            return total;
+        return total > *m_target ? 1 : total == *m_target ? 0.5 : 0;
+    }
+
+    // One turn from its first throw, the final dice worth score(dice); depth tells turns that
+    // can be worked out at once apart.
+    double turnValue(int depth, std::function<double(const Hand&)> score)
+    {
+        TurnMemo& memo = startTurn(depth, std::move(score));
+        double sum = 0;
+        for (const Throw& t : m_throws[kDice])
+            sum += t.chance * diceValue(memo, t.dice, 2);
+        return sum;
+    }
+    // Holding these dice with rerolls left, inside such a turn.
+    double heldValue(int depth, std::function<double(const Hand&)> score, const Hand& held,
+                     int rerolls)
+    {
+        return keepValue(startTurn(depth, std::move(score)), sorted(held), rerolls);
     }
 
 private:
@@ -108,7 +138,7 @@ private:
         int stamp = 0;
     };
     struct TurnMemo {
-        const Card* card = nullptr;
+        std::function<double(const Hand&)> score; // the final dice scored at best
         int stamp = 0;
         std::array<std::vector<Entry>, 3> dice, held;
     };
@@ -165,17 +195,19 @@ private:
         return static_cast<int>(b);
     }
 
+    TurnMemo& startTurn(int depth, std::function<double(const Hand&)> score)
+    {
+        TurnMemo& memo = m_turns[depth];
+        memo.score = std::move(score);
+        ++memo.stamp;
+        return memo;
+    }
+
     double turn(const Card& card)
     {
         const int depth = static_cast<int>(
             std::count_if(card.entries.begin(), card.entries.end(), [](int e) { return e >= 0; }));
-        TurnMemo& memo = m_turns[depth];
-        memo.card = &card;
-        ++memo.stamp;
-        double sum = 0;
-        for (const Throw& t : m_throws[kDice])
-            sum += t.chance * diceValue(memo, t.dice, 2);
-        return sum;
+        return turnValue(depth, [&](const Hand& dice) { return scoreNow(card, dice); });
     }
 
     double diceValue(TurnMemo& memo, const Hand& dice, int rerolls)
@@ -183,7 +215,7 @@ private:
         Entry& entry = memo.dice[rerolls][rank(dice)];
         if (entry.stamp == memo.stamp)
             return entry.value;
-        double best = rerolls == 0 ? scoreNow(*memo.card, dice) : diceValue(memo, dice, 0);
+        double best = rerolls == 0 ? memo.score(dice) : diceValue(memo, dice, 0);
         for (int mask = 0; rerolls > 0 && mask < 31; ++mask) {
             Hand held;
             for (int i = 0; i < kDice; ++i) {
@@ -243,6 +275,8 @@ private:
 
     const RuleSet& m_rules;
     int m_kinds;
+    std::optional<int> m_target;
+    int m_allTurns = 0;
     std::array<std::vector<Throw>, kDice + 1> m_throws;
     std::map<Card, double> m_cards;
     std::vector<int> m_first; // a row's first slot on the card
@@ -251,12 +285,109 @@ private:
     std::vector<TurnMemo> m_turns; // by depth
 };
 
+Dice diceOfHand(const Hand& hand)
+{
+    Dice dice;
+    for (int i = 0; i < kDice; ++i) {
+        dice.faces[i] = hand.kind[i] % 6 + 1;
+        dice.colours[i] = hand.kind[i] < 6 ? kGreen : kPink;
+    }
+    return dice;
+}
+
+// The chance to end above a target from a card in the middle of a game, by the card as the
+// game keeps it (its points, upper total uncapped, every field as it stands), each turn walked
+// throw by throw; cards met twice are worked out once.
+class PlainTarget {
+public:
+    PlainTarget(const RuleSet& rules, int target) : m_rules(rules), m_walk(rules), m_target(target)
+    {
+    }
+
+    double value(const TurnStart& card)
+    {
+        const int left = turnsLeftOf(card);
+        if (left == 0) {
+            const int total = finalTotal(m_rules, card);
+            return total > m_target ? 1 : total == m_target ? 0.5 : 0;
+        }
+        const auto key = std::make_tuple(card.usesLeft, card.upperTotal, card.upperTierPossible,
+                                         card.fiveKindRowPositive, card.doublerAvailable,
+                                         std::lround(card.points));
+        if (auto it = m_memo.find(key); it != m_memo.end())
+            return it->second;
+        const double v = m_walk.turnValue(left, scoring(card));
+        m_memo[key] = v;
+        return v;
+    }
+
+    double choice(const InTurn& p, const Choice& c)
+    {
+        if (c.kind == Choice::Kind::Score)
+            return value(cardAfterScoring(m_rules, p.card, p.dice, c.row, c.doubled));
+        Hand held;
+        for (int i = 0; i < kDice; ++i) {
+            if (c.hold[i])
+                held.kind[held.n++] =
+                    p.dice.faces[i] - 1 + (m_rules.colours && p.dice.colours[i] == kPink ? 6 : 0);
+        }
+        return m_walk.heldValue(turnsLeftOf(p.card), scoring(p.card), held, p.rollsLeft);
+    }
+
+private:
+    static int turnsLeftOf(const TurnStart& card)
+    {
+        int n = 0;
+        for (int u : card.usesLeft)
+            n += u;
+        return n;
+    }
+
+    // The final dice scored at best: every open row, with and without the doubler.
+    std::function<double(const Hand&)> scoring(const TurnStart& card)
+    {
+        return [this, card](const Hand& hand) {
+            const Dice dice = diceOfHand(hand);
+            double best = -1e300;
+            for (std::size_t r = 0; r < m_rules.rows.size(); ++r) {
+                if (card.usesLeft[r] == 0)
+                    continue;
+                for (int d = 0; d < (card.doublerAvailable ? 2 : 1); ++d)
+                    best = std::max(best, value(cardAfterScoring(m_rules, card, dice,
+                                                                 static_cast<int>(r), d == 1)));
+            }
+            return best;
+        };
+    }
+
+    const RuleSet& m_rules;
+    BruteForce m_walk;
+    int m_target;
+    std::map<std::tuple<std::vector<int>, int, bool, bool, bool, long>, double> m_memo;
+};
+
 } // namespace
 
 double bruteForceValue(const RuleSet& rules)
 {
     BruteForce b(rules);
     return b.value(b.newCard());
+}
+
+double bruteForceTargetChance(const RuleSet& rules, int target)
+{
+    BruteForce b(rules, target);
+    return b.value(b.newCard());
+}
+
+std::vector<double> plainTargetChances(const RuleSet& rules, const InTurn& position,
+                                       const std::vector<Choice>& choices, int target)
+{
+    PlainTarget plain(rules, target);
+    std::vector<double> out;
+    for (const Choice& c : choices)
+        out.push_back(plain.choice(position, c));
+    return out;
 }
 
 } // namespace yomba::strategy::testing

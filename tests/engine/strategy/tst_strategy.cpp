@@ -18,6 +18,7 @@
 #include "strategy/ruletables.h"
 #include "strategy/states.h"
 #include "strategy/strategy.h"
+#include "strategy/target.h"
 #include "strategy/workerpool.h"
 #include "strategy/yombarules.h"
 #include "testrules.h"
@@ -212,6 +213,101 @@ private slots:
             }
             QVERIFY(std::abs(c.expectedTotal - sum / sequences) < 1e-9);
         }
+    }
+
+    // The chance of a new game to end above a target, against the brute force walking every
+    // card to its end: below any total it is 1, above any 0, and on totals a game can make the
+    // ties count half.
+    void targetOfANewGameMatchesBruteForce_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<int>("shift"); // from the expected total
+        for (const RuleSet& r : testing::tinyRuleSets()) {
+            for (int shift : {-15, 0, 1, 20})
+                QTest::addRow("%s %+d", r.name.c_str(), shift)
+                    << QString::fromStdString(r.name) << shift;
+        }
+    }
+    void targetOfANewGameMatchesBruteForce()
+    {
+        QFETCH(QString, set);
+        QFETCH(int, shift);
+        const Strategy& s = tinyTable(set.toStdString());
+        const int target = static_cast<int>(std::lround(s.newGameValue())) + shift;
+        const double chance = targetChance(s, s.newGame(), target, 2);
+        const double brute = testing::bruteForceTargetChance(s.rules(), target);
+        QVERIFY2(
+            std::abs(chance - brute) < 1e-9,
+            qPrintable(QStringLiteral("%1 vs %2").arg(chance, 0, 'f', 12).arg(brute, 0, 'f', 12)));
+        QVERIFY(chance > 0 && chance < 1);
+        QCOMPARE(targetChance(s, s.newGame(), -1), 1.0);
+        QCOMPARE(targetChance(s, s.newGame(), mostFinalTotal(s) + 1), 0.0);
+    }
+
+    // Every choice inside a turn against the same recursion written plainly; best first, equal
+    // chances by expected total; with every chance 1 or every chance 0 the order is advice's.
+    void targetChoicesMatchThePlainRecursion_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("shift"); // from the card's expected total
+        for (int i = 0; i < static_cast<int>(std::size(kPositions)); ++i) {
+            for (int shift : {-12, 0, 25})
+                QTest::addRow("%s %+d", kPositions[i].name, shift) << i << shift;
+        }
+    }
+    void targetChoicesMatchThePlainRecursion()
+    {
+        QFETCH(int, position);
+        QFETCH(int, shift);
+        const Position& at = kPositions[position];
+        const Strategy& s = tinyTable(at.rules);
+        const InTurn p{cardOf(s, at), diceFrom(at.dice), at.rollsLeft};
+        const int target = static_cast<int>(std::lround(s.expectedTotal(p.card))) + shift;
+        const std::vector<TargetChoice> got = targetChances(s, p, target, 2);
+        const std::vector<Choice> advice = s.advise(p);
+        QCOMPARE(got.size(), advice.size());
+        std::vector<Choice> choices;
+        for (const TargetChoice& c : got)
+            choices.push_back(c.choice);
+        const std::vector<double> plain =
+            testing::plainTargetChances(s.rules(), p, choices, target);
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            QVERIFY2(std::abs(got[i].chance - plain[i]) < 1e-9,
+                     qPrintable(QStringLiteral("choice %1: %2 vs %3")
+                                    .arg(i)
+                                    .arg(got[i].chance, 0, 'f', 12)
+                                    .arg(plain[i], 0, 'f', 12)));
+            if (i > 0) {
+                QVERIFY(got[i - 1].chance >= got[i].chance - 1e-12);
+                if (std::abs(got[i - 1].chance - got[i].chance) < 1e-12)
+                    QVERIFY(got[i - 1].choice.expectedTotal >= got[i].choice.expectedTotal);
+            }
+        }
+        for (int beyond : {-1, mostFinalTotal(s) + 41}) { // the card holds 40
+            const std::vector<TargetChoice> all = targetChances(s, p, beyond, 1);
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                QCOMPARE(all[i].chance, beyond < 0 ? 1.0 : 0.0);
+                QCOMPARE(all[i].choice.expectedTotal, advice[i].expectedTotal);
+                QCOMPARE(all[i].choice.row, advice[i].row);
+                QCOMPARE(all[i].choice.hold, advice[i].hold);
+            }
+        }
+    }
+
+    // A card's chance is the average over its first throw of the best choice's chance.
+    void targetFirstThrowAveragesToTheCardChance()
+    {
+        const Strategy& s = tinyTable("fives-sixes-chance");
+        const KeepSpace& fs = KeepSpace::faces();
+        TurnStart card = s.newGame();
+        const int target = static_cast<int>(std::lround(s.newGameValue())) + 5;
+        double average = 0;
+        for (int o = 0; o < fs.outcomes(); ++o)
+            average += fs.probability(o) *
+                       targetChances(s, {card, diceOf(fs.counts(fs.fullBegin() + o)), 2}, target, 1)
+                           .front()
+                           .chance;
+        QVERIFY(std::abs(average - targetChance(s, card, target)) < 1e-12);
     }
 
     void impossiblePositionsAreRefused_data()

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "strategy/strategy.h"
+#include "strategy/target.h"
 #include "strategycache.h"
 #include "strategyprovider.h"
 #include "testrules.h"
@@ -460,6 +461,42 @@ private slots:
         QVERIFY(lines[1].endsWith(QString::number(choices.front().expectedTotal, 'f', 4)));
     }
 
+    // With --beat: every choice's chance to end above the target, two decimals and a per cent
+    // sign, best first, the expected total beside it; a position of more turns left is refused
+    // before any table is sought.
+    void commandAdvisesEveryChoiceToBeat()
+    {
+        const Run r = command(
+            {QStringLiteral("--rules"), QStringLiteral("flush-straight"),
+             QStringLiteral("--advise"), QStringLiteral("--dice"), QStringLiteral("1g2g3g4g6p"),
+             QStringLiteral("--rolls"), QStringLiteral("1"), QStringLiteral("--points"),
+             QStringLiteral("10"), QStringLiteral("--beat"), QStringLiteral("60")});
+        QCOMPARE(r.exitCode, 0);
+        InTurn p{m_table->newGame(), {{1, 2, 3, 4, 6}, {1, 1, 1, 1, 2}}, 1};
+        p.card.points = 10;
+        const std::vector<TargetChoice> choices = targetChances(*m_table, p, 60);
+        const QStringList lines = r.out.trimmed().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), qsizetype(choices.size()) + 1);
+        QVERIFY2(lines[0].contains(QStringLiteral("to beat 60")), qPrintable(lines[0]));
+        QVERIFY(choices.front().chance > choices.back().chance);
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            const QStringList fields = lines[i + 1].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QCOMPARE(fields.front(), QString::number(i + 1) + QLatin1Char('.'));
+            QCOMPARE(fields[fields.size() - 2],
+                     QString::number(100 * choices[i].chance, 'f', 2) + QLatin1Char('%'));
+            QCOMPARE(fields.back(), QString::number(choices[i].choice.expectedTotal, 'f', 4));
+        }
+
+        const Run far = command(
+            {QStringLiteral("--rules"), QStringLiteral("yomba"), QStringLiteral("--advise"),
+             QStringLiteral("--dice"), QStringLiteral("1g2g3g4g6p"), QStringLiteral("--open"),
+             QStringLiteral("yo,fl,st,6s"), QStringLiteral("--beat"), QStringLiteral("200")});
+        QCOMPARE(far.exitCode, 1);
+        QVERIFY2(far.err.contains(QStringLiteral("4 turns left")), qPrintable(far.err));
+        QVERIFY(!QFileInfo::exists(
+            m_dir->filePath(QStringLiteral("cache/yomba/strategy-yomba.table"))));
+    }
+
     void commandRefusesWhatItCannotTake_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -521,6 +558,14 @@ private slots:
             << QStringList{QStringLiteral("--rules"),    QStringLiteral("flush-straight"),
                            QStringLiteral("--simulate"), QStringLiteral("10"),
                            QStringLiteral("--seed"),     QStringLiteral("-1")}
+            << 1;
+        QTest::newRow("a target above any total")
+            << advise + dice + QStringList{QStringLiteral("--beat"), QStringLiteral("99999")} << 1;
+        QTest::newRow("a negative target")
+            << advise + dice + QStringList{QStringLiteral("--beat"), QStringLiteral("-1")} << 1;
+        QTest::newRow("a target without advice")
+            << QStringList{QStringLiteral("--rules"), QStringLiteral("flush-straight"),
+                           QStringLiteral("--beat"), QStringLiteral("10")}
             << 1;
         QTest::newRow("more points than any card holds")
             << advise + dice + QStringList{QStringLiteral("--points"), QStringLiteral("99999999")}

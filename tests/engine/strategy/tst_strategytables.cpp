@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "bruteforce.h"
 #include "playthrough.h"
 #include "recordingboard.h"
 #include "strategy/gameposition.h"
@@ -13,6 +14,7 @@
 #include "strategy/ruletables.h"
 #include "strategy/states.h"
 #include "strategy/strategy.h"
+#include "strategy/target.h"
 #include "strategy/turnsolver.h"
 #include "strategy/yombarules.h"
 #include "testrules.h"
@@ -265,6 +267,60 @@ private slots:
             lost += r.pointsLost;
         }
         QVERIFY(lost > 0);
+    }
+
+    // Three turns left on the game's rules: every choice's chance to end above a target against
+    // the same recursion written plainly, every card by its points and fields as they stand.
+    void targetOfThreeTurnsMatchesThePlainRecursion_data()
+    {
+        QTest::addColumn<InTurn>("position");
+        QTest::addColumn<int>("shift"); // from the card's expected total
+        const RuleSet& rs = m_yomba->rules();
+        auto open = [&](std::initializer_list<int> ids, int dumpers) {
+            TurnStart c = m_yomba->newGame();
+            std::fill(c.usesLeft.begin(), c.usesLeft.end(), 0);
+            for (int id : ids)
+                c.usesLeft[rowOf(rs, id)] = 1;
+            c.usesLeft[rowOf(rs, RowDumper)] = dumpers;
+            return c;
+        };
+        TurnStart fives = open({RowFives, RowYomba}, 1); // 7 short of the bonus, doubler there
+        fives.upperTotal = 56;
+        fives.points = 190;
+        QTest::newRow("Fives, Yomba, Dumper") << InTurn{fives, diceFrom("5g5p2g6p1p"), 2} << 15;
+        TurnStart colours = open({RowSixes, RowFl, RowStr}, 0);
+        colours.upperTotal = 63;
+        colours.doublerAvailable = false;
+        colours.points = 230;
+        QTest::newRow("Sixes, Flush, Straight") << InTurn{colours, diceFrom("6g6p3g4g5p"), 1} << 10;
+        TurnStart dumpers = open({}, 3);
+        dumpers.upperTotal = 70;
+        dumpers.upperTierPossible = false;
+        dumpers.points = 250;
+        QTest::newRow("Dumper three times") << InTurn{dumpers, diceFrom("6g6g6p4g1p"), 2} << 5;
+    }
+    void targetOfThreeTurnsMatchesThePlainRecursion()
+    {
+        QFETCH(InTurn, position);
+        QFETCH(int, shift);
+        QVERIFY2(m_yomba->whyImpossible(position).empty(),
+                 m_yomba->whyImpossible(position).c_str());
+        const int target =
+            static_cast<int>(std::lround(m_yomba->expectedTotal(position.card))) + shift;
+        const std::vector<TargetChoice> got = targetChances(*m_yomba, position, target);
+        std::vector<Choice> choices;
+        for (const TargetChoice& c : got)
+            choices.push_back(c.choice);
+        const std::vector<double> plain =
+            testing::plainTargetChances(m_yomba->rules(), position, choices, target);
+        for (std::size_t i = 0; i < got.size(); ++i)
+            QVERIFY2(std::abs(got[i].chance - plain[i]) < 1e-9,
+                     qPrintable(QStringLiteral("choice %1: %2 vs %3")
+                                    .arg(i)
+                                    .arg(got[i].chance, 0, 'f', 12)
+                                    .arg(plain[i], 0, 'f', 12)));
+        QVERIFY2(got.front().chance > 0.05 && got.front().chance < 0.95,
+                 qPrintable(QString::number(got.front().chance)));
     }
 
     void tableRoundTripsThroughBytes()
