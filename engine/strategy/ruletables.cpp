@@ -97,7 +97,8 @@ RuleTables::RuleTables(RuleSet rules) : m_rules(std::move(rules))
     const int faceOutcomes = fs.outcomes();
     const int colouredOutcomes = m_rules.colours ? cs.outcomes() : 0;
     const int mirroredOutcomes = m_rules.colours ? ms.outcomes() : 0;
-    std::vector<Dice> mixedDice(faceOutcomes), oneDice(faceOutcomes), colouredDice(colouredOutcomes);
+    std::vector<Dice> mixedDice(faceOutcomes), oneDice(faceOutcomes),
+        colouredDice(colouredOutcomes);
     std::vector<int> faceOf(colouredOutcomes), swapOf(colouredOutcomes), plainOf(mirroredOutcomes);
     std::vector<std::uint8_t> oneColoured(colouredOutcomes);
     for (int o = 0; o < faceOutcomes; ++o) {
@@ -117,7 +118,8 @@ RuleTables::RuleTables(RuleSet rules) : m_rules(std::move(rules))
 
     // A score as one number that sorts by points, then bonus (both are 0..10000 < 2^14).
     auto keyOf = [](const RowScore& s) {
-        return static_cast<std::uint32_t>(s.points) << 14 | static_cast<std::uint32_t>(s.yombaBonus);
+        return static_cast<std::uint32_t>(s.points) << 14 |
+               static_cast<std::uint32_t>(s.yombaBonus);
     };
 
     m_rows.resize(n);

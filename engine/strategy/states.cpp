@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <unordered_map>
 #include <stdexcept>
 #include <tuple>
+#include <unordered_map>
 
 namespace yomba::strategy {
 
@@ -371,10 +371,13 @@ StateIndex::StateIndex(const RuleTables& tables) : m_tables(tables), m_cap(table
                                 to[0].set(0);
                             continue;
                         }
+                        std::array<Totals, 2> sum;
                         for (const Gain& v : points) {
-                            to[0] |= shifted(bits[0], highest[0], v.points);
-                            (v.meets ? to[1] : to[0]) |= shifted(bits[1], highest[1], v.points);
+                            sum[0] |= shifted(bits[0], highest[0], v.points);
+                            sum[v.meets ? 1 : 0] |= shifted(bits[1], highest[1], v.points);
                         }
+                        to[0] |= sum[0];
+                        to[1] |= sum[1];
                     } else if (r == fiveKindRow) {
                         for (const Gain& v : points) {
                             auto& to = reach[next(v.points > 0 ? 1 : 0)];
@@ -434,8 +437,7 @@ StateIndex::StateIndex(const RuleTables& tables) : m_tables(tables), m_cap(table
                             static_cast<std::int16_t>(local[(ct ? m_cap + 1 : 0) + cu]);
                     }
                 }
-                auto [it, fresh] =
-                    listIds.try_emplace(list.pos, static_cast<int>(m_lists.size()));
+                auto [it, fresh] = listIds.try_emplace(list.pos, static_cast<int>(m_lists.size()));
                 if (fresh)
                     m_lists.push_back(std::move(list));
                 if (m_lists.size() > 65535)
