@@ -11,6 +11,8 @@
 
 #include "playthrough.h"
 #include "strategy/review.h"
+#include "strategy/ruletables.h"
+#include "strategy/states.h"
 #include "strategy/strategy.h"
 #include "strategy/target.h"
 #include "strategy/yombarules.h"
@@ -124,6 +126,23 @@ BENCHMARK(targetThreeTurns)
     ->ArgNames({"position", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The setup a table needs before it can be read: the game's rules compiled into score tables,
+// and the index of their states.
+void compileRules(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RuleTables(yombaRules()));
+}
+BENCHMARK(compileRules)->Unit(benchmark::kMillisecond);
+
+void stateIndex(benchmark::State& state)
+{
+    const RuleTables& tables = yombaRulesCompiled().tables();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StateIndex(tables));
+}
+BENCHMARK(stateIndex)->Unit(benchmark::kMillisecond);
 
 // Reading the game's table back from its file: header checks, checksum, the state index, the
 // spot-check of the last turns' states.

@@ -20,11 +20,6 @@ bool same(const RowScore& a, const RowScore& b)
     return a.points == b.points && a.yombaBonus == b.yombaBonus;
 }
 
-bool before(const RowScore& a, const RowScore& b)
-{
-    return a.points != b.points ? a.points < b.points : a.yombaBonus < b.yombaBonus;
-}
-
 bool same(const std::vector<RowScore>& a, const std::vector<RowScore>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -97,9 +92,41 @@ RuleTables::RuleTables(RuleSet rules) : m_rules(std::move(rules))
         return result;
     };
 
+    // What every table needs of the outcomes, found once: the dice each is scored with and how
+    // the coloured outcomes map to face outcomes, colour swaps and mirrored classes.
+    const int faceOutcomes = fs.outcomes();
+    const int colouredOutcomes = m_rules.colours ? cs.outcomes() : 0;
+    const int mirroredOutcomes = m_rules.colours ? ms.outcomes() : 0;
+    std::vector<Dice> mixedDice(faceOutcomes), oneDice(faceOutcomes),
+        colouredDice(colouredOutcomes);
+    std::vector<int> faceOf(colouredOutcomes), swapOf(colouredOutcomes), plainOf(mirroredOutcomes);
+    std::vector<std::uint8_t> oneColoured(colouredOutcomes);
+    for (int o = 0; o < faceOutcomes; ++o) {
+        const Counts& faces = fs.counts(fs.fullBegin() + o);
+        mixedDice[o] = facesAsDice(faces, !m_rules.colours);
+        oneDice[o] = facesAsDice(faces, true);
+    }
+    for (int o = 0; o < colouredOutcomes; ++o) {
+        const Counts& c = cs.counts(cs.fullBegin() + o);
+        colouredDice[o] = diceOf(c);
+        faceOf[o] = fs.find(faceCounts(c)) - fs.fullBegin();
+        swapOf[o] = cs.find(swapColours(c)) - cs.fullBegin();
+        oneColoured[o] = oneColour(c);
+    }
+    for (int o = 0; o < mirroredOutcomes; ++o)
+        plainOf[o] = cs.find(ms.counts(ms.fullBegin() + o)) - cs.fullBegin();
+
+    // A score as one number that sorts by points, then bonus (both are 0..10000 < 2^14).
+    auto keyOf = [](const RowScore& s) {
+        return static_cast<std::uint32_t>(s.points) << 14 |
+               static_cast<std::uint32_t>(s.yombaBonus);
+    };
+
     m_rows.resize(n);
     m_summaryHolds = m_rules.colours;
     m_swapSymmetric = m_rules.colours;
+    std::vector<RowScore> mixed(faceOutcomes), one(faceOutcomes), coloured(colouredOutcomes);
+    std::vector<std::uint32_t> keys, distinct;
     for (int r = 0; r < n; ++r) {
         Row& row = m_rows[r];
         row.upper = m_rules.rows[r].upper;
@@ -115,71 +142,86 @@ RuleTables::RuleTables(RuleSet rules) : m_rules(std::move(rules))
                     continue;
                 }
                 const YombaRow state = kStates[st];
-                std::vector<RowScore> mixed(fs.outcomes()), one(fs.outcomes()), coloured;
-                for (int o = 0; o < fs.outcomes(); ++o) {
-                    const Counts& faces = fs.counts(fs.fullBegin() + o);
-                    mixed[o] = score(r, facesAsDice(faces, !m_rules.colours), state, doubled);
-                    one[o] = m_rules.colours ? score(r, facesAsDice(faces, true), state, doubled)
-                                             : mixed[o];
+                for (int o = 0; o < faceOutcomes; ++o) {
+                    mixed[o] = score(r, mixedDice[o], state, doubled);
+                    one[o] = m_rules.colours ? score(r, oneDice[o], state, doubled) : mixed[o];
                 }
                 if (m_rules.colours) {
-                    coloured.resize(cs.outcomes());
-                    for (int o = 0; o < cs.outcomes(); ++o) {
-                        const Counts& c = cs.counts(cs.fullBegin() + o);
-                        coloured[o] = score(r, diceOf(c), state, doubled);
-                        const int fo = fs.find(faceCounts(c)) - fs.fullBegin();
+                    for (int o = 0; o < colouredOutcomes; ++o) {
+                        coloured[o] = score(r, colouredDice[o], state, doubled);
+                        const int fo = faceOf[o];
                         if (!same(coloured[o], mixed[fo]))
                             row.colourSensitive = true;
-                        if (!same(coloured[o], oneColour(c) ? one[fo] : mixed[fo]))
+                        if (!same(coloured[o], oneColoured[o] ? one[fo] : mixed[fo]))
                             m_summaryHolds = false;
                     }
-                    for (int o = 0; o < cs.outcomes(); ++o) {
-                        const int swapped =
-                            cs.find(swapColours(cs.counts(cs.fullBegin() + o))) - cs.fullBegin();
-                        if (!same(coloured[o], coloured[swapped]))
+                    for (int o = 0; o < colouredOutcomes; ++o) {
+                        if (!same(coloured[o], coloured[swapOf[o]]))
                             m_swapSymmetric = false;
                     }
-                    for (int o = 0; o < fs.outcomes(); ++o) {
+                    for (int o = 0; o < faceOutcomes; ++o) {
                         if (one[o].points + one[o].yombaBonus <
                             mixed[o].points + mixed[o].yombaBonus)
                             m_summaryHolds = false;
                     }
                 }
 
-                std::vector<RowScore> all = mixed;
-                all.insert(all.end(), one.begin(), one.end());
-                all.insert(all.end(), coloured.begin(), coloured.end());
-                std::sort(all.begin(), all.end(), before);
-                all.erase(
-                    std::unique(all.begin(), all.end(),
-                                [](const RowScore& x, const RowScore& y) { return same(x, y); }),
-                    all.end());
-                if (all.size() > 255)
-                    fail(m_rules.rows[r].name + ": more than 255 distinct scores");
-                table.scores = all;
-                for (const RowScore& s : all) {
+                // The distinct scores, ascending: few, so kept sorted as they are met.
+                keys.clear();
+                for (const RowScore& s : mixed)
+                    keys.push_back(keyOf(s));
+                for (const RowScore& s : one)
+                    keys.push_back(keyOf(s));
+                for (const RowScore& s : coloured)
+                    keys.push_back(keyOf(s));
+                distinct.clear();
+                std::uint32_t last = ~0u;
+                for (const std::uint32_t k : keys) {
+                    if (k == last)
+                        continue;
+                    last = k;
+                    const auto at = std::lower_bound(distinct.begin(), distinct.end(), k);
+                    if (at != distinct.end() && *at == k)
+                        continue;
+                    distinct.insert(at, k);
+                    if (distinct.size() > 255)
+                        fail(m_rules.rows[r].name + ": more than 255 distinct scores");
+                }
+                table.scores.clear();
+                for (const std::uint32_t k : distinct) {
+                    const RowScore s{static_cast<int>(k >> 14), static_cast<int>(k & 0x3fff)};
+                    table.scores.push_back(s);
                     table.meets.push_back(row.upper && meets(r, s.points));
                     points.push_back(s.points);
                 }
-                auto indexOf = [&](const RowScore& s) {
-                    return static_cast<std::uint8_t>(
-                        std::lower_bound(all.begin(), all.end(), s, before) - all.begin());
+                std::uint32_t lastKey = ~0u;
+                std::uint8_t lastIndex = 0;
+                auto indexOf = [&](std::uint32_t k) {
+                    if (k != lastKey) {
+                        lastKey = k;
+                        lastIndex = static_cast<std::uint8_t>(
+                            std::lower_bound(distinct.begin(), distinct.end(), k) -
+                            distinct.begin());
+                    }
+                    return lastIndex;
                 };
                 auto& byMixed = table.scoreOf[static_cast<int>(OutcomeSet::FacesMixed)];
                 auto& byOne = table.scoreOf[static_cast<int>(OutcomeSet::FacesOne)];
-                for (int o = 0; o < fs.outcomes(); ++o) {
-                    byMixed.push_back(indexOf(mixed[o]));
-                    byOne.push_back(indexOf(one[o]));
-                }
+                byMixed.resize(faceOutcomes);
+                byOne.resize(faceOutcomes);
+                for (int o = 0; o < faceOutcomes; ++o)
+                    byMixed[o] = indexOf(keys[o]);
+                for (int o = 0; o < faceOutcomes; ++o)
+                    byOne[o] = indexOf(keys[faceOutcomes + o]);
                 if (m_rules.colours) {
                     auto& byColoured = table.scoreOf[static_cast<int>(OutcomeSet::Coloured)];
                     auto& byMirrored = table.scoreOf[static_cast<int>(OutcomeSet::Mirrored)];
-                    for (int o = 0; o < cs.outcomes(); ++o)
-                        byColoured.push_back(indexOf(coloured[o]));
-                    for (int o = 0; o < ms.outcomes(); ++o) {
-                        const int plain = cs.find(ms.counts(ms.fullBegin() + o)) - cs.fullBegin();
-                        byMirrored.push_back(byColoured[plain]);
-                    }
+                    byColoured.resize(colouredOutcomes);
+                    byMirrored.resize(mirroredOutcomes);
+                    for (int o = 0; o < colouredOutcomes; ++o)
+                        byColoured[o] = indexOf(keys[2 * faceOutcomes + o]);
+                    for (int o = 0; o < mirroredOutcomes; ++o)
+                        byMirrored[o] = byColoured[plainOf[o]];
                 }
             }
             std::sort(points.begin(), points.end());

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "bruteforce.h"
+#include "strategy/fnv.h"
 #include "strategy/keepspace.h"
 #include "strategy/ruletables.h"
 #include "strategy/states.h"
@@ -435,6 +436,53 @@ private slots:
         QCOMPARE(index.find(newGameKey(t)), index.start());
     }
 
+    // A stored table holds one value per state in the index's order and is tied to its rules by
+    // the fingerprint: both stay as they were, so tables already on disk (packaged or cached)
+    // keep being read, and read right.
+    void storedTablesKeepTheirFingerprintAndStateOrder_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<quint64>("fingerprint");
+        QTest::addColumn<quint64>("order");
+        const std::pair<quint64, quint64> expected[] = {
+            {0x494507bdf8e6a17eull, 0xa338ecddb98f8d4full},
+            {0x7366a9ea3e5abb50ull, 0xddc11d7c6bc6278dull},
+            {0x88c60662323cabe3ull, 0x1160386750833587ull},
+            {0xa05fed3f58afaf31ull, 0xf592d2376f5af991ull},
+            {0x3d6128087671e16cull, 0xdc306b345045ec63ull},
+            {0x9db9f80cda9104e9ull, 0x8653e9eacfc50132ull},
+            {0x4cc256e09b5c9119ull, 0x7f339f93a8fb1678ull},
+            {0xb208e0f7c609af8aull, 0xde79219991600599ull},
+        };
+        const std::vector<RuleSet> sets = testing::testRuleSets();
+        QCOMPARE(sets.size(), std::size(expected));
+        for (int i = 0; i < static_cast<int>(sets.size()); ++i)
+            QTest::addRow("%s", sets[i].name.c_str())
+                << i << expected[i].first << expected[i].second;
+    }
+    void storedTablesKeepTheirFingerprintAndStateOrder()
+    {
+        QFETCH(int, set);
+        QFETCH(quint64, fingerprint);
+        QFETCH(quint64, order);
+        const RuleTables t(testing::testRuleSets()[set]);
+        const StateIndex index(t);
+        Fnv1a h;
+        for (int left = 0; left <= index.turns(); ++left) {
+            h.addNumber(index.layerBegin(left));
+            for (int g : index.layerGroups(left)) {
+                h.addNumber(g);
+                h.addNumber(index.offset(g));
+                for (int tier = 0; tier < 2; ++tier) {
+                    for (int u = 0; u <= t.upperCap(); ++u)
+                        h.addNumber(index.find(g, u, tier != 0));
+                }
+            }
+        }
+        QCOMPARE(quint64(t.fingerprint()), fingerprint);
+        QCOMPARE(quint64(h.value()), order);
+    }
+
     // The game's rules have the properties that let the engine take its shortcuts, and only
     // Flush and Straight look at colours.
     void gameRulesAllowTheShortcuts()
@@ -470,6 +518,17 @@ private slots:
         });
         QTest::newRow("negative points") << with([](RuleSet& r) {
             r.score = [](int, const Dice&, YombaRow, bool) { return RowScore{-1, 0}; };
+        });
+        QTest::newRow("more than 255 distinct scores in a row") << with([](RuleSet& r) {
+            r = testing::tinyRuleSet("flush-straight");
+            r.score = [](int, const Dice& d, YombaRow, bool) {
+                int points = 0;
+                for (int i = 0; i < kDice; ++i) {
+                    const int kind = kindOf(d.faces[i], d.colours[i]) + 1;
+                    points += kind * kind * kind;
+                }
+                return RowScore{points, 0};
+            };
         });
         QTest::newRow("a bonus that changes above the cap")
             << with([](RuleSet& r) { r.upperBonus = [](int total, bool) { return total; }; });
