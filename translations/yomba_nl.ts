@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>Casual</source>
-        <translation>Gemiddeld</translation>
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -858,7 +858,7 @@ speler eindigde, kan niet worden teruggedraaid.&lt;/p&gt;
 
 &lt;h3&gt;Computertegenstanders&lt;/h3&gt;
 &lt;p&gt;In Spelers &amp;gt; Kiezen voor het spel biedt de lijst van elke plaats, na de namen, de computer
-op drie niveaus: &lt;b&gt;Beginner&lt;/b&gt; speelt met een eenvoudige vuistregel, &lt;b&gt;Gemiddeld&lt;/b&gt; speelt als
+op drie niveaus: &lt;b&gt;Beginner&lt;/b&gt; speelt met een eenvoudige vuistregel, &lt;b&gt;Amateur&lt;/b&gt; speelt als
 een redelijke speler (meestal de beste zet, soms een die er dichtbij komt), &lt;b&gt;Expert&lt;/b&gt; speelt
 altijd de beste zet. Op het bord heten zijn plaatsen &quot;PC/Beg&quot;, &quot;PC/Cas&quot; en &quot;PC/Exp&quot;; het vak
 boven de foto zegt wat hij doet. Hij speelt op hetzelfde bord, met dezelfde geluiden; zijn spellen
@@ -1160,7 +1160,7 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
     </message>
     <message>
         <source>of</source>
-        <translation>van</translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Games played</source>
@@ -1180,7 +1180,7 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
     </message>
     <message>
         <source>High game</source>
-        <translation>Hoogste spel</translation>
+        <translation>Hoogste</translation>
     </message>
     <message>
         <source>Date of the high game</source>
@@ -1188,7 +1188,7 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
     </message>
     <message>
         <source>Low game</source>
-        <translation>Laagste spel</translation>
+        <translation>Laagste</translation>
     </message>
     <message>
         <source>Date of the low game</source>
