@@ -1150,11 +1150,11 @@ Ja speichert sie in der Spielerdatei, wie „Fertig“ es tut; Nein lässt sie u
     </message>
     <message>
         <source>Average over last ten games</source>
-        <translation>Schnitt der letzten zehn Spiele</translation>
+        <translation>Schnitt letzte zehn Spiele</translation>
     </message>
     <message>
         <source>Average over last 30 days</source>
-        <translation>Schnitt der letzten 30 Tage</translation>
+        <translation>Schnitt letzte 30 Tage</translation>
     </message>
     <message>
         <source>Score needed in next game</source>

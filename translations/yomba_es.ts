@@ -1133,7 +1133,7 @@ Sí los guarda en el archivo de jugadores, como hace &quot;He terminado&quot;; N
     </message>
     <message>
         <source>Average before this game</source>
-        <translation>Media antes de esta partida</translation>
+        <translation>Media anterior</translation>
     </message>
     <message>
         <source>Average NOW</source>
@@ -1141,11 +1141,11 @@ Sí los guarda en el archivo de jugadores, como hace &quot;He terminado&quot;; N
     </message>
     <message>
         <source>Average over last ten games</source>
-        <translation>Media de las 10 últimas partidas</translation>
+        <translation>Media últimas 10 partidas</translation>
     </message>
     <message>
         <source>Average over last 30 days</source>
-        <translation>Media de los últimos 30 días</translation>
+        <translation>Media últimos 30 días</translation>
     </message>
     <message>
         <source>Score needed in next game</source>

@@ -1135,7 +1135,7 @@ Oui les enregistre dans le fichier des joueurs, comme «&#xa0;J&apos;ai terminé
     </message>
     <message>
         <source>This game score</source>
-        <translation>Score de la partie</translation>
+        <translation>Cette partie</translation>
     </message>
     <message>
         <source>Average before this game</source>
@@ -1143,7 +1143,7 @@ Oui les enregistre dans le fichier des joueurs, comme «&#xa0;J&apos;ai terminé
     </message>
     <message>
         <source>Average NOW</source>
-        <translation>Moyenne APRÈS</translation>
+        <translation>Moy. APRÈS</translation>
     </message>
     <message>
         <source>Average over last ten games</source>

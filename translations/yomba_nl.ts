@@ -1136,19 +1136,19 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
     </message>
     <message>
         <source>Average before this game</source>
-        <translation>Gemiddelde vóór dit spel</translation>
+        <translation>Gem. vóór dit spel</translation>
     </message>
     <message>
         <source>Average NOW</source>
-        <translation>Gemiddelde NU</translation>
+        <translation>Gem. NU</translation>
     </message>
     <message>
         <source>Average over last ten games</source>
-        <translation>Gemiddelde laatste tien spellen</translation>
+        <translation>Gem. laatste tien spellen</translation>
     </message>
     <message>
         <source>Average over last 30 days</source>
-        <translation>Gemiddelde laatste 30 dagen</translation>
+        <translation>Gem. laatste 30 dagen</translation>
     </message>
     <message>
         <source>Score needed in next game</source>
@@ -1156,7 +1156,7 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
     </message>
     <message>
         <source>This game ranks #</source>
-        <translation>Dit spel staat op #</translation>
+        <translation>Plaats nr.</translation>
     </message>
     <message>
         <source>of</source>
@@ -1168,7 +1168,7 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
     </message>
     <message>
         <source>games played</source>
-        <translation>gespeelde spellen</translation>
+        <translation>spellen</translation>
     </message>
     <message>
         <source>Per- centile</source>
