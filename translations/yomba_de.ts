@@ -1138,7 +1138,7 @@ Ja speichert sie in der Spielerdatei, wie „Fertig“ es tut; Nein lässt sie u
     </message>
     <message>
         <source>This game score</source>
-        <translation>Punkte dieses Spiels</translation>
+        <translation>Dieses Spiel</translation>
     </message>
     <message>
         <source>Average before this game</source>
@@ -1150,11 +1150,11 @@ Ja speichert sie in der Spielerdatei, wie „Fertig“ es tut; Nein lässt sie u
     </message>
     <message>
         <source>Average over last ten games</source>
-        <translation>Schnitt der letzten zehn Spiele</translation>
+        <translation>Schnitt letzte zehn Spiele</translation>
     </message>
     <message>
         <source>Average over last 30 days</source>
-        <translation>Schnitt der letzten 30 Tage</translation>
+        <translation>Schnitt letzte 30 Tage</translation>
     </message>
     <message>
         <source>Score needed in next game</source>
@@ -1162,11 +1162,11 @@ Ja speichert sie in der Spielerdatei, wie „Fertig“ es tut; Nein lässt sie u
     </message>
     <message>
         <source>This game ranks #</source>
-        <translation>Dieses Spiel auf Platz</translation>
+        <translation>Spiel auf Platz</translation>
     </message>
     <message>
         <source>of</source>
-        <translation>von</translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Games played</source>
@@ -1186,7 +1186,7 @@ Ja speichert sie in der Spielerdatei, wie „Fertig“ es tut; Nein lässt sie u
     </message>
     <message>
         <source>High game</source>
-        <translation>Bestes Spiel</translation>
+        <translation>Höchstes</translation>
     </message>
     <message>
         <source>Date of the high game</source>
@@ -1194,7 +1194,7 @@ Ja speichert sie in der Spielerdatei, wie „Fertig“ es tut; Nein lässt sie u
     </message>
     <message>
         <source>Low game</source>
-        <translation>Schlechtestes Spiel</translation>
+        <translation>Tiefstes</translation>
     </message>
     <message>
         <source>Date of the low game</source>

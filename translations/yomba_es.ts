@@ -451,11 +451,11 @@
     <name>ComputerSeats</name>
     <message>
         <source>Beginner</source>
-        <translation>Principiante</translation>
+        <translation>Novato</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation>Aficionado</translation>
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -856,7 +856,7 @@ la partida de un jugador no se puede deshacer.&lt;/p&gt;
 
 &lt;h3&gt;El ordenador como rival&lt;/h3&gt;
 &lt;p&gt;En Jugadores &amp;gt; Elegir para jugar, la lista de cada puesto ofrece, tras los nombres, el ordenador
-en tres niveles: &lt;b&gt;Principiante&lt;/b&gt; sigue una regla práctica sencilla, &lt;b&gt;Aficionado&lt;/b&gt; juega como
+en tres niveles: &lt;b&gt;Novato&lt;/b&gt; sigue una regla práctica sencilla, &lt;b&gt;Amateur&lt;/b&gt; juega como
 un jugador decente (casi siempre la mejor jugada, a veces una cercana), &lt;b&gt;Experto&lt;/b&gt; hace siempre
 la mejor jugada. En el tablero sus puestos se llaman &quot;PC/Beg&quot;, &quot;PC/Cas&quot; y &quot;PC/Exp&quot;; el panel sobre
 la imagen dice lo que hace. Juega en el mismo tablero, con los mismos sonidos; sus partidas no se
@@ -1129,11 +1129,11 @@ Sí los guarda en el archivo de jugadores, como hace &quot;He terminado&quot;; N
     </message>
     <message>
         <source>This game score</source>
-        <translation>Puntos de esta partida</translation>
+        <translation>Esta partida</translation>
     </message>
     <message>
         <source>Average before this game</source>
-        <translation>Media antes de esta partida</translation>
+        <translation>Media anterior</translation>
     </message>
     <message>
         <source>Average NOW</source>
@@ -1141,23 +1141,23 @@ Sí los guarda en el archivo de jugadores, como hace &quot;He terminado&quot;; N
     </message>
     <message>
         <source>Average over last ten games</source>
-        <translation>Media de las 10 últimas partidas</translation>
+        <translation>Media últimas 10 partidas</translation>
     </message>
     <message>
         <source>Average over last 30 days</source>
-        <translation>Media de los últimos 30 días</translation>
+        <translation>Media últimos 30 días</translation>
     </message>
     <message>
         <source>Score needed in next game</source>
-        <translation>Necesitas en la próxima partida</translation>
+        <translation>Objetivo próxima partida</translation>
     </message>
     <message>
         <source>This game ranks #</source>
-        <translation>Puesto de esta partida</translation>
+        <translation>Puesto n.º</translation>
     </message>
     <message>
         <source>of</source>
-        <translation>de</translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Games played</source>

@@ -451,7 +451,7 @@
     <name>ComputerSeats</name>
     <message>
         <source>Beginner</source>
-        <translation>Débutant</translation>
+        <translation>Novice</translation>
     </message>
     <message>
         <source>Casual</source>
@@ -861,7 +861,7 @@ d&apos;un joueur ne peut pas être annulé.&lt;/p&gt;
 
 &lt;h3&gt;Adversaires ordinateur&lt;/h3&gt;
 &lt;p&gt;Dans Joueurs &amp;gt; Choisir pour la partie, la liste de chaque place propose, après les noms,
-l&apos;ordinateur à trois niveaux&#xa0;: &lt;b&gt;Débutant&lt;/b&gt; suit une règle simple, &lt;b&gt;Amateur&lt;/b&gt; joue comme
+l&apos;ordinateur à trois niveaux&#xa0;: &lt;b&gt;Novice&lt;/b&gt; suit une règle simple, &lt;b&gt;Amateur&lt;/b&gt; joue comme
 un joueur correct (le plus souvent le meilleur coup, parfois un coup proche), &lt;b&gt;Expert&lt;/b&gt; joue
 le meilleur coup à chaque fois. Sur la grille, ses places s&apos;appellent «&#xa0;PC/Beg&#xa0;», «&#xa0;PC/Cas&#xa0;» et
 «&#xa0;PC/Exp&#xa0;»&#xa0;; le panneau au-dessus de l&apos;image indique ce qu&apos;il fait. Il joue sur la même grille,
@@ -1135,7 +1135,7 @@ Oui les enregistre dans le fichier des joueurs, comme «&#xa0;J&apos;ai terminé
     </message>
     <message>
         <source>This game score</source>
-        <translation>Score de la partie</translation>
+        <translation>Cette partie</translation>
     </message>
     <message>
         <source>Average before this game</source>
@@ -1143,7 +1143,7 @@ Oui les enregistre dans le fichier des joueurs, comme «&#xa0;J&apos;ai terminé
     </message>
     <message>
         <source>Average NOW</source>
-        <translation>Moyenne APRÈS</translation>
+        <translation>Moy. APRÈS</translation>
     </message>
     <message>
         <source>Average over last ten games</source>

@@ -451,11 +451,11 @@
     <name>ComputerSeats</name>
     <message>
         <source>Beginner</source>
-        <translation>Principiante</translation>
+        <translation>Novizio</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation>Intermedio</translation>
+        <translation>Amatore</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -857,7 +857,7 @@ che ha concluso la partita di un giocatore non può essere annullato.&lt;/p&gt;
 
 &lt;h3&gt;Avversari al computer&lt;/h3&gt;
 &lt;p&gt;In Giocatori &amp;gt; Scegli chi gioca l&apos;elenco di ogni posto offre, dopo i nomi, il computer a
-tre livelli: &lt;b&gt;Principiante&lt;/b&gt; segue una semplice regola pratica, &lt;b&gt;Intermedio&lt;/b&gt; gioca come
+tre livelli: &lt;b&gt;Novizio&lt;/b&gt; segue una semplice regola pratica, &lt;b&gt;Amatore&lt;/b&gt; gioca come
 un giocatore discreto (quasi sempre la mossa migliore, a volte una di poco inferiore),
 &lt;b&gt;Esperto&lt;/b&gt; fa sempre la mossa migliore. Sul tabellone i suoi posti si chiamano
 &quot;PC/Beg&quot;, &quot;PC/Cas&quot; e &quot;PC/Exp&quot;; il riquadro sopra l&apos;immagine dice
@@ -1161,7 +1161,7 @@ Sì li salva nel file dei giocatori, come fa &quot;Ho finito&quot;; No li lascia
     </message>
     <message>
         <source>of</source>
-        <translation>su</translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Games played</source>

@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>Casual</source>
-        <translation>Gemiddeld</translation>
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -858,7 +858,7 @@ speler eindigde, kan niet worden teruggedraaid.&lt;/p&gt;
 
 &lt;h3&gt;Computertegenstanders&lt;/h3&gt;
 &lt;p&gt;In Spelers &amp;gt; Kiezen voor het spel biedt de lijst van elke plaats, na de namen, de computer
-op drie niveaus: &lt;b&gt;Beginner&lt;/b&gt; speelt met een eenvoudige vuistregel, &lt;b&gt;Gemiddeld&lt;/b&gt; speelt als
+op drie niveaus: &lt;b&gt;Beginner&lt;/b&gt; speelt met een eenvoudige vuistregel, &lt;b&gt;Amateur&lt;/b&gt; speelt als
 een redelijke speler (meestal de beste zet, soms een die er dichtbij komt), &lt;b&gt;Expert&lt;/b&gt; speelt
 altijd de beste zet. Op het bord heten zijn plaatsen &quot;PC/Beg&quot;, &quot;PC/Cas&quot; en &quot;PC/Exp&quot;; het vak
 boven de foto zegt wat hij doet. Hij speelt op hetzelfde bord, met dezelfde geluiden; zijn spellen
@@ -1136,19 +1136,19 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
     </message>
     <message>
         <source>Average before this game</source>
-        <translation>Gemiddelde vóór dit spel</translation>
+        <translation>Gem. vóór dit spel</translation>
     </message>
     <message>
         <source>Average NOW</source>
-        <translation>Gemiddelde NU</translation>
+        <translation>Gem. NU</translation>
     </message>
     <message>
         <source>Average over last ten games</source>
-        <translation>Gemiddelde laatste tien spellen</translation>
+        <translation>Gem. laatste tien spellen</translation>
     </message>
     <message>
         <source>Average over last 30 days</source>
-        <translation>Gemiddelde laatste 30 dagen</translation>
+        <translation>Gem. laatste 30 dagen</translation>
     </message>
     <message>
         <source>Score needed in next game</source>
@@ -1156,11 +1156,11 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
     </message>
     <message>
         <source>This game ranks #</source>
-        <translation>Dit spel staat op #</translation>
+        <translation>Plaats nr.</translation>
     </message>
     <message>
         <source>of</source>
-        <translation>van</translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Games played</source>
@@ -1168,7 +1168,7 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
     </message>
     <message>
         <source>games played</source>
-        <translation>gespeelde spellen</translation>
+        <translation>spellen</translation>
     </message>
     <message>
         <source>Per- centile</source>
@@ -1180,7 +1180,7 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
     </message>
     <message>
         <source>High game</source>
-        <translation>Hoogste spel</translation>
+        <translation>Hoogste</translation>
     </message>
     <message>
         <source>Date of the high game</source>
@@ -1188,7 +1188,7 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
     </message>
     <message>
         <source>Low game</source>
-        <translation>Laagste spel</translation>
+        <translation>Laagste</translation>
     </message>
     <message>
         <source>Date of the low game</source>
