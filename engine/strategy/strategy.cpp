@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "cardkey.h"
 #include "fnv.h"
 #include "keepspace.h"
 #include "ruletables.h"
@@ -61,31 +62,6 @@ std::uint64_t splitmix64(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
-TurnKey keyOf(const RuleTables& t, const TurnStart& c)
-{
-    TurnKey k;
-    for (int r = 0; r < t.rows(); ++r)
-        k.uses[r] = static_cast<std::uint8_t>(c.usesLeft[r]);
-    k.upper = std::min(c.upperTotal, t.upperCap());
-    k.tier = c.upperTierPossible;
-    k.fiveKindPositive = c.fiveKindRowPositive;
-    k.doubler = c.doublerAvailable;
-    return canonical(t, k);
-}
-
-// The upper bonus once every upper row is filled, else 0: the table stops counting it at the
-// turn that fills the last upper row.
-int knownUpperBonus(const RuleTables& t, const TurnStart& c)
-{
-    if (!t.hasUpper())
-        return 0;
-    for (int r = 0; r < t.rows(); ++r) {
-        if (t.row(r).upper && c.usesLeft[r] > 0)
-            return 0;
-    }
-    return t.upperBonus(std::min(c.upperTotal, t.upperCap()), c.upperTierPossible || !t.hasTiers());
-}
-
 // The rules' fingerprint with the solver's version folded in.
 std::uint64_t solverFingerprint(const RuleTables& t, std::uint32_t solverVersion)
 {
@@ -112,6 +88,31 @@ TurnSolver solvedTurn(const Strategy& s, const TurnStart& card)
 }
 
 } // namespace
+
+TurnKey keyOf(const RuleTables& t, const TurnStart& c)
+{
+    TurnKey k;
+    for (int r = 0; r < t.rows(); ++r)
+        k.uses[r] = static_cast<std::uint8_t>(c.usesLeft[r]);
+    k.upper = std::min(c.upperTotal, t.upperCap());
+    k.tier = c.upperTierPossible;
+    k.fiveKindPositive = c.fiveKindRowPositive;
+    k.doubler = c.doublerAvailable;
+    return canonical(t, k);
+}
+
+// The upper bonus once every upper row is filled, else 0: the table stops counting it at the
+// turn that fills the last upper row.
+int knownUpperBonus(const RuleTables& t, const TurnStart& c)
+{
+    if (!t.hasUpper())
+        return 0;
+    for (int r = 0; r < t.rows(); ++r) {
+        if (t.row(r).upper && c.usesLeft[r] > 0)
+            return 0;
+    }
+    return t.upperBonus(std::min(c.upperTotal, t.upperCap()), c.upperTierPossible || !t.hasTiers());
+}
 
 struct Rules::IndexSlot {
     std::once_flag once;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "cardkey.h"
 #include "keepspace.h"
 #include "ruletables.h"
 #include "states.h"
@@ -20,32 +21,11 @@ namespace {
 
 constexpr double kUnset = -1;
 
-TurnKey keyOf(const RuleTables& t, const TurnStart& c)
-{
-    TurnKey k;
-    for (int r = 0; r < t.rows(); ++r)
-        k.uses[r] = static_cast<std::uint8_t>(c.usesLeft[r]);
-    k.upper = std::min(c.upperTotal, t.upperCap());
-    k.tier = c.upperTierPossible;
-    k.fiveKindPositive = c.fiveKindRowPositive;
-    k.doubler = c.doublerAvailable;
-    return canonical(t, k);
-}
-
 // What the card's final total already holds: its points, and the upper bonus once the last upper
 // row is filled (the states pay it in the turn that fills it, so it is never counted twice).
 int knownTotal(const RuleTables& t, const TurnStart& c)
 {
-    int bonus = 0;
-    if (t.hasUpper()) {
-        bool open = false;
-        for (int r = 0; r < t.rows(); ++r)
-            open = open || (t.row(r).upper && c.usesLeft[r] > 0);
-        if (!open)
-            bonus = t.upperBonus(std::min(c.upperTotal, t.upperCap()),
-                                 c.upperTierPossible || !t.hasTiers());
-    }
-    return static_cast<int>(std::lround(c.points)) + bonus;
+    return static_cast<int>(std::lround(c.points)) + knownUpperBonus(t, c);
 }
 
 // The chances still to gain more than d points (a tie counting half) from reachable states, for
