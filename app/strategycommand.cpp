@@ -6,18 +6,24 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <new>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <thread>
 
+#include "strategy/computer.h"
 #include "strategy/strategy.h"
 #include "strategy/target.h"
 #include "strategycache.h"
@@ -40,6 +46,9 @@ constexpr char kUsage[] =
     "         the last three turns\n"
     "       yomba-strategy --simulate N [--seed S]\n"
     "         N games played by the strategy: mean, standard deviation, distribution\n"
+    "       yomba-strategy --duel N [--seed S] [--seats 2|3]\n"
+    "         N games of the Expert playing to win against Experts playing for points, the\n"
+    "         seats' order rotating: its win rate (ties shared), the others' share, the means\n"
     "       yomba-strategy --rows          the rows and their keys for --open\n"
     "       yomba-strategy --write-table FILE   the table, for an installation to carry\n"
     "--open lists the open rows (default: all); a row scored several times takes its uses\n"
@@ -75,8 +84,9 @@ struct UsageError : std::runtime_error {
 Args parse(int argc, char** argv)
 {
     static const std::vector<std::string> withValue = {
-        "--rules", "--threads", "--simulate", "--seed",    "--dice",   "--rolls",       "--open",
-        "--upper", "--tier",    "--yomba",    "--doubler", "--points", "--write-table", "--beat"};
+        "--rules",       "--threads", "--simulate", "--seed",  "--dice",    "--rolls",
+        "--open",        "--upper",   "--tier",     "--yomba", "--doubler", "--points",
+        "--write-table", "--beat",    "--duel",     "--seats"};
     static const std::vector<std::string> flags = {"--advise", "--no-cache", "--progress", "--rows",
                                                    "--help"};
     Args a;
@@ -318,6 +328,158 @@ void simulate(const Strategy& s, const Args& a, unsigned threads)
     }
 }
 
+std::uint64_t splitmix(std::uint64_t x)
+{
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+// One turn of a seat by the player, its dice drawn face then colour; others, when given, are
+// what the player sees of the other seats.
+void playTurn(const RuleSet& rs, const ComputerPlayer& player, TurnStart& card,
+              const OtherSeats* others, std::mt19937_64& rng)
+{
+    std::uniform_int_distribution<int> face(1, kFaces);
+    std::bernoulli_distribution pink(0.5);
+    auto throwDie = [&](Dice& dice, int i) {
+        dice.faces[i] = face(rng);
+        dice.colours[i] = rs.colours && pink(rng) ? kPink : kGreen;
+    };
+    InTurn at{card, {}, 2};
+    for (int i = 0; i < kDice; ++i)
+        throwDie(at.dice, i);
+    for (;;) {
+        const Choice c = player.choose(at, rng, others);
+        if (c.kind == Choice::Kind::Score) {
+            card = cardAfterScoring(rs, card, at.dice, c.row, c.doubled);
+            return;
+        }
+        for (int i = 0; i < kDice; ++i) {
+            if (!c.hold[i])
+                throwDie(at.dice, i);
+        }
+        --at.rollsLeft;
+    }
+}
+
+// Sums over duel games, whole numbers so that they add up alike in any order: the win-aware
+// seat's share of a game in sixths (a tie of k seats shares 6/k).
+struct DuelTally {
+    long long sixths = 0, sixthsSquared = 0;
+    long long awareTotals = 0, otherTotals = 0;
+};
+
+// Game g: the win-aware seat plays g % seats-th in the order, the seats turn by turn; every die
+// from one generator seeded from (seed, g).
+void playDuel(const RuleSet& rs, const ComputerPlayer& expert, int seats, std::uint64_t seed,
+              std::uint64_t g, DuelTally& tally)
+{
+    std::mt19937_64 rng(splitmix(seed ^ splitmix(g)));
+    const int aware = static_cast<int>(g % static_cast<std::uint64_t>(seats));
+    TurnStart fresh;
+    for (const RowRule& r : rs.rows)
+        fresh.usesLeft.push_back(r.uses);
+    fresh.doublerAvailable = rs.doubler;
+    std::vector<TurnStart> cards(static_cast<std::size_t>(seats), fresh);
+    const int turns = turnsLeft(fresh);
+    OtherSeats others;
+    for (int turn = 0; turn < turns; ++turn) {
+        for (int seat = 0; seat < seats; ++seat) {
+            if (seat != aware) {
+                playTurn(rs, expert, cards[seat], nullptr, rng);
+                continue;
+            }
+            others.totals.clear();
+            others.allFinished = true;
+            for (int o = 0; o < seats; ++o) {
+                if (o == aware)
+                    continue;
+                others.totals.push_back(finalTotal(rs, cards[o]));
+                others.allFinished = others.allFinished && turnsLeft(cards[o]) == 0;
+            }
+            playTurn(rs, expert, cards[seat], &others, rng);
+        }
+    }
+    std::vector<int> totals;
+    for (const TurnStart& c : cards)
+        totals.push_back(finalTotal(rs, c));
+    const int top = *std::max_element(totals.begin(), totals.end());
+    const auto tied = std::count(totals.begin(), totals.end(), top);
+    const long long share = totals[aware] == top ? 6 / tied : 0;
+    tally.sixths += share;
+    tally.sixthsSquared += share * share;
+    for (int seat = 0; seat < seats; ++seat)
+        (seat == aware ? tally.awareTotals : tally.otherTotals) += totals[seat];
+}
+
+void duel(const Strategy& s, const Args& a, unsigned threads)
+{
+    const RuleSet& rs = s.rules();
+    const auto games = static_cast<std::uint64_t>(number(a, "--duel", 0, 1, kMostGames, kGamesWhy));
+    const auto seed = static_cast<std::uint64_t>(
+        number(a, "--seed", 1, 0, std::numeric_limits<long long>::max()));
+    const int seats = static_cast<int>(number(a, "--seats", 2, 2, 3));
+    ComputerPlayer expert(ComputerLevel::Expert, rs);
+    expert.setTable(&s);
+
+    // Fixed blocks of games taken by the threads in turn; the sums are whole numbers, so the
+    // result does not depend on the threads.
+    constexpr std::uint64_t kBlock = 64;
+    const std::uint64_t blocks = (games + kBlock - 1) / kBlock;
+    const unsigned workers = static_cast<unsigned>(std::min<std::uint64_t>(
+        blocks, threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency())));
+    std::vector<DuelTally> tallies(workers);
+    std::atomic<std::uint64_t> next{0};
+    std::mutex failure;
+    std::exception_ptr failed;
+    QElapsedTimer timer;
+    timer.start();
+    {
+        std::vector<std::jthread> pool;
+        for (unsigned w = 0; w < workers; ++w)
+            pool.emplace_back([&, w] {
+                try {
+                    for (std::uint64_t b; (b = next.fetch_add(1)) < blocks;) {
+                        for (std::uint64_t g = b * kBlock; g < std::min(games, (b + 1) * kBlock);
+                             ++g)
+                            playDuel(rs, expert, seats, seed, g, tallies[w]);
+                    }
+                } catch (...) {
+                    std::lock_guard lock(failure);
+                    if (!failed)
+                        failed = std::current_exception();
+                    next.store(blocks);
+                }
+            });
+    }
+    if (failed)
+        std::rethrow_exception(failed);
+    DuelTally t;
+    for (const DuelTally& w : tallies) {
+        t.sixths += w.sixths;
+        t.sixthsSquared += w.sixthsSquared;
+        t.awareTotals += w.awareTotals;
+        t.otherTotals += w.otherTotals;
+    }
+    const double n = static_cast<double>(games);
+    const double rate = t.sixths / 6.0 / n;
+    const double var = games > 1 ? (t.sixthsSquared / 36.0 - n * rate * rate) / (n - 1) : 0.0;
+    const double se = std::sqrt(std::max(0.0, var) / n);
+    const double fair = 1.0 / seats;
+    std::printf("duel games:       %llu in %.2f s (seed %llu), %d seats, the order rotating\n",
+                static_cast<unsigned long long>(games), timer.elapsed() / 1000.0,
+                static_cast<unsigned long long>(seed), seats);
+    std::printf("win-aware Expert: win rate %.4f%% (ties shared), standard error %.4f%% "
+                "(%+.2f standard errors from %.2f%%)\n",
+                100 * rate, 100 * se, se > 0 ? (rate - fair) / se : 0.0, 100 * fair);
+    std::printf("points-only:      share %.4f%% (%d seat%s)\n", 100 * (1 - rate), seats - 1,
+                seats == 2 ? "" : "s");
+    std::printf("mean Grand total: win-aware %.4f, points-only %.4f\n", t.awareTotals / n,
+                t.otherTotals / (n * (seats - 1)));
+}
+
 // Why the command will not write a table at path, empty when it may: only a new name or a
 // regular file (not a link to one), in a folder that is there.
 std::string writableTable(const std::string& path)
@@ -368,6 +530,11 @@ int run(int argc, char** argv, const std::vector<RuleSet>& ruleSets)
         "than cores only share them"));
     if (a.values.count("--simulate"))
         number(a, "--simulate", 0, 1, kMostGames, kGamesWhy);
+    if (a.values.count("--duel"))
+        number(a, "--duel", 0, 1, kMostGames, kGamesWhy);
+    if (a.values.count("--seats") && !a.values.count("--duel"))
+        throw UsageError("--seats goes with --duel");
+    number(a, "--seats", 2, 2, 3);
     std::string refusal;
     if (a.values.count("--write-table") &&
         !(refusal = writableTable(a.get("--write-table"))).empty()) {
@@ -417,6 +584,10 @@ int run(int argc, char** argv, const std::vector<RuleSet>& ruleSets)
         return advise(s, a);
     if (a.values.count("--simulate")) {
         simulate(s, a, threads);
+        return 0;
+    }
+    if (a.values.count("--duel")) {
+        duel(s, a, threads);
         return 0;
     }
 

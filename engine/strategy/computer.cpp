@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gameposition.h"
+#include "target.h"
 #include "turn.h"
 
 namespace yomba::strategy {
@@ -178,10 +179,18 @@ bool ComputerPlayer::playsByRuleOfThumb() const
     return m_level == ComputerLevel::Beginner || m_table == nullptr;
 }
 
-Choice ComputerPlayer::choose(const InTurn& position, std::mt19937_64& rng) const
+Choice ComputerPlayer::choose(const InTurn& position, std::mt19937_64& rng,
+                              const OtherSeats* others) const
 {
     if (playsByRuleOfThumb())
         return ruleOfThumb(m_rules, position);
+    // Ending above the leader wins, a tie with him counting half: that is the tie shared by two
+    // seats, but only near it for three or more tied at the top (a share of 1/k).
+    if (m_level == ComputerLevel::Expert && others && others->allFinished &&
+        !others->totals.empty() && turnsLeft(position.card) <= kTargetTurns) {
+        const int leader = *std::max_element(others->totals.begin(), others->totals.end());
+        return targetChances(*m_table, position, leader, 1).front().choice;
+    }
     std::vector<Choice> advice = m_table->advise(position);
     if (m_level == ComputerLevel::Expert)
         return advice.front();

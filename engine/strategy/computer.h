@@ -58,6 +58,13 @@ struct ComputerStep {
     bool operator==(const ComputerStep&) const = default;
 };
 
+// The other seats of the game as the chooser sees them: their Grand totals (final once they
+// have finished) and whether every one of them has finished.
+struct OtherSeats {
+    std::vector<int> totals;
+    bool allFinished = false;
+};
+
 // A computer player of a level, for a game of its rules (the game's own by default).
 // choose() is const and may be called from several threads at once; setTable() may not.
 class ComputerPlayer {
@@ -77,7 +84,11 @@ public:
     // Its choice at a position of a game of its rules, always a legal one: Expert the engine's
     // best (advise().front()), Casual casualChoice(), the rule of thumb ruleOfThumb(). Chance
     // comes only from rng. Throws std::invalid_argument for a position that cannot occur.
-    Choice choose(const InTurn& position, std::mt19937_64& rng) const;
+    // Expert with a table plays to win where its chance to win is exact: when every other seat
+    // has finished and it has at most kTargetTurns turns left, it takes the best choice to end
+    // above the highest other total (target.h), worked out on one thread.
+    Choice choose(const InTurn& position, std::mt19937_64& rng,
+                  const OtherSeats* others = nullptr) const;
 
     // Its expected Grand total at the start of a game of the game's rules under its play as it
     // stands: Expert with a table the table's value; the rule of thumb and Casual the means of

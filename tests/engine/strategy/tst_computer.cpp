@@ -6,6 +6,7 @@
 #include "computerchecks.h"
 #include "gamestate.h"
 #include "strategy/computer.h"
+#include "strategy/target.h"
 #include "strategy/yombarules.h"
 #include "testrules.h"
 #include "turn.h"
@@ -269,6 +270,49 @@ private slots:
         rows.card.usesLeft.pop_back();
         for (const InTurn& p : {over, face, rolls, rows})
             QVERIFY_THROWS_EXCEPTION(std::invalid_argument, strategy::ruleOfThumb(yombaRules(), p));
+    }
+
+    // With every other seat finished the Expert plays to end above the leader, on a position where
+    // that is not the play for points; while a seat is still to play, or alone, it plays for
+    // points, and Casual plays as it does alone.
+    void expertPlaysToWinOnceTheOthersHaveFinished()
+    {
+        const std::string name = "yomba-dumper2";
+        const Strategy& s = tinyTable(name);
+        const ComputerPlayer expert = playerOf(ComputerLevel::Expert, name, true);
+        const ComputerPlayer casual = playerOf(ComputerLevel::Casual, name, true);
+        auto same = [](const Choice& a, const Choice& b) {
+            return a.kind == b.kind && a.hold == b.hold && a.row == b.row && a.doubled == b.doubled;
+        };
+        // The first new-game throw and target where the two plays differ.
+        std::optional<InTurn> where;
+        int target = 0;
+        const TurnStart card = s.newGame();
+        for (int t = 30; t <= 120 && !where; t += 5) {
+            for (int d = 0; d < 6 * 6 * 6 * 6 * 6 && !where; d += 7) {
+                InTurn p{card, {}, 2};
+                for (int i = 0, rest = d; i < kDice; ++i, rest /= 6)
+                    p.dice.faces[i] = 1 + rest % 6;
+                if (!same(targetChances(s, p, t, 1).front().choice, s.advise(p).front())) {
+                    where = p;
+                    target = t;
+                }
+            }
+        }
+        QVERIFY(where);
+        const InTurn& p = *where;
+        const Choice toWin = targetChances(s, p, target, 1).front().choice;
+        const Choice forPoints = s.advise(p).front();
+        std::mt19937_64 rng(1);
+        const OtherSeats finished{{target - 40, target, 0}, true};
+        QVERIFY(same(expert.choose(p, rng, &finished), toWin));
+        const OtherSeats stillToPlay{{target - 40, target, 0}, false};
+        QVERIFY(same(expert.choose(p, rng, &stillToPlay), forPoints));
+        QVERIFY(same(expert.choose(p, rng), forPoints));
+        for (std::uint64_t seed : {1, 2, 3, 4}) {
+            std::mt19937_64 alone(seed), seated(seed);
+            QVERIFY(same(casual.choose(p, seated, &finished), casual.choose(p, alone)));
+        }
     }
 
     void aTableMustBeOfThePlayersRules()

@@ -559,6 +559,23 @@ private slots:
                            QStringLiteral("--simulate"), QStringLiteral("10"),
                            QStringLiteral("--seed"),     QStringLiteral("-1")}
             << 1;
+        const QStringList duel = {QStringLiteral("--rules"), QStringLiteral("yomba-dumper2"),
+                                  QStringLiteral("--duel")};
+        QTest::newRow("no duel games") << duel + QStringList{QStringLiteral("0")} << 1;
+        QTest::newRow("a trillion duel games")
+            << duel + QStringList{QStringLiteral("1000000000000")} << 1;
+        QTest::newRow("a duel of four seats")
+            << duel +
+                   QStringList{QStringLiteral("10"), QStringLiteral("--seats"), QStringLiteral("4")}
+            << 1;
+        QTest::newRow("a duel of one seat")
+            << duel +
+                   QStringList{QStringLiteral("10"), QStringLiteral("--seats"), QStringLiteral("1")}
+            << 1;
+        QTest::newRow("seats without a duel")
+            << QStringList{QStringLiteral("--rules"), QStringLiteral("yomba-dumper2"),
+                           QStringLiteral("--seats"), QStringLiteral("2")}
+            << 1;
         QTest::newRow("a target above any total")
             << advise + dice + QStringList{QStringLiteral("--beat"), QStringLiteral("99999")} << 1;
         QTest::newRow("a negative target")
@@ -696,6 +713,38 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.contains(QStringLiteral("simulated games:  300")));
         QVERIFY(r.out.contains(QStringLiteral("deciles")));
+    }
+
+    // The duel prints its figures, and the same seed gives the same games whatever the threads
+    // (the first line holds the time); another seed other games.
+    void commandDuels()
+    {
+        auto duel = [this](const char* seed, const char* threads, const char* seats) {
+            const Run r = command({QStringLiteral("--rules"), QStringLiteral("yomba-dumper2"),
+                                   QStringLiteral("--duel"), QStringLiteral("200"),
+                                   QStringLiteral("--seed"), QString::fromLatin1(seed),
+                                   QStringLiteral("--threads"), QString::fromLatin1(threads),
+                                   QStringLiteral("--seats"), QString::fromLatin1(seats)});
+            [&] { QCOMPARE(r.exitCode, 0); }();
+            QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            [&] {
+                QCOMPARE(lines.size(), 4);
+                QVERIFY2(lines[0].startsWith(QStringLiteral("duel games:       200 ")),
+                         qPrintable(r.out));
+                QVERIFY2(lines[1].contains(QStringLiteral("standard error")), qPrintable(r.out));
+                QVERIFY2(lines[3].startsWith(QStringLiteral("mean Grand total: win-aware ")),
+                         qPrintable(r.out));
+            }();
+            lines.removeFirst();
+            return lines;
+        };
+        const QStringList one = duel("1", "1", "2");
+        QCOMPARE(duel("1", "3", "2"), one);
+        QVERIFY(duel("2", "2", "2") != one);
+        const QStringList three = duel("1", "2", "3");
+        QVERIFY2(three[1].contains(QStringLiteral("(2 seats)")),
+                 qPrintable(three.join(QLatin1Char('\n'))));
+        QCOMPARE(duel("1", "1", "3"), three);
     }
 
     // The game's own command: its rows, without building a table.
