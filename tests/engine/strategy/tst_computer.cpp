@@ -309,6 +309,8 @@ private slots:
         const OtherSeats stillToPlay{{target - 40, target, 0}, false};
         QVERIFY(same(expert.choose(p, rng, &stillToPlay), forPoints));
         QVERIFY(same(expert.choose(p, rng), forPoints));
+        const OtherSeats none{{}, true};
+        QVERIFY(same(expert.choose(p, rng, &none), forPoints));
         for (std::uint64_t seed : {1, 2, 3, 4}) {
             std::mt19937_64 alone(seed), seated(seed);
             QVERIFY(same(casual.choose(p, seated, &finished), casual.choose(p, alone)));
