@@ -80,12 +80,13 @@ bool readWhole(QFile& file, qint64 maxBytes, QByteArray* bytes, QString* reason)
     }
 }
 
-FileOpen openRegularFile(const QString& path, qint64 maxBytes, int* fd)
+FileOpen openRegularFile(const QString& path, qint64 maxBytes, int* fd, Links links)
 {
     *fd = -1;
     FileOpen result;
     const QByteArray name = QFile::encodeName(path);
-    const int opened = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int opened = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                                                    (links == Links::Refuse ? O_NOFOLLOW : 0));
     if (opened < 0) {
         const int error = errno;
         // A socket cannot be opened at all; say what it is rather than "No such device".
@@ -115,10 +116,10 @@ FileOpen openRegularFile(const QString& path, qint64 maxBytes, int* fd)
     return result;
 }
 
-FileOpen openRegularFile(QFile& file, qint64 maxBytes)
+FileOpen openRegularFile(QFile& file, qint64 maxBytes, Links links)
 {
     int fd = -1;
-    FileOpen result = openRegularFile(file.fileName(), maxBytes, &fd);
+    FileOpen result = openRegularFile(file.fileName(), maxBytes, &fd, links);
     if (result.status != FileOpen::Opened)
         return result;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

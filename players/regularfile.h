@@ -21,15 +21,19 @@ struct FileOpen {
     QString reason;
 };
 
+// Whether a symbolic link at the name is followed or refused (Failed, as the system's ELOOP).
+enum class Links { Follow, Refuse };
+
 // Opens file (by its fileName()) for reading, deciding on the opened handle, so nothing can be
 // swapped in between: it is opened without blocking (a named pipe with no writer cannot hold
 // the game), then it must be a regular file of at most maxBytes. Anything else is closed
 // unread.
-FileOpen openRegularFile(QFile& file, qint64 maxBytes);
+FileOpen openRegularFile(QFile& file, qint64 maxBytes, Links links = Links::Follow);
 
 // The same, handing over the open descriptor (for a reader on another thread); *fd is -1
 // unless the status is Opened, and the caller closes it.
-FileOpen openRegularFile(const QString& path, qint64 maxBytes, int* fd);
+FileOpen openRegularFile(const QString& path, qint64 maxBytes, int* fd,
+                         Links links = Links::Follow);
 
 // All of an open file, read in pieces so that nothing is set aside for the limit; *reason
 // (the read error, or that the file grew over maxBytes since it was opened) on failure.

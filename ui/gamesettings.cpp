@@ -12,9 +12,9 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include "regularfile.h"
 
 namespace yomba {
 
@@ -63,34 +63,16 @@ FileState inspect(const QString& path)
     if (!S_ISDIR(st.st_mode))
         return FileState::Unsound;
 
-    const QByteArray name = QFile::encodeName(path);
-    const int fd =
-        ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? FileState::Missing : FileState::Unsound;
-    FileState state = FileState::Unsound;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= GameSettings::kMaxBytes) {
-        QByteArray bytes(GameSettings::kMaxBytes + 1, Qt::Uninitialized);
-        qsizetype got = 0;
-        for (;;) {
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                if (n == 0)
-                    state = FileState::Sound;
-                break;
-            }
-            got += n;
-            if (got > GameSettings::kMaxBytes) // grew since fstat
-                break;
-        }
-        bytes.truncate(got);
-        if (state == FileState::Sound && !isText(bytes))
-            state = FileState::Unsound;
-    }
-    ::close(fd);
-    return state;
+    QFile file(path);
+    const FileOpen opened = openRegularFile(file, GameSettings::kMaxBytes, Links::Refuse);
+    if (opened.status == FileOpen::Missing)
+        return FileState::Missing;
+    QByteArray bytes;
+    QString why;
+    if (opened.status != FileOpen::Opened ||
+        !readWhole(file, GameSettings::kMaxBytes, &bytes, &why) || !isText(bytes))
+        return FileState::Unsound;
+    return FileState::Sound;
 }
 
 // The lock QSettings takes beside the file while it writes: free when there is none, or only a
