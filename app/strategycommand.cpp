@@ -328,42 +328,6 @@ void simulate(const Strategy& s, const Args& a, unsigned threads)
     }
 }
 
-std::uint64_t splitmix(std::uint64_t x)
-{
-    x += 0x9e3779b97f4a7c15ULL;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
-}
-
-// One turn of a seat by the player, its dice drawn face then colour; others, when given, are
-// what the player sees of the other seats.
-void playTurn(const RuleSet& rs, const ComputerPlayer& player, TurnStart& card,
-              const OtherSeats* others, std::mt19937_64& rng)
-{
-    std::uniform_int_distribution<int> face(1, kFaces);
-    std::bernoulli_distribution pink(0.5);
-    auto throwDie = [&](Dice& dice, int i) {
-        dice.faces[i] = face(rng);
-        dice.colours[i] = rs.colours && pink(rng) ? kPink : kGreen;
-    };
-    InTurn at{card, {}, 2};
-    for (int i = 0; i < kDice; ++i)
-        throwDie(at.dice, i);
-    for (;;) {
-        const Choice c = player.choose(at, rng, others);
-        if (c.kind == Choice::Kind::Score) {
-            card = cardAfterScoring(rs, card, at.dice, c.row, c.doubled);
-            return;
-        }
-        for (int i = 0; i < kDice; ++i) {
-            if (!c.hold[i])
-                throwDie(at.dice, i);
-        }
-        --at.rollsLeft;
-    }
-}
-
 // Sums over duel games, whole numbers so that they add up alike in any order: the win-aware
 // seat's share of a game in sixths (a tie of k seats shares 6/k).
 struct DuelTally {
@@ -376,7 +340,7 @@ struct DuelTally {
 void playDuel(const RuleSet& rs, const ComputerPlayer& expert, int seats, std::uint64_t seed,
               std::uint64_t g, DuelTally& tally)
 {
-    std::mt19937_64 rng(splitmix(seed ^ splitmix(g)));
+    std::mt19937_64 rng(gameSeed(seed, g));
     const int aware = static_cast<int>(g % static_cast<std::uint64_t>(seats));
     TurnStart fresh;
     for (const RowRule& r : rs.rows)
@@ -385,10 +349,16 @@ void playDuel(const RuleSet& rs, const ComputerPlayer& expert, int seats, std::u
     std::vector<TurnStart> cards(static_cast<std::size_t>(seats), fresh);
     const int turns = turnsLeft(fresh);
     OtherSeats others;
+    const Policy byPoints = [&](const InTurn& at, std::mt19937_64& r) {
+        return expert.choose(at, r);
+    };
+    const Policy toWin = [&](const InTurn& at, std::mt19937_64& r) {
+        return expert.choose(at, r, &others);
+    };
     for (int turn = 0; turn < turns; ++turn) {
         for (int seat = 0; seat < seats; ++seat) {
             if (seat != aware) {
-                playTurn(rs, expert, cards[seat], nullptr, rng);
+                cards[seat] = playTurn(rs, cards[seat], byPoints, rng);
                 continue;
             }
             others.totals.clear();
@@ -399,7 +369,7 @@ void playDuel(const RuleSet& rs, const ComputerPlayer& expert, int seats, std::u
                 others.totals.push_back(finalTotal(rs, cards[o]));
                 others.allFinished = others.allFinished && turnsLeft(cards[o]) == 0;
             }
-            playTurn(rs, expert, cards[seat], &others, rng);
+            cards[seat] = playTurn(rs, cards[seat], toWin, rng);
         }
     }
     std::vector<int> totals;

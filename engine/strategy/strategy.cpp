@@ -642,7 +642,7 @@ SimulationResult runGames(std::uint64_t games, std::uint64_t seed, unsigned thre
         [&](unsigned w, std::size_t chunk) {
             for (std::uint64_t g = chunk * kChunk;
                  g < std::min(games, (chunk + 1) * kChunk) && !stop.load(); ++g) {
-                std::mt19937_64 rng(splitmix64(seed ^ splitmix64(g)));
+                std::mt19937_64 rng(gameSeed(seed, g));
                 try {
                     ++histogram[w][play(w, rng)];
                 } catch (...) {
@@ -676,15 +676,9 @@ SimulationResult runGames(std::uint64_t games, std::uint64_t seed, unsigned thre
     return result;
 }
 
-// One game by a policy; its final total. Each die thrown draws its face, then its colour.
+// One game by a policy; its final total.
 int playPolicyGame(const RuleSet& rules, const Policy& policy, std::mt19937_64& rng)
 {
-    std::uniform_int_distribution<int> face(1, kFaces);
-    std::bernoulli_distribution pink(0.5);
-    auto throwDie = [&](Dice& dice, int i) {
-        dice.faces[i] = face(rng);
-        dice.colours[i] = rules.colours && pink(rng) ? kPink : kGreen;
-    };
     TurnStart card;
     int turns = 0;
     for (const RowRule& r : rules.rows) {
@@ -692,30 +686,44 @@ int playPolicyGame(const RuleSet& rules, const Policy& policy, std::mt19937_64& 
         turns += r.uses;
     }
     card.doublerAvailable = rules.doubler;
-    for (int turn = 0; turn < turns; ++turn) {
-        InTurn at{card, {}, 2};
-        for (int i = 0; i < kDice; ++i)
-            throwDie(at.dice, i);
-        for (;;) {
-            const Choice c = policy(at, rng);
-            if (c.kind == Choice::Kind::Score) {
-                card = cardAfterScoring(rules, card, at.dice, c.row, c.doubled);
-                break;
-            }
-            if (at.rollsLeft == 0 ||
-                std::all_of(c.hold.begin(), c.hold.end(), [](bool held) { return held; }))
-                throw std::invalid_argument("a keep with no roll left, or of all five dice");
-            for (int i = 0; i < kDice; ++i) {
-                if (!c.hold[i])
-                    throwDie(at.dice, i);
-            }
-            --at.rollsLeft;
-        }
-    }
+    for (int turn = 0; turn < turns; ++turn)
+        card = playTurn(rules, card, policy, rng);
     return finalTotal(rules, card);
 }
 
 } // namespace
+
+TurnStart playTurn(const RuleSet& rules, const TurnStart& card, const Policy& policy,
+                   std::mt19937_64& rng)
+{
+    std::uniform_int_distribution<int> face(1, kFaces);
+    std::bernoulli_distribution pink(0.5);
+    auto throwDie = [&](Dice& dice, int i) {
+        dice.faces[i] = face(rng);
+        dice.colours[i] = rules.colours && pink(rng) ? kPink : kGreen;
+    };
+    InTurn at{card, {}, 2};
+    for (int i = 0; i < kDice; ++i)
+        throwDie(at.dice, i);
+    for (;;) {
+        const Choice c = policy(at, rng);
+        if (c.kind == Choice::Kind::Score)
+            return cardAfterScoring(rules, card, at.dice, c.row, c.doubled);
+        if (at.rollsLeft == 0 ||
+            std::all_of(c.hold.begin(), c.hold.end(), [](bool held) { return held; }))
+            throw std::invalid_argument("a keep with no roll left, or of all five dice");
+        for (int i = 0; i < kDice; ++i) {
+            if (!c.hold[i])
+                throwDie(at.dice, i);
+        }
+        --at.rollsLeft;
+    }
+}
+
+std::uint64_t gameSeed(std::uint64_t seed, std::uint64_t game)
+{
+    return splitmix64(seed ^ splitmix64(game));
+}
 
 SimulationResult Strategy::simulate(std::uint64_t games, std::uint64_t seed, unsigned threads) const
 {

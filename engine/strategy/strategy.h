@@ -126,6 +126,16 @@ int finalTotal(const RuleSet& rules, const TurnStart& card);
 // A player's choice at a position, with any chance drawn from the game's generator.
 using Policy = std::function<Choice(const InTurn& position, std::mt19937_64& rng)>;
 
+// One turn from card played by a policy: the first throw, the rolls of its keeps, its score;
+// each die thrown draws its face, then its colour. The card after the turn. Throws
+// std::invalid_argument for a keep with no roll left or of all five dice.
+TurnStart playTurn(const RuleSet& rules, const TurnStart& card, const Policy& policy,
+                   std::mt19937_64& rng);
+
+// The generator's seed for game `game` of a run seeded with `seed`: the games of a seed differ,
+// and none depends on the thread that plays it.
+std::uint64_t gameSeed(std::uint64_t seed, std::uint64_t game);
+
 // Solitaire games of the rules played by a policy, a turn being at most three throws. Game i
 // draws its dice and the policy's chances from one std::mt19937_64 seeded from (seed, i), so the
 // result does not depend on the threads; the policy is called on several threads at once.
