@@ -59,11 +59,15 @@ struct ComputerStep {
 };
 
 // The other seats of the game as the chooser sees them: their Grand totals (final once they
-// have finished) and whether every one of them has finished.
+// have finished), whether every one of them has finished, and their cards at the start of their
+// next turns (a finished card has no row left), for the chance to win.
 struct OtherSeats {
     std::vector<int> totals;
     bool allFinished = false;
+    std::vector<TurnStart> cards;
 };
+
+class FutureTable;
 
 // A computer player of a level, for a game of its rules (the game's own by default).
 // choose() is const and may be called from several threads at once; setTable() may not.
@@ -78,6 +82,10 @@ public:
     // none. Throws std::invalid_argument for a table of other rules.
     void setTable(const Strategy* table);
     const Strategy* table() const { return m_table; }
+    // The moments of the table's states (winchance.h), kept by the caller, for Expert's play to
+    // win before the end; null while there are none. Same rules as setTable().
+    void setFutures(const FutureTable* futures) { m_futures = futures; }
+    const FutureTable* futures() const { return m_futures; }
     // Beginner always; Casual and Expert while there is no table.
     bool playsByRuleOfThumb() const;
 
@@ -104,6 +112,7 @@ private:
     ComputerLevel m_level;
     RuleSet m_rules;
     const Strategy* m_table = nullptr;
+    const FutureTable* m_futures = nullptr;
 };
 
 // Means of 100,000 games of the game's rules by the rule of thumb and by Casual (seed 2026).
