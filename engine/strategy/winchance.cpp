@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "states.h"
+
 namespace yomba::strategy {
 
 // Placeholder while the method is written: every choice as advised, an even chance.
