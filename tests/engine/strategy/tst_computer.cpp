@@ -304,12 +304,12 @@ private slots:
         const Choice toWin = targetChances(s, p, target, 1).front().choice;
         const Choice forPoints = s.advise(p).front();
         std::mt19937_64 rng(1);
-        const OtherSeats finished{{target - 40, target, 0}, true};
+        const OtherSeats finished{{target - 40, target, 0}, true, {}};
         QVERIFY(same(expert.choose(p, rng, &finished), toWin));
-        const OtherSeats stillToPlay{{target - 40, target, 0}, false};
+        const OtherSeats stillToPlay{{target - 40, target, 0}, false, {}};
         QVERIFY(same(expert.choose(p, rng, &stillToPlay), forPoints));
         QVERIFY(same(expert.choose(p, rng), forPoints));
-        const OtherSeats none{{}, true};
+        const OtherSeats none{{}, true, {}};
         QVERIFY(same(expert.choose(p, rng, &none), forPoints));
         for (std::uint64_t seed : {1, 2, 3, 4}) {
             std::mt19937_64 alone(seed), seated(seed);
