@@ -2,7 +2,7 @@
 // points, sampled at every stage; for each, the engine's chance of the best choice to win, of the
 // best for points and of the runner-up to win, beside the share of games won when that choice is
 // taken and play goes on as the engine assumes (the rest of the turn to win, then every seat for
-// points). Also the time of the engine per position, cold and on two threads, and the table of
+// points). Also the time of the engine per position, cold, on one thread, and the table of
 // moments' time and size. Not a test: it takes minutes.
 //
 // usage: bench_winchance [positions per seat count, 25] [games per choice, 100000] [seed, 1]
@@ -326,7 +326,7 @@ int main(int argc, char** argv)
     }
     std::printf("\npositions %d, games per choice %llu, largest difference %.2f points\n",
                 positions, static_cast<unsigned long long>(games), worst);
-    std::printf("engine per position (cold, 2 threads): mean %.1f ms, slowest %.1f ms\n",
+    std::printf("engine per position (cold, one thread): mean %.1f ms, slowest %.1f ms\n",
                 1000 * totalTime / positions, 1000 * slowest);
     return 0;
 }
