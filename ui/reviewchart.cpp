@@ -91,18 +91,20 @@ private:
         static const Qt::PenStyle styles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                               Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
         auto* chart = new QChart;
-        chart->setTitle(chances ? QCoreApplication::translate(
-                                      "ReviewChart", "Chance to win after each decision; rings: "
-                                                     "best to win where missed; stars: big swings")
-                                : QCoreApplication::translate(
-                                      "ReviewChart", "Expected final total after each decision; "
-                                                     "rings: best play where a decision cost points"));
+        chart->setTitle(
+            chances ? QCoreApplication::translate("ReviewChart",
+                                                  "Chance to win after each decision; rings: "
+                                                  "best to win where missed; stars: big swings")
+                    : QCoreApplication::translate("ReviewChart",
+                                                  "Expected final total after each decision; "
+                                                  "rings: best play where a decision cost points"));
         auto* x = new QValueAxis;
         x->setTitleText(QCoreApplication::translate("ReviewChart", "Turn"));
         x->setLabelFormat(QStringLiteral("%d"));
         auto* y = new QValueAxis;
-        y->setTitleText(chances ? QCoreApplication::translate("ReviewChart", "Chance to win (%)")
-                                : QCoreApplication::translate("ReviewChart", "Expected final total"));
+        y->setTitleText(chances
+                            ? QCoreApplication::translate("ReviewChart", "Chance to win (%)")
+                            : QCoreApplication::translate("ReviewChart", "Expected final total"));
         y->setLabelFormat(QStringLiteral("%d"));
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);

@@ -241,8 +241,7 @@ ChanceReview reviewChances(const Strategy& strategy, const ChanceSource& chances
 
 std::optional<std::vector<ChanceReview>> reviewGameChances(const Strategy& strategy,
                                                            const FutureTable& futures,
-                                                           const GameLog& log,
-                                                           std::stop_token stop)
+                                                           const GameLog& log, std::stop_token stop)
 {
     std::vector<ChanceReview> review;
     if (log.seats() < 2)
