@@ -541,8 +541,9 @@ int SimulationResult::quantile(double q) const
 
 namespace {
 
-// One game by the strategy's own choices; its final total.
-int playGame(const Strategy& s, TurnSolver& solver, std::mt19937_64& rng)
+// The rest of a game from a turn-start state by the strategy's own choices, `turns` turns; the
+// points it gains (upper bonus included).
+int playFrom(const Strategy& s, TurnSolver& solver, TurnKey key, int turns, std::mt19937_64& rng)
 {
     const RuleTables& t = s.tables();
     const StateIndex& index = s.index();
@@ -558,9 +559,8 @@ int playGame(const Strategy& s, TurnSolver& solver, std::mt19937_64& rng)
     };
     constexpr unsigned all = (1u << kDice) - 1;
 
-    TurnKey key = newGameKey(t);
     int total = 0;
-    for (int turn = 0; turn < t.turns(); ++turn) {
+    for (int turn = 0; turn < turns; ++turn) {
         solver.setState(index.groupOf(key), key.upper, key.tier,
                         [&](std::int64_t i) { return s.storedValue(i); });
         solver.solve();
@@ -619,7 +619,33 @@ int playGame(const Strategy& s, TurnSolver& solver, std::mt19937_64& rng)
     return total;
 }
 
+// One game by the strategy's own choices; its final total.
+int playGame(const Strategy& s, TurnSolver& solver, std::mt19937_64& rng)
+{
+    return playFrom(s, solver, newGameKey(s.tables()), s.tables().turns(), rng);
+}
+
 } // namespace
+
+int Strategy::playOut(const TurnStart& card, std::mt19937_64& rng) const
+{
+    if (std::all_of(card.usesLeft.begin(), card.usesLeft.end(), [](int u) { return u == 0; }))
+        return finalTotal(rules(), card);
+    if (const std::string why = whyImpossible(card); !why.empty())
+        throw std::invalid_argument(why);
+    thread_local std::unique_ptr<TurnSolver> solver;
+    thread_local const Strategy* solverOf = nullptr;
+    if (!solver || solverOf != this) {
+        solver = std::make_unique<TurnSolver>(*m_tables, *m_index);
+        solverOf = this;
+    }
+    int turns = 0;
+    for (int u : card.usesLeft)
+        turns += u;
+    const TurnKey key = keyOf(*m_tables, card);
+    return static_cast<int>(std::lround(card.points)) + knownUpperBonus(*m_tables, card) +
+           playFrom(*this, *solver, key, turns, rng);
+}
 
 namespace {
 

@@ -193,6 +193,11 @@ public:
     // (seed, i), so the result does not depend on the threads.
     SimulationResult simulate(std::uint64_t games, std::uint64_t seed, unsigned threads = 0) const;
 
+    // The rest of a seat's game from the start of a turn played by this strategy's choices, as
+    // simulate() plays them, the dice drawn from rng; its final Grand total. Throws
+    // std::invalid_argument for a card that cannot occur.
+    int playOut(const TurnStart& card, std::mt19937_64& rng) const;
+
     double storedValue(std::int64_t state) const { return m_values[state]; }
     const StateIndex& index() const { return *m_index; }
     const RuleTables& tables() const { return *m_tables; }

@@ -34,8 +34,10 @@ int knownTotal(const RuleTables& t, const TurnStart& c)
 // level's states on several threads at once.
 class TargetSolver {
 public:
-    TargetSolver(const RuleTables& tables, const StateIndex& index, unsigned threads)
-        : m_t(tables), m_index(index),
+    TargetSolver(const RuleTables& tables, const StateIndex& index, unsigned threads,
+                 Payoff payoff = Payoff::above(0))
+        : m_t(tables), m_index(index), m_payoff(std::move(payoff)),
+          m_spread(m_payoff.hi - m_payoff.lo),
           m_threads(threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency()))
     {
         for (int r = 0; r < m_t.rows(); ++r) {
@@ -72,7 +74,8 @@ public:
         return sum + doubling + (upper ? m_mostBonus : 0);
     }
 
-    // The state of a card with this many turns left, its points still needed d.
+    // The state of a card with this many turns left, its points d short of the payoff's top
+    // (above which the payoff is 1).
     void need(int turns, int group, std::int64_t state, int d)
     {
         m_levels.resize(std::max<std::size_t>(m_levels.size(), turns + 1));
@@ -142,8 +145,8 @@ public:
         if (d < 0)
             return 1;
         if (turns == 0)
-            return d == 0 ? 0.5 : 0;
-        if (d > bound(group))
+            return m_payoff.at(m_payoff.hi - d);
+        if (d > bound(group) + m_spread)
             return 0;
         const Entry& e = m_levels[turns].entries.at(state);
         return e.values[d - e.lo];
@@ -169,7 +172,7 @@ private:
 
     void want(int turns, int group, std::int64_t state, int d)
     {
-        if (d < 0 || turns == 0 || d > bound(group))
+        if (d < 0 || turns == 0 || d > bound(group) + m_spread)
             return; // known without a solve
         auto [it, added] = m_levels[turns].entries.try_emplace(state);
         Entry& e = it->second;
@@ -215,6 +218,8 @@ private:
 
     const RuleTables& m_t;
     const StateIndex& m_index;
+    Payoff m_payoff;
+    int m_spread; // the payoff lies strictly between 0 and 1 only this far below its top
     unsigned m_threads;
     std::vector<std::array<int, 2>> m_best; // per row: its best gain, plain and doubled
     int m_mostBonus = 0;
@@ -248,15 +253,35 @@ int mostFinalTotal(const Strategy& s)
     return TargetSolver(s.tables(), s.index(), 1).bound(s.index().groupOf(newGameKey(s.tables())));
 }
 
+double Payoff::at(int total) const
+{
+    if (total > hi)
+        return 1;
+    if (total < lo)
+        return 0;
+    return p[total - lo];
+}
+
+Payoff Payoff::above(int target)
+{
+    return {target, target, {0.5}};
+}
+
 double targetChance(const Strategy& s, const TurnStart& card, int target, unsigned threads)
+{
+    return payoffChance(s, card, Payoff::above(target), threads);
+}
+
+double payoffChance(const Strategy& s, const TurnStart& card, const Payoff& payoff,
+                    unsigned threads)
 {
     checkPossible(s.whyImpossible(card));
     const RuleTables& t = s.tables();
     const TurnKey k = keyOf(t, card);
     const int group = s.index().groupOf(k);
     const int turns = turnsLeft(card);
-    const int d = target - knownTotal(t, card);
-    TargetSolver solver(t, s.index(), threads);
+    const int d = payoff.hi - knownTotal(t, card);
+    TargetSolver solver(t, s.index(), threads, payoff);
     solver.need(turns, group, s.index().find(k), d);
     solver.run(turns + 1);
     return solver.value(turns, group, s.index().find(k), d);
@@ -265,14 +290,20 @@ double targetChance(const Strategy& s, const TurnStart& card, int target, unsign
 std::vector<TargetChoice> targetChances(const Strategy& s, const InTurn& p, int target,
                                         unsigned threads)
 {
+    return payoffChances(s, p, Payoff::above(target), threads);
+}
+
+std::vector<TargetChoice> payoffChances(const Strategy& s, const InTurn& p, const Payoff& payoff,
+                                        unsigned threads)
+{
     checkPossible(s.whyImpossible(p));
     const RuleTables& t = s.tables();
     const TurnKey k = keyOf(t, p.card);
     const int group = s.index().groupOf(k);
     const int turns = turnsLeft(p.card);
-    const int d = target - knownTotal(t, p.card);
+    const int d = payoff.hi - knownTotal(t, p.card);
 
-    TargetSolver targets(t, s.index(), threads);
+    TargetSolver targets(t, s.index(), threads, payoff);
     TurnSolver turn(t, s.index());
     // The root's successors are the needs of the level below it.
     turn.setTerminal(group, k.upper, k.tier, [&](std::int64_t next, int gained, int nextGroup) {
@@ -282,7 +313,12 @@ std::vector<TargetChoice> targetChances(const Strategy& s, const InTurn& p, int 
     targets.run(turns);
     targets.setUp(turn, turns, group, k.upper, k.tier, d);
     turn.solve();
+    return choiceChances(s, turn, p);
+}
 
+std::vector<TargetChoice> choiceChances(const Strategy& s, const TurnSolver& turn,
+                                        const InTurn& p)
+{
     const bool colours = s.rules().colours;
     const Counts dice = countsOf(p.dice, colours);
     std::vector<TargetChoice> out;

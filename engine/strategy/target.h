@@ -15,6 +15,19 @@ namespace yomba::strategy {
 // whatever is left).
 constexpr int kTargetTurns = 3;
 
+class TurnSolver;
+
+// What a final Grand total is worth: 0 below lo, 1 above hi, p[total - lo] in between; never
+// less for a higher total (the solver's shortcuts rely on it).
+struct Payoff {
+    int lo = 0, hi = 0;
+    std::vector<double> p;
+
+    double at(int total) const;
+    // Ending above target: 1 above it, a tie half.
+    static Payoff above(int target);
+};
+
 struct TargetChoice {
     Choice choice;     // as Strategy::advise() gives it, its expected total included
     double chance = 0; // P(total > T) + P(total == T) / 2, playing for it from this choice on
@@ -29,6 +42,18 @@ double targetChance(const Strategy& s, const TurnStart& card, int target, unsign
 // target, best first: the highest chance, the higher expected total among equal chances.
 std::vector<TargetChoice> targetChances(const Strategy& s, const InTurn& position, int target,
                                         unsigned threads = 0);
+
+// The same for any payoff of the final total: its expectation, playing for it, worked out the same
+// way within the same horizon. The work grows with the width of the payoff (hi - lo).
+double payoffChance(const Strategy& s, const TurnStart& card, const Payoff& payoff,
+                    unsigned threads = 0);
+std::vector<TargetChoice> payoffChances(const Strategy& s, const InTurn& position,
+                                        const Payoff& payoff, unsigned threads = 0);
+
+// The choices of the position (those of Strategy::advise()) valued by a turn solved for them,
+// each keep its keep value and each row its score value, best first as targetChances().
+std::vector<TargetChoice> choiceChances(const Strategy& s, const TurnSolver& turn,
+                                        const InTurn& position);
 
 // The turns a card has left: the uses left of its rows.
 int turnsLeft(const TurnStart& card);

@@ -53,6 +53,14 @@ public:
     {
         return m_tables.rules().colours ? OutcomeSet::Coloured : OutcomeSet::FacesMixed;
     }
+    // The score (the order setTerminal() visits them in) option i stores for an outcome of a
+    // numbering, and what scoring it is worth.
+    int scoreIndex(int i, OutcomeSet set, int outcome) const
+    {
+        return m_options[i].table->scoreOf[static_cast<int>(set)][outcome];
+    }
+    int scoreCount(int i) const { return static_cast<int>(m_options[i].value.size()); }
+    double scoreWorth(int i, int score) const { return m_options[i].value[score]; }
     // Some open row looks at colours, so keeps of the same faces may differ in value.
     bool coloursMatter() const { return m_coloursMatter; }
 

@@ -1,19 +1,143 @@
 #include "winchance.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <unordered_map>
 
+#include "cardkey.h"
+#include "keepspace.h"
+#include "ruletables.h"
 #include "states.h"
+#include "target.h"
+#include "turnsolver.h"
+#include "turnways.h"
+#include "workerpool.h"
 
 namespace yomba::strategy {
 
-// Placeholder while the method is written: every choice as advised, an even chance.
-struct WinEngine::Impl {};
+namespace {
 
-std::optional<FutureTable> FutureTable::build(const Strategy& s, unsigned, std::stop_token)
+// The nudge that reads a moment out of the turn solver: its best play does not change when every
+// option is worth at most this much more, but between choices that close.
+constexpr double kMomentNudge = 0.02;
+
+void checkPossible(const std::string& why)
 {
+    if (!why.empty())
+        throw std::invalid_argument(why);
+}
+
+bool finished(const TurnStart& c)
+{
+    return std::all_of(c.usesLeft.begin(), c.usesLeft.end(), [](int u) { return u == 0; });
+}
+
+// What the card's final total already holds: its points and, once the upper rows are all
+// filled, the upper bonus.
+int knownTotal(const RuleTables& t, const TurnStart& c)
+{
+    return static_cast<int>(std::lround(c.points)) + knownUpperBonus(t, c);
+}
+
+double normalCdf(double z)
+{
+    return 0.5 * std::erfc(-z / std::sqrt(2.0));
+}
+
+// Points still to come of a given mean, variance and third central moment, on whole points from
+// 0: a normal skewed by the third moment (the first Edgeworth term, the skewness held within
+// +-1.5, where the term keeps the density nearly non-negative), cut at 0 and made to sum to 1.
+PointsDistribution smooth(double mean, double variance, double third)
+{
+    if (variance < 0.25)
+        return {std::max(0, static_cast<int>(std::lround(mean))), {1.0}};
+    const double sd = std::sqrt(variance);
+    const double skew = std::clamp(third / (sd * sd * sd), -1.5, 1.5);
+    const int lo = std::max(0, static_cast<int>(std::floor(mean - 6 * sd)));
+    const int hi = static_cast<int>(std::ceil(mean + 7 * sd));
+    const auto cdf = [&](double x) {
+        const double z = (x - mean) / sd;
+        const double phi = std::exp(-0.5 * z * z) / std::sqrt(2 * M_PI);
+        return normalCdf(z) - skew / 6 * (z * z - 1) * phi;
+    };
+    PointsDistribution d{lo, {}};
+    double total = 0, before = lo == 0 ? 0.0 : cdf(lo - 0.5);
+    for (int x = lo; x <= hi; ++x) {
+        const double after = cdf(x + 0.5);
+        d.p.push_back(std::max(0.0, after - before));
+        total += d.p.back();
+        before = after;
+    }
+    for (double& x : d.p)
+        x /= total;
+    return d;
+}
+
+PointsDistribution shifted(PointsDistribution d, int by)
+{
+    d.first += by;
+    return d;
+}
+
+} // namespace
+
+std::optional<FutureTable> FutureTable::build(const Strategy& s, unsigned threads,
+                                              std::stop_token stop)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const StateIndex& index = s.index();
     FutureTable f(s);
-    f.m_variance.assign(s.index().states(), 0.0f);
-    f.m_third.assign(s.index().states(), 0.0f);
+    f.m_variance.assign(index.states(), 0.0f);
+    f.m_third.assign(index.states(), 0.0f);
+    WorkerPool pool(threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::unique_ptr<TurnSolver>> solvers;
+    for (unsigned w = 0; w < pool.size(); ++w)
+        solvers.push_back(std::make_unique<TurnSolver>(s.tables(), index));
+
+    // A state's moments from the next states': the turn solved with each option's worth nudged
+    // by the moment its outcome brings, at a scale too small to change the play. The nudged
+    // value less the state's own is the scale times the moment under the strategy's play.
+    for (int t = 1; t <= index.turns(); ++t) {
+        if (stop.stop_requested())
+            return std::nullopt;
+        const std::vector<int>& groups = index.layerGroups(t);
+        // Rough sizes of the moments, only to scale the nudges.
+        const double varScale = 100.0 + 700.0 * t;
+        const double thirdScale = std::pow(varScale, 1.5) * 2;
+        pool.run(
+            groups.size(),
+            [&](unsigned w, std::size_t item) {
+                TurnSolver& solver = *solvers[w];
+                const int g = groups[item];
+                for (int local = 0; local < index.groupSize(g); ++local) {
+                    const auto [upper, tier] = index.combo(g, local);
+                    const std::int64_t self = index.offset(g) + local;
+                    const double mean = s.storedValue(self);
+                    const double l2 = kMomentNudge / varScale;
+                    solver.setTerminal(g, upper, tier, [&](std::int64_t next, int gain, int) {
+                        const double d = gain + s.storedValue(next) - mean;
+                        return d + mean + l2 * (d * d + f.m_variance[next]);
+                    });
+                    f.m_variance[self] =
+                        static_cast<float>(std::max(0.0, (solver.solve() - mean) / l2));
+                    const double l3 = kMomentNudge / thirdScale;
+                    solver.setTerminal(g, upper, tier, [&](std::int64_t next, int gain, int) {
+                        const double d = gain + s.storedValue(next) - mean;
+                        return d + mean +
+                               l3 * (d * d * d + 3 * d * f.m_variance[next] + f.m_third[next]);
+                    });
+                    f.m_third[self] = static_cast<float>((solver.solve() - mean) / l3);
+                }
+            },
+            [&] { return !stop.stop_requested(); });
+    }
+    if (stop.stop_requested())
+        return std::nullopt;
+    f.m_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return f;
 }
 
@@ -39,8 +163,183 @@ double PointsDistribution::mass() const
     return m;
 }
 
-WinEngine::WinEngine(const Strategy& s, const FutureTable&, unsigned)
-    : m_strategy(s), m_impl(std::make_unique<Impl>())
+// The payoff of the current seat's final total: the chance that no other seat ends above it,
+// a tie of k seats counting 1/k. Others end between lo and hi.
+Payoff winPayoff(const std::vector<PointsDistribution>& others)
+{
+    int lo = others.front().first, hi = lo;
+    for (const PointsDistribution& d : others) {
+        lo = std::min(lo, d.first);
+        hi = std::max(hi, d.first + static_cast<int>(d.p.size()) - 1);
+    }
+    // Per other seat, the chance of a total below x, from running sums.
+    std::vector<std::vector<double>> below(others.size());
+    for (std::size_t j = 0; j < others.size(); ++j) {
+        below[j].assign(others[j].p.size() + 1, 0.0);
+        for (std::size_t i = 0; i < others[j].p.size(); ++i)
+            below[j][i + 1] = below[j][i] + others[j].p[i];
+    }
+    Payoff payoff{lo, hi, {}};
+    std::vector<double> ties(others.size() + 1);
+    for (int x = lo; x <= hi; ++x) {
+        // The product over the others of (below + tied z): the power of z counts the ties.
+        std::fill(ties.begin(), ties.end(), 0.0);
+        ties[0] = 1;
+        for (std::size_t j = 0; j < others.size(); ++j) {
+            const PointsDistribution& d = others[j];
+            const long i = static_cast<long>(x) - d.first;
+            const double b = i <= 0 ? 0.0 : below[j][std::min<long>(i, d.p.size())];
+            const double e = d.chanceOf(x);
+            for (std::size_t k = j + 1; k > 0; --k)
+                ties[k] = ties[k] * b + ties[k - 1] * e;
+            ties[0] *= b;
+        }
+        double p = 0;
+        for (std::size_t k = 0; k < ties.size(); ++k)
+            p += ties[k] / static_cast<double>(k + 1);
+        payoff.p.push_back(p);
+    }
+    return payoff;
+}
+
+double chanceToWin(const PointsDistribution& mine, const std::vector<PointsDistribution>& others)
+{
+    if (others.empty())
+        return 1;
+    const Payoff payoff = winPayoff(others);
+    double chance = 0;
+    for (std::size_t i = 0; i < mine.p.size(); ++i)
+        chance += mine.p[i] * payoff.at(mine.first + static_cast<int>(i));
+    return chance;
+}
+
+struct WinEngine::Impl {
+    const Strategy& s;
+    const FutureTable& f;
+    unsigned threads;
+    TurnSolver solver;
+    std::unordered_map<std::int64_t, std::shared_ptr<const PointsDistribution>> memo[2];
+
+    Impl(const Strategy& strategy, const FutureTable& futures, unsigned n)
+        : s(strategy), f(futures), threads(n), solver(strategy.tables(), strategy.index())
+    {
+    }
+
+    int turnsOf(int group) const
+    {
+        return turnsLeft(s.tables(), s.index().groupKey(group));
+    }
+
+    // The points still to come from a state under the strategy's play: its turns followed way
+    // by way while few are left (exactly) or for the coming turn, the rest of each way a
+    // smoothed distribution of its exact moments.
+    std::shared_ptr<const PointsDistribution> future(std::int64_t state, int group, bool expand)
+    {
+        const int turns = turnsOf(group);
+        const bool exact = turns <= kExactTurns;
+        auto& cache = memo[exact || expand ? 1 : 0];
+        if (auto it = cache.find(state); it != cache.end())
+            return it->second;
+        std::shared_ptr<PointsDistribution> d;
+        if (turns == 0) {
+            d = std::make_shared<PointsDistribution>(PointsDistribution{0, {1.0}});
+        } else if (!exact && !expand) {
+            d = std::make_shared<PointsDistribution>(
+                smooth(s.storedValue(state), f.variance(state), f.thirdMoment(state)));
+        } else {
+            const auto [upper, tier] =
+                s.index().combo(group, static_cast<int>(state - s.index().offset(group)));
+            const std::vector<TurnWay> ways = turnWays(s, solver, group, upper, tier);
+            std::vector<std::shared_ptr<const PointsDistribution>> next;
+            int lo = 1 << 30, hi = 0;
+            for (const TurnWay& w : ways) {
+                next.push_back(future(w.next, w.nextGroup, false));
+                lo = std::min(lo, w.gained + next.back()->first);
+                hi = std::max(hi, w.gained + next.back()->first +
+                                      static_cast<int>(next.back()->p.size()));
+            }
+            d = std::make_shared<PointsDistribution>(PointsDistribution{lo, {}});
+            d->p.assign(hi - lo, 0.0);
+            for (std::size_t i = 0; i < ways.size(); ++i) {
+                const PointsDistribution& n = *next[i];
+                double* out = d->p.data() + (ways[i].gained + n.first - lo);
+                const double c = ways[i].chance;
+                for (std::size_t j = 0; j < n.p.size(); ++j)
+                    out[j] += c * n.p[j];
+            }
+        }
+        if (cache.size() >= kMostKept)
+            cache.clear();
+        cache.emplace(state, d);
+        return d;
+    }
+
+    PointsDistribution finalTotals(const TurnStart& card)
+    {
+        const RuleTables& t = s.tables();
+        if (finished(card))
+            return {finalTotal(t.rules(), card), {1.0}};
+        const TurnKey k = keyOf(t, card);
+        const int group = s.index().groupOf(k);
+        return shifted(*future(s.index().find(k), group, true), knownTotal(t, card));
+    }
+
+    Payoff payoffOf(const std::vector<TurnStart>& seats, int current)
+    {
+        std::vector<PointsDistribution> others;
+        for (int i = 0; i < static_cast<int>(seats.size()); ++i) {
+            if (i != current)
+                others.push_back(finalTotals(seats[i]));
+        }
+        return winPayoff(others);
+    }
+
+    // The turn of the current seat solved to win: each way it ends worth its chance to win with
+    // the rest of the game played for points.
+    void solveTurn(TurnSolver& turn, const TurnStart& card, const Payoff& payoff)
+    {
+        const RuleTables& t = s.tables();
+        const TurnKey k = keyOf(t, card);
+        const int group = s.index().groupOf(k);
+        const int known = knownTotal(t, card);
+        std::vector<std::tuple<std::int64_t, int, int>> ways;
+        turn.setTerminal(group, k.upper, k.tier, [&](std::int64_t next, int gained, int g) {
+            ways.emplace_back(next, g, gained);
+            return 0.0;
+        });
+        std::vector<double> worth;
+        for (const auto& [next, g, gained] : ways) {
+            const PointsDistribution& d = *future(next, g, true);
+            double w = 0;
+            for (std::size_t i = 0; i < d.p.size(); ++i)
+                w += d.p[i] * payoff.at(known + gained + d.first + static_cast<int>(i));
+            worth.push_back(w);
+        }
+        std::size_t i = 0;
+        turn.setTerminal(group, k.upper, k.tier,
+                         [&](std::int64_t, int, int) { return worth[i++]; });
+        turn.solve();
+    }
+
+    // Every other seat has finished and the current one has at most kTargetTurns turns left:
+    // the target solver plays every turn left to win, exactly.
+    bool exactCase(const std::vector<TurnStart>& seats, int current) const
+    {
+        for (int i = 0; i < static_cast<int>(seats.size()); ++i) {
+            if (i != current && !finished(seats[i]))
+                return false;
+        }
+        return turnsLeft(seats[current]) <= kTargetTurns;
+    }
+
+    // Seats' futures computed exactly while this few turns are left.
+    static constexpr int kExactTurns = 3;
+    // Distributions kept between calls, at most this many (some kilobytes each).
+    static constexpr std::size_t kMostKept = 6000;
+};
+
+WinEngine::WinEngine(const Strategy& s, const FutureTable& f, unsigned threads)
+    : m_strategy(s), m_impl(std::make_unique<Impl>(s, f, threads))
 {
 }
 
@@ -48,26 +347,51 @@ WinEngine::~WinEngine() = default;
 
 std::vector<WinChoice> WinEngine::chances(const SeatsPosition& p)
 {
-    InTurn at{p.seats.at(p.current), p.dice, p.rollsLeft};
+    if (p.current < 0 || p.current >= static_cast<int>(p.seats.size()))
+        throw std::invalid_argument("no seat " + std::to_string(p.current + 1));
+    const InTurn at{p.seats[p.current], p.dice, p.rollsLeft};
+    checkPossible(m_strategy.whyImpossible(at));
     std::vector<WinChoice> out;
-    for (const Choice& c : m_strategy.advise(at))
-        out.push_back({c, 1.0 / static_cast<double>(p.seats.size())});
+    if (p.seats.size() == 1) {
+        for (const Choice& c : m_strategy.advise(at))
+            out.push_back({c, 1.0});
+        return out;
+    }
+    const Payoff payoff = m_impl->payoffOf(p.seats, p.current);
+    std::vector<TargetChoice> valued;
+    if (m_impl->exactCase(p.seats, p.current)) {
+        valued = payoffChances(m_strategy, at, payoff, m_impl->threads);
+    } else {
+        TurnSolver turn(m_strategy.tables(), m_strategy.index());
+        m_impl->solveTurn(turn, at.card, payoff);
+        valued = choiceChances(m_strategy, turn, at);
+    }
+    for (const TargetChoice& c : valued)
+        out.push_back({c.choice, std::clamp(c.chance, 0.0, 1.0)});
     return out;
 }
 
-double WinEngine::chanceBeforeTurn(const std::vector<TurnStart>& seats, int)
+double WinEngine::chanceBeforeTurn(const std::vector<TurnStart>& seats, int current)
 {
-    return 1.0 / static_cast<double>(seats.size());
+    const TurnStart& card = seats.at(current);
+    checkPossible(m_strategy.whyImpossible(card));
+    if (seats.size() == 1)
+        return 1;
+    const Payoff payoff = m_impl->payoffOf(seats, current);
+    if (finished(card))
+        return payoff.at(finalTotal(m_strategy.rules(), card));
+    if (m_impl->exactCase(seats, current))
+        return payoffChance(m_strategy, card, payoff, m_impl->threads);
+    TurnSolver turn(m_strategy.tables(), m_strategy.index());
+    m_impl->solveTurn(turn, card, payoff);
+    return std::clamp(turn.solve(), 0.0, 1.0);
 }
 
 PointsDistribution WinEngine::finalTotals(const TurnStart& card)
 {
-    return {static_cast<int>(card.points), {1.0}};
-}
-
-double chanceToWin(const PointsDistribution&, const std::vector<PointsDistribution>& others)
-{
-    return 1.0 / static_cast<double>(others.size() + 1);
+    if (!finished(card))
+        checkPossible(m_strategy.whyImpossible(card));
+    return m_impl->finalTotals(card);
 }
 
 } // namespace yomba::strategy

@@ -1,0 +1,261 @@
+// The chance to win against games played out: positions of two- and three-seat games played for
+// points, sampled at every stage; for each, the engine's chance of the best choice to win, of the
+// best for points and of the runner-up to win, beside the share of games won when that choice is
+// taken and play goes on as the engine assumes (the rest of the turn to win, then every seat for
+// points). Also the time of the engine per position, cold and on two threads, and the table of
+// moments' time and size. Not a test: it takes minutes.
+//
+// usage: bench_winchance [positions per seat count, 25] [games per choice, 100000] [seed, 1]
+#include <QString>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "strategy/keepspace.h"
+#include "strategy/strategy.h"
+#include "strategy/target.h"
+#include "strategy/winchance.h"
+#include "strategy/yombarules.h"
+#include "strategycache.h"
+
+using namespace yomba::strategy;
+using yomba::Dice;
+using yomba::kDice;
+
+namespace {
+
+double seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+Dice sorted(Dice d)
+{
+    std::array<std::pair<int, int>, kDice> v;
+    for (int i = 0; i < kDice; ++i)
+        v[i] = {d.faces[i], d.colours[i]};
+    std::sort(v.begin(), v.end());
+    for (int i = 0; i < kDice; ++i) {
+        d.faces[i] = v[i].first;
+        d.colours[i] = v[i].second;
+    }
+    return d;
+}
+
+void throwDie(const RuleSet& rules, Dice& d, int i, std::mt19937_64& rng)
+{
+    std::uniform_int_distribution<int> face(1, kFaces);
+    std::bernoulli_distribution pink(0.5);
+    d.faces[i] = face(rng);
+    d.colours[i] = rules.colours && pink(rng) ? kPink : kGreen;
+}
+
+bool finished(const TurnStart& c)
+{
+    return std::all_of(c.usesLeft.begin(), c.usesLeft.end(), [](int u) { return u == 0; });
+}
+
+// A position of a game of `seats` seats played for points, at a decision drawn at random.
+SeatsPosition samplePosition(const Strategy& s, int seats, std::mt19937_64& rng)
+{
+    const RuleSet& rules = s.rules();
+    const int turns = turnsLeft(s.newGame());
+    std::uniform_int_distribution<int> at(0, seats * turns * 3 - 1);
+    const int stop = at(rng);
+    std::vector<TurnStart> cards(seats, s.newGame());
+    int decision = 0;
+    for (int round = 0; round < turns; ++round) {
+        for (int seat = 0; seat < seats; ++seat) {
+            InTurn p{cards[seat], {}, 2};
+            for (int i = 0; i < kDice; ++i)
+                throwDie(rules, p.dice, i, rng);
+            p.dice = sorted(p.dice);
+            for (;;) {
+                if (decision++ >= stop)
+                    return {cards, seat, p.dice, p.rollsLeft};
+                const Choice c = s.advise(p).front();
+                if (c.kind == Choice::Kind::Score) {
+                    cards[seat] = cardAfterScoring(rules, cards[seat], p.dice, c.row, c.doubled);
+                    break;
+                }
+                for (int i = 0; i < kDice; ++i) {
+                    if (!c.hold[i])
+                        throwDie(rules, p.dice, i, rng);
+                }
+                p.dice = sorted(p.dice);
+                --p.rollsLeft;
+            }
+        }
+    }
+    return {cards, 0, {}, 0}; // not reached: the draw is within the game
+}
+
+std::string choiceText(const Choice& c, const Dice& d)
+{
+    std::string out;
+    if (c.kind == Choice::Kind::Keep) {
+        out = "hold ";
+        for (int i = 0; i < kDice; ++i) {
+            if (c.hold[i])
+                out += static_cast<char>('0' + d.faces[i]);
+        }
+        if (out == "hold ")
+            out += "none";
+    } else {
+        out = "row " + std::to_string(c.row) + (c.doubled ? " x2" : "");
+    }
+    return out;
+}
+
+bool same(const Choice& a, const Choice& b)
+{
+    return a.kind == b.kind && (a.kind == Choice::Kind::Keep ? a.hold == b.hold
+                                                             : a.row == b.row &&
+                                                                   a.doubled == b.doubled);
+}
+
+// The share of games the current seat wins after taking `first`, the rest of its turn played to
+// win (the engine's best choice at each throw), then every seat for points.
+std::pair<double, double> playedOut(const Strategy& s, const FutureTable& f,
+                                    const SeatsPosition& p, const Choice& first,
+                                    std::uint64_t games, std::uint64_t seed)
+{
+    const RuleSet& rules = s.rules();
+    const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+    std::atomic<std::uint64_t> next{0};
+    std::mutex m;
+    double wins = 0, squares = 0;
+    auto work = [&] {
+        WinEngine engine(s, f, 1);
+        std::map<std::pair<std::vector<int>, int>, Choice> decided;
+        double w = 0, sq = 0;
+        for (std::uint64_t g; (g = next.fetch_add(1)) < games;) {
+            std::mt19937_64 rng(gameSeed(seed, g));
+            SeatsPosition at = p;
+            Choice c = first;
+            while (c.kind == Choice::Kind::Keep) {
+                for (int i = 0; i < kDice; ++i) {
+                    if (!c.hold[i])
+                        throwDie(rules, at.dice, i, rng);
+                }
+                at.dice = sorted(at.dice);
+                --at.rollsLeft;
+                std::vector<int> key;
+                for (int i = 0; i < kDice; ++i)
+                    key.push_back(at.dice.faces[i] * 2 + at.dice.colours[i]);
+                auto it = decided.find({key, at.rollsLeft});
+                if (it == decided.end())
+                    it = decided.emplace(std::pair{key, at.rollsLeft},
+                                         engine.chances(at).front().choice)
+                             .first;
+                c = it->second;
+            }
+            std::vector<int> totals;
+            for (int seat = 0; seat < static_cast<int>(p.seats.size()); ++seat) {
+                TurnStart card = p.seats[seat];
+                if (seat == p.current)
+                    card = cardAfterScoring(rules, card, at.dice, c.row, c.doubled);
+                totals.push_back(s.playOut(card, rng));
+            }
+            const int best = *std::max_element(totals.begin(), totals.end());
+            const int mine = totals[p.current];
+            const double share =
+                mine < best ? 0.0 : 1.0 / static_cast<double>(std::count(totals.begin(),
+                                                                         totals.end(), best));
+            w += share;
+            sq += share * share;
+        }
+        std::lock_guard lock(m);
+        wins += w;
+        squares += sq;
+    };
+    std::vector<std::jthread> pool;
+    for (unsigned i = 0; i < workers; ++i)
+        pool.emplace_back(work);
+    pool.clear();
+    const double n = static_cast<double>(games);
+    const double mean = wins / n;
+    return {mean, std::sqrt(std::max(0.0, squares / n - mean * mean) / n)};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int perSeats = argc > 1 ? std::atoi(argv[1]) : 25;
+    const std::uint64_t games = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 100000;
+    const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
+
+    const Rules rules(yombaRules());
+    auto start = std::chrono::steady_clock::now();
+    QString problem;
+    std::optional<Strategy> table = yomba::readStrategyTable(
+        yomba::strategyCacheFolder() + QStringLiteral("/") + yomba::strategyFileName(QString()),
+        rules, problem);
+    if (!table)
+        table = Strategy::build(rules);
+    const Strategy& s = *table;
+    std::printf("strategy table: %.2f s\n", seconds(start));
+    start = std::chrono::steady_clock::now();
+    const FutureTable f = *FutureTable::build(s);
+    std::printf("moments table: %.2f s on %u threads, %.1f MB\n", f.seconds(),
+                std::max(1u, std::thread::hardware_concurrency()), f.bytes() / 1e6);
+
+    std::printf("| seats | turns left | rolls left | choice | engine %% | played out %% | "
+                "difference |\n|---|---|---|---|---|---|---|\n");
+    double worst = 0, slowest = 0, totalTime = 0;
+    int positions = 0;
+    std::mt19937_64 rng(seed);
+    for (int seats : {2, 3}) {
+        for (int k = 0; k < perSeats; ++k) {
+            SeatsPosition p = samplePosition(s, seats, rng);
+            bool othersDone = true;
+            for (int i = 0; i < seats; ++i)
+                othersDone = othersDone && (i == p.current || finished(p.seats[i]));
+            if (othersDone && turnsLeft(p.seats[p.current]) <= kTargetTurns) {
+                --k; // exact there: the target solver's own tests cover it
+                continue;
+            }
+            WinEngine engine(s, f, 2);
+            const auto t0 = std::chrono::steady_clock::now();
+            const std::vector<WinChoice> chances = engine.chances(p);
+            const double took = seconds(t0);
+            slowest = std::max(slowest, took);
+            totalTime += took;
+            ++positions;
+            const InTurn at{p.seats[p.current], p.dice, p.rollsLeft};
+            const Choice forPoints = s.advise(at).front();
+            std::vector<WinChoice> check{chances.front()};
+            for (const WinChoice& c : chances) {
+                if (same(c.choice, forPoints) && !same(c.choice, chances.front().choice))
+                    check.push_back(c);
+            }
+            if (chances.size() > 1 && !same(chances[1].choice, forPoints))
+                check.push_back(chances[1]);
+            for (const WinChoice& c : check) {
+                const auto [won, se] = playedOut(s, f, p, c.choice, games, seed * 7919 + k);
+                const double diff = 100 * (c.chance - won);
+                worst = std::max(worst, std::abs(diff));
+                std::printf("| %d | %d | %d | %s | %.2f | %.2f ± %.2f | %+.2f |\n", seats,
+                            turnsLeft(p.seats[p.current]), p.rollsLeft,
+                            choiceText(c.choice, p.dice).c_str(), 100 * c.chance, 100 * won,
+                            100 * se, diff);
+                std::fflush(stdout);
+            }
+        }
+    }
+    std::printf("\npositions %d, games per choice %llu, largest difference %.2f points\n",
+                positions, static_cast<unsigned long long>(games), worst);
+    std::printf("engine per position (cold, 2 threads): mean %.1f ms, slowest %.1f ms\n",
+                1000 * totalTime / positions, 1000 * slowest);
+    return 0;
+}
