@@ -176,7 +176,7 @@ void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
         m_summary->setItem(i, 4, item(signedPoints(p.luck), true));
         m_summary->setItem(i, 5, item(QString::number(p.hintsUsed), true));
         if (several)
-            m_summary->setItem(i, kChanceColumn, item(tr("…"), true));
+            m_summary->setItem(i, kChanceColumn, item(QString(QChar(0x2026)), true));
 
         ChartLine line{name, turnPoints(p.decisions, p.expectedAfter), {}, {}};
         const QList<QPointF> best = turnPoints(p.decisions, p.bestPlay);
