@@ -89,6 +89,39 @@ void firstHintOfABoard(benchmark::State& state)
 }
 BENCHMARK(firstHintOfABoard)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
+// H in a game of two once the table and the moments of its states are there: the hint with
+// its chance to win, worked out on the board's thread.
+void hintWithTheChanceToWin(benchmark::State& state)
+{
+    GameState gs;
+    TForm1 board(gs);
+    board.advisor()->setStrategyFiles({installation().cache, installation().packaged});
+    board.seedRandom(5);
+    board.seatChosenPlayers({"Ann", "Bob", "", "", "", ""});
+    newGame(gs, board);
+    board.refreshAnnotations();
+    board.show();
+    board.advisor()->requestStrategy();
+    if (!spinUntil([&] { return board.advisor()->futures() != nullptr; }, 300000)) {
+        failWait(state, "the moments were not there within 300 s");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        board.Hint->trigger();
+        const bool shown = spinUntil(
+            [&] { return board.lblHint->text().contains(QStringLiteral("Chance to win")); }, 60000);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+        if (!shown) {
+            failWait(state, "the hint did not show its chance within 60 s");
+            return;
+        }
+        board.lblHint->clear();
+    }
+}
+BENCHMARK(hintWithTheChanceToWin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
 } // namespace
 
 int main(int argc, char** argv)
