@@ -26,6 +26,7 @@
 #include "strategy/computer.h"
 #include "strategy/strategy.h"
 #include "strategy/target.h"
+#include "strategy/winchance.h"
 #include "strategycache.h"
 #include "strategyprovider.h"
 
@@ -362,10 +363,12 @@ void playDuel(const RuleSet& rs, const ComputerPlayer& expert, int seats, std::u
                 continue;
             }
             others.totals.clear();
+            others.cards.clear();
             others.allFinished = true;
             for (int o = 0; o < seats; ++o) {
                 if (o == aware)
                     continue;
+                others.cards.push_back(cards[o]);
                 others.totals.push_back(finalTotal(rs, cards[o]));
                 others.allFinished = others.allFinished && turnsLeft(cards[o]) == 0;
             }
@@ -393,6 +396,12 @@ void duel(const Strategy& s, const Args& a, unsigned threads)
     const int seats = static_cast<int>(number(a, "--seats", 2, 2, 3));
     ComputerPlayer expert(ComputerLevel::Expert, rs);
     expert.setTable(&s);
+    QElapsedTimer moments;
+    moments.start();
+    const std::optional<FutureTable> futures = FutureTable::build(s, threads);
+    expert.setFutures(&*futures);
+    std::printf("moments table:    %.2f s, %.1f MB\n", moments.elapsed() / 1000.0,
+                futures->bytes() / 1e6);
 
     // Fixed blocks of games taken by the threads in turn; the sums are whole numbers, so the
     // result does not depend on the threads.

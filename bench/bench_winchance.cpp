@@ -15,12 +15,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <mutex>
 #include <random>
 #include <thread>
 #include <vector>
 
 #include "strategy/keepspace.h"
+#include "strategy/states.h"
 #include "strategy/strategy.h"
 #include "strategy/target.h"
 #include "strategy/winchance.h"
@@ -187,10 +189,79 @@ std::pair<double, double> playedOut(const Strategy& s, const FutureTable& f,
     return {mean, std::sqrt(std::max(0.0, squares / n - mean * mean) / n)};
 }
 
+// The largest difference between the engine's distribution of a card's final total and the
+// one of games played out from it, over the totals (of the chance of a total up to it).
+double shapeError(const Strategy& s, WinEngine& engine, const TurnStart& card, int games,
+                  std::uint64_t seed)
+{
+    const PointsDistribution d = engine.finalTotals(card);
+    std::map<int, double> seen;
+    std::mt19937_64 rng(seed);
+    for (int g = 0; g < games; ++g)
+        seen[s.playOut(card, rng)] += 1.0 / games;
+    const int lo = std::min(d.first, seen.begin()->first);
+    const int hi = std::max(d.first + static_cast<int>(d.p.size()), seen.rbegin()->first);
+    double a = 0, b = 0, worst = 0;
+    for (int x = lo; x <= hi; ++x) {
+        a += d.chanceOf(x);
+        if (auto it = seen.find(x); it != seen.end())
+            b += it->second;
+        worst = std::max(worst, std::abs(a - b));
+    }
+    return worst;
+}
+
+void shapes(const Strategy& s, const FutureTable& f, int cards, int games, std::uint64_t seed)
+{
+    std::mt19937_64 rng(seed);
+    WinEngine engine(s, f, 1);
+    std::map<int, double> worst;
+    std::map<int, int> seenAt;
+    for (int k = 0; k < cards; ++k) {
+        const SeatsPosition p = samplePosition(s, 1, rng);
+        const TurnStart& card = p.seats[0];
+        const int turns = turnsLeft(card);
+        const double e = shapeError(s, engine, card, games, seed + k);
+        worst[turns] = std::max(worst[turns], e);
+        ++seenAt[turns];
+    }
+    std::printf("| turns left | cards | largest difference of the distribution function |\n"
+                "|---|---|---|\n");
+    for (const auto& [turns, e] : worst)
+        std::printf("| %d | %d | %.2f %% |\n", turns, seenAt[turns], 100 * e);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--shape") {
+        const Rules rules(yombaRules());
+        QString problem;
+        std::optional<Strategy> table = yomba::readStrategyTable(
+            yomba::strategyCacheFolder() + QStringLiteral("/") +
+                yomba::strategyFileName(QString()),
+            rules, problem);
+        if (!table)
+            table = Strategy::build(rules);
+        const FutureTable f = *FutureTable::build(*table);
+        const std::int64_t start = table->index().start();
+        std::printf("new game: mean %.2f, sd %.2f, third moment %.0f (skewness %.2f)\n",
+                    table->storedValue(start), std::sqrt(f.variance(start)), f.thirdMoment(start),
+                    f.thirdMoment(start) / std::pow(f.variance(start), 1.5));
+        WinEngine e(*table, f, 1);
+        const PointsDistribution d = e.finalTotals(table->newGame());
+        double m = 0, v = 0;
+        for (std::size_t i = 0; i < d.p.size(); ++i)
+            m += d.p[i] * (d.first + static_cast<double>(i));
+        for (std::size_t i = 0; i < d.p.size(); ++i)
+            v += d.p[i] * std::pow(d.first + static_cast<double>(i) - m, 2);
+        std::printf("its distribution: mean %.2f sd %.2f mass %.6f\n", m, std::sqrt(v), d.mass());
+        shapes(*table, f, argc > 2 ? std::atoi(argv[2]) : 60, argc > 3 ? std::atoi(argv[3]) : 50000,
+               1);
+        return 0;
+    }
+
     const int perSeats = argc > 1 ? std::atoi(argv[1]) : 25;
     const std::uint64_t games = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 100000;
     const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;

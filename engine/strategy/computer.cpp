@@ -1,12 +1,14 @@
 #include "computer.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "gameposition.h"
 #include "target.h"
 #include "turn.h"
+#include "winchance.h"
 
 namespace yomba::strategy {
 
@@ -179,13 +181,37 @@ bool ComputerPlayer::playsByRuleOfThumb() const
     return m_level == ComputerLevel::Beginner || m_table == nullptr;
 }
 
+namespace {
+
+// This thread's engine for a table of moments; made anew for another table.
+WinEngine& winEngineOf(const FutureTable& futures)
+{
+    thread_local std::unique_ptr<WinEngine> engine;
+    thread_local std::uint64_t of = 0;
+    if (!engine || of != futures.serial()) {
+        engine = std::make_unique<WinEngine>(futures.strategy(), futures, 1);
+        of = futures.serial();
+    }
+    return *engine;
+}
+
+} // namespace
+
 Choice ComputerPlayer::choose(const InTurn& position, std::mt19937_64& rng,
                               const OtherSeats* others) const
 {
     if (playsByRuleOfThumb())
         return ruleOfThumb(m_rules, position);
-    // Ending above the leader wins, a tie with him counting half: that is the tie shared by two
-    // seats, but only near it for three or more tied at the top (a share of 1/k).
+    // With the other seats' cards and the moments of the table, every choice by its chance to
+    // win (winchance.h), on this thread's engine, which keeps what it learnt of the others.
+    if (m_level == ComputerLevel::Expert && others && !others->cards.empty() && m_futures &&
+        &m_futures->strategy() == m_table) {
+        SeatsPosition p{{position.card}, 0, position.dice, position.rollsLeft};
+        p.seats.insert(p.seats.end(), others->cards.begin(), others->cards.end());
+        return winEngineOf(*m_futures).chances(p).front().choice;
+    }
+    // Without them, where it is exact: ending above the leader wins, a tie with him counting
+    // half (the tie shared by two seats, but only near it for three or more tied at the top).
     if (m_level == ComputerLevel::Expert && others && others->allFinished &&
         !others->totals.empty() && turnsLeft(position.card) <= kTargetTurns) {
         const int leader = *std::max_element(others->totals.begin(), others->totals.end());
@@ -208,7 +234,17 @@ std::optional<double> ComputerPlayer::expectedScore() const
 
 std::vector<ComputerStep> ComputerPlayer::nextSteps(const GameState& gs, std::mt19937_64& rng) const
 {
-    return stepsFor(gs, choose(positionOf(gs, gs.currentPlayer), rng));
+    OtherSeats others;
+    others.allFinished = true;
+    for (int seat = 1; seat <= gs.playerCount; ++seat) {
+        if (seat == gs.currentPlayer)
+            continue;
+        others.cards.push_back(turnStartOf(gs, seat));
+        others.totals.push_back(finalTotal(gameRules(), others.cards.back()));
+        others.allFinished = others.allFinished && turnsLeft(others.cards.back()) == 0;
+    }
+    return stepsFor(gs, choose(positionOf(gs, gs.currentPlayer), rng,
+                               others.cards.empty() ? nullptr : &others));
 }
 
 SimulationResult simulate(const ComputerPlayer& player, std::uint64_t games, std::uint64_t seed,

@@ -1,6 +1,7 @@
 #include "winchance.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <mutex>
@@ -24,6 +25,10 @@ namespace {
 // The nudge that reads a moment out of the turn solver: its best play does not change when every
 // option is worth at most this much more, but between choices that close.
 constexpr double kMomentNudge = 0.02;
+
+// The skewness the smoothed rest of a game is given at most: the first Edgeworth term keeps the
+// density non-negative up to about this.
+constexpr double kMostSkew = 0.9;
 
 void checkPossible(const std::string& why)
 {
@@ -56,7 +61,7 @@ PointsDistribution smooth(double mean, double variance, double third)
     if (variance < 0.25)
         return {std::max(0, static_cast<int>(std::lround(mean))), {1.0}};
     const double sd = std::sqrt(variance);
-    const double skew = std::clamp(third / (sd * sd * sd), -1.5, 1.5);
+    const double skew = std::clamp(third / (sd * sd * sd), -kMostSkew, kMostSkew);
     const int lo = std::max(0, static_cast<int>(std::floor(mean - 6 * sd)));
     const int hi = static_cast<int>(std::ceil(mean + 7 * sd));
     const auto cdf = [&](double x) {
@@ -84,6 +89,12 @@ PointsDistribution shifted(PointsDistribution d, int by)
 }
 
 } // namespace
+
+FutureTable::FutureTable(const Strategy& strategy) : m_strategy(&strategy)
+{
+    static std::atomic<std::uint64_t> made{0};
+    m_serial = ++made;
+}
 
 std::optional<FutureTable> FutureTable::build(const Strategy& s, unsigned threads,
                                               std::stop_token stop)

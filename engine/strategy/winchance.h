@@ -28,12 +28,15 @@ public:
     double thirdMoment(std::int64_t state) const { return m_third[state]; }
     std::size_t bytes() const { return (m_variance.size() + m_third.size()) * sizeof(float); }
     double seconds() const { return m_seconds; }
+    // Differs between any two tables built in a run, for caches kept beside one.
+    std::uint64_t serial() const { return m_serial; }
 
 private:
-    explicit FutureTable(const Strategy& strategy) : m_strategy(&strategy) {}
+    explicit FutureTable(const Strategy& strategy);
     const Strategy* m_strategy;
     std::vector<float> m_variance, m_third;
     double m_seconds = 0;
+    std::uint64_t m_serial = 0;
 };
 
 // A distribution of whole points: p[i] the chance of first + i.

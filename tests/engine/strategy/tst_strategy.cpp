@@ -20,6 +20,9 @@
 #include "strategy/states.h"
 #include "strategy/strategy.h"
 #include "strategy/target.h"
+#include "strategy/turnsolver.h"
+#include "strategy/turnways.h"
+#include "strategy/winchance.h"
 #include "strategy/workerpool.h"
 #include "strategy/yombarules.h"
 #include "testrules.h"
@@ -676,6 +679,154 @@ private slots:
         QTest::newRow("one") << 1;
         QTest::newRow("six") << 6;
     }
+    // Every state of every tiny game: the ways its turn ends under the strategy's play sum to
+    // one, and their worth averages to the state's value (colours, doubler, Yomba and upper bonus
+    // included), so the forward walk takes the very choices the backward solve values.
+    void turnWaysAverageToTheStateValue_data()
+    {
+        QTest::addColumn<QString>("set");
+        for (const RuleSet& r : testing::tinyRuleSets())
+            QTest::addRow("%s", r.name.c_str()) << QString::fromStdString(r.name);
+    }
+    void turnWaysAverageToTheStateValue()
+    {
+        QFETCH(QString, set);
+        const Strategy& s = tinyTable(set.toStdString());
+        const StateIndex& index = s.index();
+        TurnSolver solver(s.tables(), index);
+        for (int t = 1; t <= index.turns(); ++t) {
+            for (int g : index.layerGroups(t)) {
+                for (int local = 0; local < index.groupSize(g); ++local) {
+                    const auto [upper, tier] = index.combo(g, local);
+                    double mass = 0, worth = 0;
+                    for (const TurnWay& w : turnWays(s, solver, g, upper, tier)) {
+                        QVERIFY(w.chance > 0);
+                        mass += w.chance;
+                        worth += w.chance * (w.gained + s.storedValue(w.next));
+                    }
+                    QVERIFY(std::abs(mass - 1) < 1e-12);
+                    QVERIFY2(std::abs(worth - s.storedValue(index.offset(g) + local)) < 1e-4,
+                             qPrintable(QString::number(worth - s.storedValue(index.offset(g)))));
+                }
+            }
+        }
+    }
+
+    // A seat's final total of a tiny game (three turns, so followed exactly) against the games
+    // its strategy plays: the same mean as the table, and the same distribution up to the noise
+    // of the games played.
+    void finalTotalsMatchTheGamesPlayed_data()
+    {
+        QTest::addColumn<QString>("set");
+        for (const RuleSet& r : testing::tinyRuleSets())
+            QTest::addRow("%s", r.name.c_str()) << QString::fromStdString(r.name);
+    }
+    void finalTotalsMatchTheGamesPlayed()
+    {
+        QFETCH(QString, set);
+        const Strategy& s = tinyTable(set.toStdString());
+        const std::optional<FutureTable> f = FutureTable::build(s, 2);
+        QVERIFY(f);
+        WinEngine engine(s, *f, 1);
+        const PointsDistribution d = engine.finalTotals(s.newGame());
+        QVERIFY(std::abs(d.mass() - 1) < 1e-12);
+        QVERIFY(std::abs(d.mean() - s.newGameValue()) < 1e-4);
+        // The table of moments agrees with the distribution followed exactly.
+        double var = 0;
+        for (std::size_t i = 0; i < d.p.size(); ++i)
+            var += d.p[i] * std::pow(d.first + static_cast<double>(i) - d.mean(), 2);
+        QVERIFY(std::abs(f->variance(s.index().start()) - var) < 1e-3 * var + 1e-6);
+        std::map<int, double> played;
+        std::mt19937_64 rng(7);
+        constexpr int kGames = 40000;
+        for (int g = 0; g < kGames; ++g)
+            played[s.playOut(s.newGame(), rng)] += 1.0 / kGames;
+        double a = 0, b = 0, worst = 0;
+        for (int x = 0; x <= mostFinalTotal(s); ++x) {
+            a += d.chanceOf(x);
+            b += played.count(x) ? played[x] : 0.0;
+            worst = std::max(worst, std::abs(a - b));
+        }
+        QVERIFY2(worst < 0.012, qPrintable(QString::number(worst))); // about 1.6/sqrt(games)
+    }
+
+    // Ties shared: a tie of k seats counts 1/k.
+    void chanceToWinSharesTies_data()
+    {
+        QTest::addColumn<QList<int>>("mine"); // totals, each as likely
+        QTest::addColumn<QList<int>>("first");
+        QTest::addColumn<QList<int>>("second"); // empty: two seats
+        QTest::addColumn<double>("chance");
+        QTest::newRow("alone above") << QList<int>{100} << QList<int>{90} << QList<int>{} << 1.0;
+        QTest::newRow("below") << QList<int>{80} << QList<int>{90} << QList<int>{} << 0.0;
+        QTest::newRow("tie of two") << QList<int>{90} << QList<int>{90} << QList<int>{} << 0.5;
+        QTest::newRow("tie of three")
+            << QList<int>{90} << QList<int>{90} << QList<int>{90} << 1.0 / 3;
+        QTest::newRow("two tie above the third")
+            << QList<int>{90} << QList<int>{90} << QList<int>{50} << 0.5;
+        QTest::newRow("either side") << QList<int>{80, 100} << QList<int>{90} << QList<int>{}
+                                     << 0.5;
+        // 1/2 above both; 1/2 at 90 against {90, 95}: a tie half the time, else below.
+        QTest::newRow("spread")
+            << QList<int>{90, 100} << QList<int>{90, 95} << QList<int>{20} << 0.5 + 0.5 * 0.5 * 0.5;
+    }
+    void chanceToWinSharesTies()
+    {
+        QFETCH(QList<int>, mine);
+        QFETCH(QList<int>, first);
+        QFETCH(QList<int>, second);
+        QFETCH(double, chance);
+        const auto spread = [](const QList<int>& totals) {
+            const int lo = *std::min_element(totals.begin(), totals.end());
+            const int hi = *std::max_element(totals.begin(), totals.end());
+            PointsDistribution d{lo, std::vector<double>(hi - lo + 1, 0.0)};
+            for (int t : totals)
+                d.p[t - lo] += 1.0 / totals.size();
+            return d;
+        };
+        std::vector<PointsDistribution> others{spread(first)};
+        if (!second.isEmpty())
+            others.push_back(spread(second));
+        QVERIFY(std::abs(chanceToWin(spread(mine), others) - chance) < 1e-12);
+    }
+
+    // Every other seat finished and three turns at most: the chance to win is the target
+    // solver's, exact (two seats: a tie with the leader counts half in both). Otherwise the
+    // card's chance before its turn is the first throw's average of the best choice's.
+    void chancesToWinInTheExactCaseAndBeforeATurn()
+    {
+        const Strategy& s = tinyTable("fives-sixes-chance");
+        const std::optional<FutureTable> f = FutureTable::build(s, 1);
+        WinEngine engine(s, *f, 1);
+        const TurnStart card = s.newGame();
+        TurnStart done = card;
+        std::fill(done.usesLeft.begin(), done.usesLeft.end(), 0);
+        const int leader = static_cast<int>(std::lround(s.newGameValue())) + 3;
+        done.points = leader;
+        const InTurn p{card, diceFrom("55532"), 2};
+        const std::vector<WinChoice> got = engine.chances({{card, done}, 0, p.dice, 2});
+        const std::vector<TargetChoice> exact = targetChances(s, p, leader, 1);
+        QCOMPARE(got.size(), exact.size());
+        for (std::size_t i = 0; i < got.size(); ++i)
+            QVERIFY(std::abs(got[i].chance - exact[i].chance) < 1e-12);
+        QVERIFY(std::abs(engine.chanceBeforeTurn({card, done}, 0) -
+                         targetChance(s, card, leader, 1)) < 1e-12);
+
+        // The other seat still to play: its distribution, not a target.
+        const std::vector<TurnStart> seats{card, card};
+        const KeepSpace& fs = KeepSpace::faces();
+        double average = 0;
+        for (int o = 0; o < fs.outcomes(); ++o) {
+            const Dice dice = diceOf(fs.counts(fs.fullBegin() + o));
+            average += fs.probability(o) * engine.chances({seats, 0, dice, 2}).front().chance;
+        }
+        const double before = engine.chanceBeforeTurn(seats, 0);
+        QVERIFY(std::abs(average - before) < 1e-9);
+        QVERIFY(before > 0.5); // equal cards, and only the first seat plays to win
+        QCOMPARE(engine.chances({{card}, 0, p.dice, 2}).front().chance, 1.0);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, engine.chances({seats, 2, p.dice, 2}));
+    }
+
     void workerPoolGoesOnWithoutThreadsItCannotStart()
     {
         QFETCH(int, started);
