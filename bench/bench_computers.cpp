@@ -1,5 +1,6 @@
 // A whole game of six Expert seats at Instant speed on the board, sounds off, once the strategy
-// table is ready: from the new game to Game Over through the event loop. Runs offscreen.
+// table is ready (and the moments for the play to win, in the second): from the new game to
+// Game Over through the event loop. Runs offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include "offscreenmain.h"
 #include "sound.h"
 #include "strategy/strategy.h"
+#include "strategy/winchance.h"
 #include "strategy/yombarules.h"
 #include "turn.h"
 
@@ -26,7 +28,7 @@ const strategy::Strategy& yombaTable()
     return table;
 }
 
-void sixExpertsToGameOver(benchmark::State& state)
+void playSix(benchmark::State& state, const strategy::FutureTable* futures)
 {
     const strategy::Strategy& table = yombaTable();
     GameState gs;
@@ -34,6 +36,7 @@ void sixExpertsToGameOver(benchmark::State& state)
     board.SoundOff->trigger();
     board.SpeedInstant->trigger();
     board.computerSeats()->setTable(&table);
+    board.computerSeats()->setFutures(futures);
     const std::string expert = computerSeatName(strategy::ComputerLevel::Expert);
     board.seatChosenPlayers({expert, expert, expert, expert, expert, expert});
     board.seedRandom(3);
@@ -48,7 +51,19 @@ void sixExpertsToGameOver(benchmark::State& state)
         }
     }
 }
+
+void sixExpertsToGameOver(benchmark::State& state)
+{
+    playSix(state, nullptr);
+}
 BENCHMARK(sixExpertsToGameOver)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void sixExpertsPlayingToWin(benchmark::State& state)
+{
+    static const strategy::FutureTable futures = *strategy::FutureTable::build(yombaTable());
+    playSix(state, &futures);
+}
+BENCHMARK(sixExpertsPlayingToWin)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <string>
+
 #include "advisor.h"
 #include "boardwindow.h"
 #include "gamestate.h"
@@ -88,6 +90,44 @@ void firstHintOfABoard(benchmark::State& state)
         pressHint(state);
 }
 BENCHMARK(firstHintOfABoard)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// H in a game of two once the table and the moments of its states are there: the hint with
+// its chance to win, worked out on the board's thread.
+void hintWithTheChanceToWin(benchmark::State& state)
+{
+    GameState gs;
+    TForm1 board(gs);
+    board.advisor()->setStrategyFiles({installation().cache, installation().packaged});
+    board.seedRandom(5);
+    board.seatChosenPlayers({"Ann", "Bob", "", "", "", ""});
+    newGame(gs, board);
+    board.refreshAnnotations();
+    board.show();
+    board.advisor()->requestStrategy();
+    if (!spinUntil([&] { return board.advisor()->futures() != nullptr; }, 300000)) {
+        failWait(state, "the moments were not there within 300 s");
+        return;
+    }
+    double first = -1; // the first, before the engine keeps the other seat's distribution
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        board.Hint->trigger();
+        const bool shown = spinUntil(
+            [&] { return board.lblHint->text().contains(QStringLiteral("Chance to win")); }, 60000);
+        const double seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+        state.SetIterationTime(seconds);
+        if (first < 0)
+            first = seconds;
+        if (!shown) {
+            failWait(state, "the hint did not show its chance within 60 s");
+            return;
+        }
+        board.lblHint->clear();
+    }
+    state.SetLabel("first " + std::to_string(int(first * 1000 + 0.5)) + " ms");
+}
+BENCHMARK(hintWithTheChanceToWin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 } // namespace
 

@@ -47,6 +47,9 @@ StrategyProvider::StrategyProvider(strategy::RuleSet rules, StrategyFiles files,
 // Posted signals still pending go with the QObject; the worker is joined before that.
 StrategyProvider::~StrategyProvider()
 {
+    m_futuresWorker.request_stop();
+    if (m_futuresWorker.joinable())
+        m_futuresWorker.join();
     m_worker.request_stop();
     if (m_worker.joinable())
         m_worker.join();
@@ -86,6 +89,26 @@ void StrategyProvider::request()
             QMetaObject::invokeMethod(
                 this, [this, reason] { emit failed(reason); }, Qt::QueuedConnection);
         }
+    });
+}
+
+void StrategyProvider::requestFutures()
+{
+    const strategy::Strategy* table = strategy();
+    if (!table || m_futuresWorker.joinable() || m_futures)
+        return;
+    m_futuresWorker = std::jthread([this, table](std::stop_token stop) {
+        std::optional<strategy::FutureTable> built = strategy::FutureTable::build(*table, 0, stop);
+        if (!built)
+            return; // stopped
+        auto got = std::make_shared<const strategy::FutureTable>(std::move(*built));
+        QMetaObject::invokeMethod(
+            this,
+            [this, got] {
+                m_futures = got;
+                emit futuresReady();
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "strategy/strategy.h"
+#include "strategy/winchance.h"
 
 namespace yomba {
 
@@ -53,16 +54,26 @@ public:
     // Where the table came from and what went wrong on the way; valid once ready().
     const ObtainedStrategy* result() const { return m_result.get(); }
 
+    // The moments of the table's states (for the chance to win), worked out on a worker thread
+    // of their own once the table is there: the first request only, and only after ready().
+    // futuresReady() says futures() is there.
+    void requestFutures();
+    // Null until futuresReady().
+    const strategy::FutureTable* futures() const { return m_futures.get(); }
+
 signals:
     void progress(double fraction);
     void ready();
     void failed(const QString& reason); // the rules themselves are broken
+    void futuresReady();
 
 private:
     strategy::RuleSet m_rules;
     StrategyFiles m_files;
     std::shared_ptr<const ObtainedStrategy> m_result;
     std::jthread m_worker;
+    std::shared_ptr<const strategy::FutureTable> m_futures;
+    std::jthread m_futuresWorker;
 };
 
 } // namespace yomba

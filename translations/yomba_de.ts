@@ -570,6 +570,18 @@ Spieler|Zum Spielen wählen</translation>
         <source>Working out the best play: %1 %…</source>
         <translation>Der beste Zug wird berechnet: %1 % …</translation>
     </message>
+    <message>
+        <source>Chance to win: %1 %</source>
+        <translation>Gewinnchance: %1 %</translation>
+    </message>
+    <message>
+        <source>For the most points: %1; to win: %2</source>
+        <translation>Für die meisten Punkte: %1; zum Gewinnen: %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</source>
+        <translation>&lt;b&gt;Tipp&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</translation>
+    </message>
 </context>
 <context>
     <name>PlayerSelection</name>
@@ -611,6 +623,18 @@ Spieler|Zum Spielen wählen</translation>
     <message>
         <source>: best play</source>
         <translation>: bester Zug</translation>
+    </message>
+    <message>
+        <source>Chance to win after each decision; rings: best to win where missed; stars: big swings</source>
+        <translation>Gewinnchance nach jeder Entscheidung; Ringe: bester Zug zum Gewinnen, wo verfehlt; Sterne: große Umschwünge</translation>
+    </message>
+    <message>
+        <source>Chance to win (%)</source>
+        <translation>Gewinnchance (%)</translation>
+    </message>
+    <message>
+        <source>: big swings</source>
+        <translation>: große Umschwünge</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1043,34 @@ Optionen &amp;gt; Farben zurücksetzen gibt jedem seine eigene Farbe zurück.&lt
     <message>
         <source>Working out the best play: the review follows in a moment.</source>
         <translation>Der beste Zug wird berechnet: Die Auswertung folgt gleich.</translation>
+    </message>
+    <message>
+        <source> Chance lost: the sum of what each decision cost in chance to win against the best choice to win, in percentage points.</source>
+        <translation> Chance verloren: die Summe dessen, was jede Entscheidung an Gewinnchance gegenüber der besten Wahl zum Gewinnen kostete, in Prozentpunkten.</translation>
+    </message>
+    <message>
+        <source>Chance lost</source>
+        <translation>Chance verloren</translation>
+    </message>
+    <message>
+        <source>Expected total</source>
+        <translation>Erwartete Summe</translation>
+    </message>
+    <message>
+        <source>Working out the chances to win…</source>
+        <translation>Die Gewinnchancen werden berechnet…</translation>
+    </message>
+    <message>
+        <source>Chance to win</source>
+        <translation>Gewinnchance</translation>
+    </message>
+    <message>
+        <source>An even chance</source>
+        <translation>Gleiche Chancen</translation>
+    </message>
+    <message>
+        <source>The chances to win cannot be worked out.</source>
+        <translation>Die Gewinnchancen können nicht berechnet werden.</translation>
     </message>
 </context>
 <context>

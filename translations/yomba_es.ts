@@ -570,6 +570,18 @@ Jugadores|Elegir para jugar</translation>
         <source>Working out the best play: %1 %…</source>
         <translation>Calculando la mejor jugada: %1 %…</translation>
     </message>
+    <message>
+        <source>Chance to win: %1 %</source>
+        <translation>Probabilidad de ganar: %1 %</translation>
+    </message>
+    <message>
+        <source>For the most points: %1; to win: %2</source>
+        <translation>Para más puntos: %1; para ganar: %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</source>
+        <translation>&lt;b&gt;Pista&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</translation>
+    </message>
 </context>
 <context>
     <name>PlayerSelection</name>
@@ -611,6 +623,18 @@ Jugadores|Elegir para jugar</translation>
     <message>
         <source>: best play</source>
         <translation>: juego óptimo</translation>
+    </message>
+    <message>
+        <source>Chance to win after each decision; rings: best to win where missed; stars: big swings</source>
+        <translation>Probabilidad de ganar después de cada decisión; círculos: la mejor jugada para ganar donde se falló; estrellas: grandes vuelcos</translation>
+    </message>
+    <message>
+        <source>Chance to win (%)</source>
+        <translation>Probabilidad de ganar (%)</translation>
+    </message>
+    <message>
+        <source>: big swings</source>
+        <translation>: grandes vuelcos</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1034,34 @@ Opciones &amp;gt; Restaurar colores devuelve a cada una su propio color.&lt;/li&
     <message>
         <source>Working out the best play: the review follows in a moment.</source>
         <translation>Calculando el juego óptimo: la revisión aparecerá enseguida.</translation>
+    </message>
+    <message>
+        <source> Chance lost: the sum of what each decision cost in chance to win against the best choice to win, in percentage points.</source>
+        <translation> Probabilidad perdida: la suma de lo que cada decisión costó en probabilidad de ganar frente a la mejor elección para ganar, en puntos porcentuales.</translation>
+    </message>
+    <message>
+        <source>Chance lost</source>
+        <translation>Probabilidad perdida</translation>
+    </message>
+    <message>
+        <source>Expected total</source>
+        <translation>Total esperado</translation>
+    </message>
+    <message>
+        <source>Working out the chances to win…</source>
+        <translation>Calculando las probabilidades de ganar…</translation>
+    </message>
+    <message>
+        <source>Chance to win</source>
+        <translation>Probabilidad de ganar</translation>
+    </message>
+    <message>
+        <source>An even chance</source>
+        <translation>Probabilidades iguales</translation>
+    </message>
+    <message>
+        <source>The chances to win cannot be worked out.</source>
+        <translation>No se pueden calcular las probabilidades de ganar.</translation>
     </message>
 </context>
 <context>

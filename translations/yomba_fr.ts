@@ -570,6 +570,18 @@ Joueurs|Choisir pour la partie</translation>
         <source>Working out the best play: %1 %…</source>
         <translation>Calcul du meilleur jeu&#xa0;: %1&#xa0;%…</translation>
     </message>
+    <message>
+        <source>Chance to win: %1 %</source>
+        <translation>Chances de gagner&#xa0;: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>For the most points: %1; to win: %2</source>
+        <translation>Pour le plus de points&#xa0;: %1&#xa0;; pour gagner&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</source>
+        <translation>&lt;b&gt;Conseil&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</translation>
+    </message>
 </context>
 <context>
     <name>PlayerSelection</name>
@@ -611,6 +623,18 @@ Joueurs|Choisir pour la partie</translation>
     <message>
         <source>: best play</source>
         <translation>: jeu parfait</translation>
+    </message>
+    <message>
+        <source>Chance to win after each decision; rings: best to win where missed; stars: big swings</source>
+        <translation>Chances de gagner après chaque décision&#xa0;; cercles&#xa0;: meilleur coup pour gagner là où il a été manqué&#xa0;; étoiles&#xa0;: grands revirements</translation>
+    </message>
+    <message>
+        <source>Chance to win (%)</source>
+        <translation>Chances de gagner (%)</translation>
+    </message>
+    <message>
+        <source>: big swings</source>
+        <translation>&#xa0;: grands revirements</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1040,34 @@ votre choix&#xa0;; Options &amp;gt; Rétablir les couleurs rend à chacune sa pr
     <message>
         <source>Working out the best play: the review follows in a moment.</source>
         <translation>Calcul du meilleur jeu&#xa0;: l&apos;analyse suit dans un instant.</translation>
+    </message>
+    <message>
+        <source> Chance lost: the sum of what each decision cost in chance to win against the best choice to win, in percentage points.</source>
+        <translation> Chances perdues&#xa0;: la somme de ce que chaque décision a coûté en chances de gagner face au meilleur choix pour gagner, en points de pourcentage.</translation>
+    </message>
+    <message>
+        <source>Chance lost</source>
+        <translation>Chances perdues</translation>
+    </message>
+    <message>
+        <source>Expected total</source>
+        <translation>Total attendu</translation>
+    </message>
+    <message>
+        <source>Working out the chances to win…</source>
+        <translation>Calcul des chances de gagner…</translation>
+    </message>
+    <message>
+        <source>Chance to win</source>
+        <translation>Chances de gagner</translation>
+    </message>
+    <message>
+        <source>An even chance</source>
+        <translation>Chances égales</translation>
+    </message>
+    <message>
+        <source>The chances to win cannot be worked out.</source>
+        <translation>Les chances de gagner ne peuvent pas être calculées.</translation>
     </message>
 </context>
 <context>

@@ -570,6 +570,18 @@ Giocatori|Scegli chi gioca</translation>
         <source>Working out the best play: %1 %…</source>
         <translation>Calcolo del gioco ottimale: %1 %…</translation>
     </message>
+    <message>
+        <source>Chance to win: %1 %</source>
+        <translation>Probabilità di vincere: %1 %</translation>
+    </message>
+    <message>
+        <source>For the most points: %1; to win: %2</source>
+        <translation>Per il massimo dei punti: %1; per vincere: %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</source>
+        <translation>&lt;b&gt;Suggerimento&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</translation>
+    </message>
 </context>
 <context>
     <name>PlayerSelection</name>
@@ -611,6 +623,18 @@ Giocatori|Scegli chi gioca</translation>
     <message>
         <source>: best play</source>
         <translation>: gioco ottimale</translation>
+    </message>
+    <message>
+        <source>Chance to win after each decision; rings: best to win where missed; stars: big swings</source>
+        <translation>Probabilità di vincere dopo ogni decisione; cerchi: la mossa migliore per vincere dove è mancata; stelle: grandi svolte</translation>
+    </message>
+    <message>
+        <source>Chance to win (%)</source>
+        <translation>Probabilità di vincere (%)</translation>
+    </message>
+    <message>
+        <source>: big swings</source>
+        <translation>: grandi svolte</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1038,34 @@ scelta; Opzioni &amp;gt; Ripristina colori restituisce a ciascuna il proprio col
     <message>
         <source>Working out the best play: the review follows in a moment.</source>
         <translation>Calcolo del gioco ottimale: la revisione arriva tra un momento.</translation>
+    </message>
+    <message>
+        <source> Chance lost: the sum of what each decision cost in chance to win against the best choice to win, in percentage points.</source>
+        <translation> Probabilità persa: la somma di quanto ogni decisione è costata in probabilità di vincere rispetto alla scelta migliore per vincere, in punti percentuali.</translation>
+    </message>
+    <message>
+        <source>Chance lost</source>
+        <translation>Probabilità persa</translation>
+    </message>
+    <message>
+        <source>Expected total</source>
+        <translation>Totale atteso</translation>
+    </message>
+    <message>
+        <source>Working out the chances to win…</source>
+        <translation>Calcolo delle probabilità di vincere…</translation>
+    </message>
+    <message>
+        <source>Chance to win</source>
+        <translation>Probabilità di vincere</translation>
+    </message>
+    <message>
+        <source>An even chance</source>
+        <translation>Probabilità pari</translation>
+    </message>
+    <message>
+        <source>The chances to win cannot be worked out.</source>
+        <translation>Non è possibile calcolare le probabilità di vincere.</translation>
     </message>
 </context>
 <context>

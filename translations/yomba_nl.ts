@@ -570,6 +570,18 @@ Spelers|Kiezen voor het spel</translation>
         <source>Working out the best play: %1 %…</source>
         <translation>Beste zet wordt berekend: %1 %…</translation>
     </message>
+    <message>
+        <source>Chance to win: %1 %</source>
+        <translation>Winkans: %1 %</translation>
+    </message>
+    <message>
+        <source>For the most points: %1; to win: %2</source>
+        <translation>Voor de meeste punten: %1; om te winnen: %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</source>
+        <translation>&lt;b&gt;Tip&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</translation>
+    </message>
 </context>
 <context>
     <name>PlayerSelection</name>
@@ -611,6 +623,18 @@ Spelers|Kiezen voor het spel</translation>
     <message>
         <source>: best play</source>
         <translation>: optimaal</translation>
+    </message>
+    <message>
+        <source>Chance to win after each decision; rings: best to win where missed; stars: big swings</source>
+        <translation>Winkans na elke beslissing; ringen: de beste zet om te winnen waar die gemist werd; sterren: grote omslagen</translation>
+    </message>
+    <message>
+        <source>Chance to win (%)</source>
+        <translation>Winkans (%)</translation>
+    </message>
+    <message>
+        <source>: big swings</source>
+        <translation>: grote omslagen</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1037,34 @@ Opties &amp;gt; Kleuren herstellen geeft elk venster zijn eigen kleur terug.&lt;
     <message>
         <source>Working out the best play: the review follows in a moment.</source>
         <translation>De beste zet wordt berekend: de analyse volgt zo.</translation>
+    </message>
+    <message>
+        <source> Chance lost: the sum of what each decision cost in chance to win against the best choice to win, in percentage points.</source>
+        <translation> Verloren kans: de som van wat elke beslissing aan winkans kostte tegenover de beste keuze om te winnen, in procentpunten.</translation>
+    </message>
+    <message>
+        <source>Chance lost</source>
+        <translation>Verloren kans</translation>
+    </message>
+    <message>
+        <source>Expected total</source>
+        <translation>Verwacht totaal</translation>
+    </message>
+    <message>
+        <source>Working out the chances to win…</source>
+        <translation>Winkansen worden berekend…</translation>
+    </message>
+    <message>
+        <source>Chance to win</source>
+        <translation>Winkans</translation>
+    </message>
+    <message>
+        <source>An even chance</source>
+        <translation>Gelijke kansen</translation>
+    </message>
+    <message>
+        <source>The chances to win cannot be worked out.</source>
+        <translation>De winkansen kunnen niet worden berekend.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,11 @@ StrategyProvider* Advisor::provider()
         connect(m_provider, &StrategyProvider::progress, this, &Advisor::progress);
         connect(m_provider, &StrategyProvider::ready, this, &Advisor::ready);
         connect(m_provider, &StrategyProvider::failed, this, &Advisor::failed);
+        connect(m_provider, &StrategyProvider::futuresReady, this, [this] {
+            emit futuresReady();
+            if (m_lastChancesWanted)
+                startLastGameChances();
+        });
     }
     return m_provider;
 }
@@ -37,6 +42,40 @@ void Advisor::requestStrategy()
 const strategy::Strategy* Advisor::strategy() const
 {
     return m_provider ? m_provider->strategy() : nullptr;
+}
+
+void Advisor::requestFutures()
+{
+    if (m_provider)
+        m_provider->requestFutures();
+}
+
+const strategy::FutureTable* Advisor::futures() const
+{
+    return m_provider ? m_provider->futures() : nullptr;
+}
+
+bool differentChoices(const strategy::Choice& a, const strategy::Choice& b)
+{
+    if (a.kind != b.kind)
+        return true;
+    if (a.kind == strategy::Choice::Kind::Keep)
+        return a.hold != b.hold;
+    return a.row != b.row || a.doubled != b.doubled;
+}
+
+strategy::ChanceSource Advisor::chanceSource() const
+{
+    if (m_chanceSource)
+        return m_chanceSource;
+    const strategy::Strategy* table = strategy();
+    const strategy::FutureTable* moments = futures();
+    if (!table || !moments)
+        return {};
+    if (!m_win)
+        m_win = std::make_unique<strategy::WinEngine>(*table, *moments);
+    strategy::WinEngine* engine = m_win.get();
+    return [engine](const strategy::SeatsPosition& p) { return engine->chances(p); };
 }
 
 std::optional<Hint> Advisor::hint() const
@@ -58,6 +97,24 @@ std::optional<Hint> Advisor::hint() const
             hint.nextBest = choices[1];
     } catch (const std::invalid_argument&) {
         return std::nullopt; // a card the rules cannot reach, e.g. edited by hand
+    }
+    const strategy::ChanceSource chances =
+        m_gs.playerCount > 1 ? chanceSource() : strategy::ChanceSource();
+    if (chances) {
+        strategy::SeatsPosition at;
+        for (int s = 1; s <= m_gs.playerCount && s <= kSeats; ++s)
+            at.seats.push_back(strategy::turnStartOf(m_gs, s));
+        at.current = seat - 1;
+        at.seats[std::size_t(seat - 1)] = hint.position.card;
+        at.dice = hint.position.dice;
+        at.rollsLeft = hint.position.rollsLeft;
+        try {
+            const std::vector<strategy::WinChoice> ranked = chances(at);
+            if (!ranked.empty())
+                hint.toWin = ranked.front();
+        } catch (const std::invalid_argument&) {
+            // Another seat's card the rules cannot reach: the hint for points alone.
+        }
     }
     return hint;
 }
@@ -94,6 +151,12 @@ void Advisor::closeGame(bool finished)
     m_last = m_current;
     m_lastFinished = finished;
     m_currentClosed = true;
+    // The chances of the game before are worked out no more.
+    ++m_lastGeneration;
+    m_lastChances.reset();
+    m_lastChancesWanted = false;
+    m_lastChancesRunning = false;
+    m_chanceWorker.request_stop();
 }
 
 void Advisor::record(int seat, const strategy::Choice& choice)
@@ -102,6 +165,8 @@ void Advisor::record(int seat, const strategy::Choice& choice)
     decision.position = strategy::positionOf(m_gs, seat);
     decision.taken = choice;
     decision.hinted = m_hinted;
+    for (int s = 1; s <= m_gs.playerCount && s <= kSeats; ++s)
+        decision.seats.push_back(strategy::turnStartOf(m_gs, s));
     m_hinted = false;
     m_current.record(seat, decision);
 }
@@ -141,6 +206,71 @@ std::optional<strategy::GameReview> Advisor::reviewLastGame() const
     } catch (const std::invalid_argument&) {
         return std::nullopt;
     }
+}
+
+const std::vector<strategy::ChanceReview>* Advisor::lastGameChances() const
+{
+    return m_lastChances.get();
+}
+
+void Advisor::requestLastGameChances()
+{
+    if (m_lastChances || m_lastChancesWanted || m_lastChancesRunning || m_last.seats() < 2 ||
+        !strategy())
+        return;
+    m_lastChancesWanted = true;
+    if (m_chanceSource || futures())
+        startLastGameChances();
+    else
+        requestFutures();
+}
+
+void Advisor::startLastGameChances()
+{
+    const strategy::Strategy* table = strategy();
+    const strategy::FutureTable* moments = futures();
+    if (!table || (!m_chanceSource && !moments))
+        return;
+    m_lastChancesWanted = false;
+    m_lastChancesRunning = true;
+    m_chanceWorker = std::jthread([this, table, moments, source = m_chanceSource, log = m_last,
+                                   generation = m_lastGeneration](std::stop_token stop) {
+        std::optional<std::vector<strategy::ChanceReview>> got;
+        try {
+            if (source) {
+                got.emplace();
+                for (int seat = 1; seat <= log.seats(); ++seat)
+                    got->push_back(
+                        strategy::reviewChances(*table, source, log.decisions(seat), seat));
+            } else {
+                got = strategy::reviewGameChances(*table, *moments, log, stop);
+            }
+        } catch (const std::invalid_argument&) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation] {
+                    if (generation != m_lastGeneration)
+                        return;
+                    m_lastChancesRunning = false;
+                    emit lastGameChancesFailed();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        if (!got || stop.stop_requested())
+            return;
+        auto shared = std::make_shared<const std::vector<strategy::ChanceReview>>(std::move(*got));
+        QMetaObject::invokeMethod(
+            this,
+            [this, shared, generation] {
+                if (generation != m_lastGeneration)
+                    return;
+                m_lastChances = shared;
+                m_lastChancesRunning = false;
+                emit lastGameChancesReady();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 } // namespace yomba

@@ -84,6 +84,7 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     connect(m_advisor, &Advisor::progress, this, &TForm1::strategyProgress);
     connect(m_advisor, &Advisor::ready, this, &TForm1::strategyReady);
     connect(m_advisor, &Advisor::failed, this, &TForm1::strategyFailed);
+    connect(m_advisor, &Advisor::futuresReady, this, &TForm1::futuresReady);
     m_computers = new ComputerSeats(m_gs,
                                     {[this](int die) { imageClick(die); },
                                      [this] { btnRollDiceClick(); }, [this] { btnDoublerClick(); },
@@ -139,6 +140,10 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
                         [this](int seat, int row) { scoreFromBoard(seat, row); }});
     m_winner = std::make_unique<WinnerPanel>(m_gs, lblWinner);
     m_reviewLaunch = std::make_unique<ReviewLaunch>(*m_advisor, this, *m_settings);
+    connect(m_advisor, &Advisor::lastGameChancesReady, this,
+            [this] { m_reviewLaunch->chancesReady(); });
+    connect(m_advisor, &Advisor::lastGameChancesFailed, this,
+            [this] { m_reviewLaunch->chancesFailed(); });
     m_colours = std::make_unique<BoardColours>(this);
     m_picture = std::make_unique<PicturePanel>(imPlayer, shownPicture);
     keepOnScreen(this);
@@ -536,9 +541,17 @@ void TForm1::strategyProgress(double fraction)
 void TForm1::strategyReady()
 {
     m_computers->setTable(m_advisor->strategy());
+    if (m_gs.playerCount > 1 && !m_gs.noGameRunning)
+        m_advisor->requestFutures();
     m_computerPanel->tableReady();
     m_hint->tableReady();
     m_reviewLaunch->tableReady();
+}
+
+void TForm1::futuresReady()
+{
+    m_computers->setFutures(m_advisor->futures());
+    m_hint->futuresReady();
 }
 
 void TForm1::strategyFailed(const QString& reason)
@@ -574,6 +587,9 @@ void TForm1::refreshAnnotations()
     m_winner->show();
     if (m_computers->wantsTable())
         m_advisor->requestStrategy();
+    // A game of several seats plays and hints to win once the table is there.
+    if (m_gs.playerCount > 1 && !m_gs.noGameRunning && m_advisor->strategy())
+        m_advisor->requestFutures();
     m_computers->sync();
 }
 

@@ -183,6 +183,7 @@ private:
     void strategyProgress(double fraction);
     void strategyReady();
     void strategyFailed(const QString& reason);
+    void futuresReady();
     // A person's clicks and keys on the cells, dice, Roll Dice and the doubler count only when
     // no computer is playing (the computer's own steps go through the same handlers).
     bool personMayPlay() const;

@@ -175,6 +175,12 @@ void ComputerSeats::setTable(const strategy::Strategy* table)
         p.setTable(table);
 }
 
+void ComputerSeats::setFutures(const strategy::FutureTable* futures)
+{
+    for (strategy::ComputerPlayer& p : m_players)
+        p.setFutures(futures);
+}
+
 std::optional<double> ComputerSeats::expectedScore(int seat) const
 {
     const auto level = levelAt(seat);

@@ -57,6 +57,9 @@ public:
     // The game's table once ready (kept by the caller); until then every level plays by its
     // rule of thumb.
     void setTable(const strategy::Strategy* table);
+    // The moments of that table's states once ready (kept by the caller), for Expert's play to
+    // win in a game of several seats.
+    void setFutures(const strategy::FutureTable* futures);
     // The seat's expected Grand total under its play as it stands; nullopt for a person.
     std::optional<double> expectedScore(int seat) const;
     bool playsByRuleOfThumb(int seat) const;

@@ -65,7 +65,18 @@ void HintPanel::show()
     }
     const Dice& dice = hint->position.dice;
     const strategy::Choice& best = hint->best;
-    const QString advice = hintAdvice(dice, best, hint->doublerArmed, hint->position.rollsLeft);
+    QString advice = hintAdvice(dice, best, hint->doublerArmed, hint->position.rollsLeft);
+    // With other seats at the board: the chance to win, and the play to win where it is not the
+    // play for points (the marks stay on the play for points).
+    QString chance;
+    if (hint->toWin) {
+        chance = QCoreApplication::translate("HintPanel", "Chance to win: %1 %")
+                     .arg(qRound(hint->toWin->chance * 100));
+        if (differentChoices(best, hint->toWin->choice))
+            advice = QCoreApplication::translate("HintPanel", "For the most points: %1; to win: %2")
+                         .arg(choiceText(dice, best, Wording::Advice),
+                              choiceText(dice, hint->toWin->choice, Wording::Advice));
+    }
     if (best.kind == strategy::Choice::Kind::Keep) {
         for (int die = 1; die <= kDice; ++die)
             m_dice[die]->setHintMark(!best.hold[std::size_t(die - 1)]);
@@ -80,10 +91,19 @@ void HintPanel::show()
                    .arg(choiceText(dice, *hint->nextBest, Wording::Advice))
                    .arg(hint->nextBest->expectedTotal, 0, 'f', 1);
     }
-    showText(QCoreApplication::translate("HintPanel", "<b>Hint</b><br>%1<br><br>%2<br>%3")
-                 .arg(advice.toHtmlEscaped(), expected.toHtmlEscaped(), next.toHtmlEscaped()));
-    m_label->setAccessibleDescription(advice + QLatin1Char(' ') + expected + QStringLiteral(". ") +
-                                      next);
+    if (chance.isEmpty()) {
+        showText(QCoreApplication::translate("HintPanel", "<b>Hint</b><br>%1<br><br>%2<br>%3")
+                     .arg(advice.toHtmlEscaped(), expected.toHtmlEscaped(), next.toHtmlEscaped()));
+        m_label->setAccessibleDescription(advice + QLatin1Char(' ') + expected +
+                                          QStringLiteral(". ") + next);
+    } else {
+        showText(QCoreApplication::translate("HintPanel", "<b>Hint</b><br>%1<br>%2<br><br>%3<br>%4")
+                     .arg(advice.toHtmlEscaped(), chance.toHtmlEscaped(), expected.toHtmlEscaped(),
+                          next.toHtmlEscaped()));
+        m_label->setAccessibleDescription(advice + QStringLiteral(". ") + chance +
+                                          QStringLiteral(". ") + expected + QStringLiteral(". ") +
+                                          next);
+    }
     m_hintKey = positionKey();
     // Noted for the review as the person's help; the computer takes no hints.
     if (!m_computers.playsNow())
@@ -113,6 +133,13 @@ void HintPanel::tableProgress(double fraction)
     if (m_hintWanted)
         showText(QCoreApplication::translate("HintPanel", "Working out the best play: %1 %…")
                      .arg(int(fraction * 100)));
+}
+
+void HintPanel::futuresReady()
+{
+    // The hint on show gains its chance to win.
+    if (!m_hintKey.isEmpty() && m_hintKey == positionKey())
+        show();
 }
 
 void HintPanel::tableReady()

@@ -13,7 +13,8 @@ class Advisor;
 class ComputerSeats;
 
 // The hint over the player's picture: asks the advisor for the strategy table, tells how far it
-// is, shows the best play with its marks on the dice and rows, and clears it when play moves on.
+// is, shows the best play with its marks on the dice and rows (in a game of several seats with
+// the chance to win, once it is known), and clears it when play moves on.
 class HintPanel {
 public:
     HintPanel(const GameState& gs, Advisor& advisor, const ComputerSeats& computers,
@@ -29,6 +30,7 @@ public:
     void tableProgress(double fraction);
     void tableReady();
     void tableFailed() { m_hintWanted = false; }
+    void futuresReady();
 
 private:
     void showText(const QString& text);

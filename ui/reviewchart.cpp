@@ -25,20 +25,86 @@ public:
     QWidget* makeChart(const QList<ChartLine>& players, double reference,
                        const QString& referenceName, QWidget* parent) const override
     {
+        return make(players, reference, referenceName, false, parent);
+    }
+
+    QWidget* makeChanceChart(const QList<ChartLine>& players, double reference,
+                             const QString& referenceName, QWidget* parent) const override
+    {
+        return make(players, reference, referenceName, true, parent);
+    }
+
+    QList<ChartLine> linesOf(const QWidget* chart) const override
+    {
+        QList<ChartLine> lines;
+        const auto* view = qobject_cast<const QChartView*>(chart);
+        if (!view)
+            return lines;
+        for (QAbstractSeries* series : view->chart()->series()) {
+            auto* xy = qobject_cast<QXYSeries*>(series);
+            if (!xy || xy->property("yombaReference").toBool())
+                continue;
+            // Each player's rings follow his line.
+            const QVariant ringsOf = xy->property("yombaRingsOf");
+            const QVariant swingsOf = xy->property("yombaSwingsOf");
+            if (ringsOf.isValid()) {
+                if (ringsOf.toInt() == lines.size() - 1)
+                    lines.back().bestWhereLost = xy->points();
+            } else if (swingsOf.isValid()) {
+                if (swingsOf.toInt() == lines.size() - 1)
+                    lines.back().swings = xy->points();
+            } else {
+                lines << ChartLine{xy->name(), xy->points(), {}, {}};
+            }
+        }
+        return lines;
+    }
+
+    QStringList cutTitles(const QWidget* chart) const override
+    {
+        QStringList cut;
+        const auto* view = qobject_cast<const QChartView*>(chart);
+        if (!view)
+            return cut;
+        const QChart* c = view->chart();
+        const QRectF plot = c->plotArea();
+        auto check = [&](const QString& title, const QFont& font, qreal room) {
+            if (QFontMetricsF(font).horizontalAdvance(title) > room)
+                cut << title;
+        };
+        check(c->title(), c->titleFont(), c->size().width());
+        for (const QAbstractAxis* axis : c->axes()) {
+            const bool across = axis->orientation() == Qt::Horizontal;
+            check(axis->titleText(), axis->titleFont(), across ? plot.width() : plot.height());
+        }
+        return cut;
+    }
+
+private:
+    // chances: the chances to win in percent, else the expected final totals.
+    QWidget* make(const QList<ChartLine>& players, double reference, const QString& referenceName,
+                  bool chances, QWidget* parent) const
+    {
         static const QColor colours[] = {QColor(0x1f, 0x5f, 0xbf), QColor(0xc0, 0x4a, 0x00),
                                          QColor(0x2a, 0x8a, 0x2a), QColor(0x8e, 0x2e, 0x9e),
                                          QColor(0x9e, 0x1e, 0x2e), QColor(0x20, 0x80, 0x90)};
         static const Qt::PenStyle styles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                               Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
         auto* chart = new QChart;
-        chart->setTitle(QCoreApplication::translate(
-            "ReviewChart", "Expected final total after each decision; rings: best "
-                           "play where a decision cost points"));
+        chart->setTitle(
+            chances ? QCoreApplication::translate("ReviewChart",
+                                                  "Chance to win after each decision; rings: "
+                                                  "best to win where missed; stars: big swings")
+                    : QCoreApplication::translate("ReviewChart",
+                                                  "Expected final total after each decision; "
+                                                  "rings: best play where a decision cost points"));
         auto* x = new QValueAxis;
         x->setTitleText(QCoreApplication::translate("ReviewChart", "Turn"));
         x->setLabelFormat(QStringLiteral("%d"));
         auto* y = new QValueAxis;
-        y->setTitleText(QCoreApplication::translate("ReviewChart", "Expected final total"));
+        y->setTitleText(chances
+                            ? QCoreApplication::translate("ReviewChart", "Chance to win (%)")
+                            : QCoreApplication::translate("ReviewChart", "Expected final total"));
         y->setLabelFormat(QStringLiteral("%d"));
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
@@ -81,6 +147,21 @@ public:
             rings->setProperty("yombaRingsOf", int(i));
             for (QLegendMarker* marker : chart->legend()->markers(rings))
                 marker->setVisible(false);
+
+            if (!chances)
+                continue;
+            auto* stars = new QScatterSeries;
+            stars->setName(players[i].name +
+                           QCoreApplication::translate("ReviewChart", ": big swings"));
+            stars->setMarkerShape(QScatterSeries::MarkerShapeStar);
+            stars->setMarkerSize(14);
+            stars->setColor(colour);
+            stars->setBorderColor(colour);
+            stars->append(players[i].swings);
+            attach(stars);
+            stars->setProperty("yombaSwingsOf", int(i));
+            for (QLegendMarker* marker : chart->legend()->markers(stars))
+                marker->setVisible(false);
         }
         auto* flat = new QLineSeries;
         flat->setName(referenceName);
@@ -92,54 +173,19 @@ public:
 
         x->setRange(0, std::max(right, 1.0));
         x->setTickCount(std::clamp(int(right) + 1, 2, 16));
-        const double margin = std::max(10.0, (high - low) * 0.08);
-        y->setRange(low - margin, high + margin);
-        y->applyNiceNumbers();
+        if (chances) {
+            y->setRange(0, 100);
+            y->setTickCount(6);
+        } else {
+            const double margin = std::max(10.0, (high - low) * 0.08);
+            y->setRange(low - margin, high + margin);
+            y->applyNiceNumbers();
+        }
         chart->legend()->setAlignment(Qt::AlignBottom);
 
         auto* view = new QChartView(chart, parent);
         view->setRenderHint(QPainter::Antialiasing);
         return view;
-    }
-
-    QList<ChartLine> linesOf(const QWidget* chart) const override
-    {
-        QList<ChartLine> lines;
-        const auto* view = qobject_cast<const QChartView*>(chart);
-        if (!view)
-            return lines;
-        for (QAbstractSeries* series : view->chart()->series()) {
-            auto* xy = qobject_cast<QXYSeries*>(series);
-            if (!xy || xy->property("yombaReference").toBool())
-                continue;
-            // Each player's rings follow his line.
-            const QVariant ringsOf = xy->property("yombaRingsOf");
-            if (!ringsOf.isValid())
-                lines << ChartLine{xy->name(), xy->points(), {}};
-            else if (ringsOf.toInt() == lines.size() - 1)
-                lines.back().bestWhereLost = xy->points();
-        }
-        return lines;
-    }
-
-    QStringList cutTitles(const QWidget* chart) const override
-    {
-        QStringList cut;
-        const auto* view = qobject_cast<const QChartView*>(chart);
-        if (!view)
-            return cut;
-        const QChart* c = view->chart();
-        const QRectF plot = c->plotArea();
-        auto check = [&](const QString& title, const QFont& font, qreal room) {
-            if (QFontMetricsF(font).horizontalAdvance(title) > room)
-                cut << title;
-        };
-        check(c->title(), c->titleFont(), c->size().width());
-        for (const QAbstractAxis* axis : c->axes()) {
-            const bool across = axis->orientation() == Qt::Horizontal;
-            check(axis->titleText(), axis->titleFont(), across ? plot.width() : plot.height());
-        }
-        return cut;
     }
 };
 

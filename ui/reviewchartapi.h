@@ -14,10 +14,13 @@ namespace yomba {
 // One player on the review's chart, over the turns of his game (a turn's decisions spread
 // evenly up to its score, which lies on the turn's number): his line, the expected final total
 // after each decision; and a ring at the best play's expectation where a decision cost points.
+// On the chart of the chances to win: his chance after each decision (in percent), a ring at the
+// best to win's where a decision cost chance, and a star at each decisive swing of his chance.
 struct ChartLine {
     QString name;
     QList<QPointF> points;
     QList<QPointF> bestWhereLost;
+    QList<QPointF> swings;
 };
 
 // The review's chart, drawn with Qt Charts in a plugin module of its own (yomba_reviewchart),
@@ -30,7 +33,12 @@ public:
     // colour, and a flat line at `reference` named referenceName, for comparison.
     virtual QWidget* makeChart(const QList<ChartLine>& players, double reference,
                                const QString& referenceName, QWidget* parent) const = 0;
-    // The players' lines a chart made here holds (their rings included), the reference left out.
+    // The same for the chances to win, from 0 to 100 %, each player's swings starred in his
+    // colour, and the flat line at reference (an even chance).
+    virtual QWidget* makeChanceChart(const QList<ChartLine>& players, double reference,
+                                     const QString& referenceName, QWidget* parent) const = 0;
+    // The players' lines a chart made here holds (their rings and stars included), the
+    // reference left out.
     virtual QList<ChartLine> linesOf(const QWidget* chart) const = 0;
     // The titles of a chart made here (its own and its axes') that do not fit their room as it is
     // laid out now, and so are drawn cut short; empty when every one reads whole.
@@ -39,5 +47,5 @@ public:
 
 } // namespace yomba
 
-#define YombaReviewChartMaker_iid "io.github.yomba.ReviewChartMaker/1"
+#define YombaReviewChartMaker_iid "io.github.yomba.ReviewChartMaker/2"
 Q_DECLARE_INTERFACE(yomba::ReviewChartMaker, YombaReviewChartMaker_iid)

@@ -40,6 +40,24 @@ void ReviewLaunch::open()
         return;
     }
     m_review->showReview(*review, m_advisor.lastGameFinished());
+    if (review->players.size() > 1) {
+        if (m_advisor.lastGameChances())
+            chancesReady();
+        else
+            m_advisor.requestLastGameChances();
+    }
+}
+
+void ReviewLaunch::chancesReady()
+{
+    if (m_review && m_advisor.lastGameChances())
+        m_review->showChances(*m_advisor.lastGameChances());
+}
+
+void ReviewLaunch::chancesFailed()
+{
+    if (m_review)
+        m_review->showChancesFailed();
 }
 
 } // namespace yomba

@@ -9,7 +9,8 @@ class GameSettings;
 class ReviewWindow;
 
 // Game > Review Last Game: opens the review of the last game, once the strategy table it is
-// judged by is there; the window waits with a note until then.
+// judged by is there; the window waits with a note until then. The chances to win of a game of
+// several seats follow into it when they are worked out.
 class ReviewLaunch {
 public:
     // The window opens at the size settings remember, and rememberSize() keeps its size there.
@@ -30,6 +31,9 @@ public:
             open();
     }
     void tableFailed() { m_reviewWanted = false; }
+    // The chances to win of the last game are there, or cannot be had.
+    void chancesReady();
+    void chancesFailed();
 
 private:
     void open();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -48,6 +49,10 @@ QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& he
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     return table;
 }
+
+// The summary's column of the chance lost, shown beside the points lost.
+constexpr int kChanceColumn = 6;
+constexpr int kPointsLostColumn = 3;
 
 // Each decision at a point of its turn: the turn's decisions spread evenly, its score on the
 // turn's number.
@@ -141,6 +146,18 @@ void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
                                          : tr(" (for a game not played out, the expected final "
                                               "total where it stopped stands for the score)")));
 
+    const bool several = review.players.size() > 1;
+    if (several) {
+        m_meaning->setText(m_meaning->text() +
+                           tr(" Chance lost: the sum of what each decision cost in chance to win "
+                              "against the best choice to win, in percentage points."));
+    }
+    m_summary->setColumnCount(several ? kChanceColumn + 1 : kChanceColumn);
+    if (several) {
+        m_summary->setHorizontalHeaderItem(kChanceColumn, new QTableWidgetItem(tr("Chance lost")));
+        QHeaderView* header = m_summary->horizontalHeader();
+        header->moveSection(header->visualIndex(kChanceColumn), kPointsLostColumn + 1);
+    }
     m_summary->setRowCount(int(review.players.size()));
     int rows = 0;
     for (const strategy::PlayerReview& p : review.players)
@@ -158,8 +175,10 @@ void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
         m_summary->setItem(i, 3, item(points(p.pointsLost), true));
         m_summary->setItem(i, 4, item(signedPoints(p.luck), true));
         m_summary->setItem(i, 5, item(QString::number(p.hintsUsed), true));
+        if (several)
+            m_summary->setItem(i, kChanceColumn, item(QString(QChar(0x2026)), true));
 
-        ChartLine line{name, turnPoints(p.decisions, p.expectedAfter), {}};
+        ChartLine line{name, turnPoints(p.decisions, p.expectedAfter), {}, {}};
         const QList<QPointF> best = turnPoints(p.decisions, p.bestPlay);
         for (std::size_t d = 0; d < p.decisions.size(); ++d) {
             const strategy::DecisionReview& dr = p.decisions[d];
@@ -183,24 +202,105 @@ void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
     }
     m_decisions->resizeColumnsToContents();
 
+    m_review = review;
+    loadMaker();
+    clearCharts();
+    if (m_maker && !review.players.empty()) {
+        QWidget* room = this;
+        if (several) {
+            // Two charts of the same size, one at a time.
+            m_tabs = new QTabWidget(this);
+            m_tabs->setObjectName(QStringLiteral("ChartTabs"));
+            m_chartBox->addWidget(m_tabs);
+            room = new QWidget(m_tabs);
+            m_tabs->addTab(room, tr("Expected total"));
+            auto* chances = new QWidget(m_tabs);
+            m_chanceBox = new QVBoxLayout(chances);
+            m_chanceNote = new QLabel(tr("Working out the chances to win…"), chances);
+            m_chanceNote->setObjectName(QStringLiteral("ChanceNote"));
+            m_chanceNote->setAlignment(Qt::AlignCenter);
+            m_chanceBox->addWidget(m_chanceNote);
+            m_tabs->addTab(chances, tr("Chance to win"));
+        }
+        m_chart = m_maker->makeChart(lines, review.players.front().freshExpectation,
+                                     tr("A new game under best play"), room);
+        m_chart->setObjectName(QStringLiteral("Chart"));
+        m_chart->setMinimumHeight(250);
+        if (several) {
+            auto* box = new QVBoxLayout(room);
+            box->setContentsMargins(0, 0, 0, 0);
+            box->addWidget(m_chart);
+        } else {
+            m_chartBox->addWidget(m_chart);
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void ReviewWindow::loadMaker()
+{
     // The chart's module is loaded at the first review.
     if (!m_makerTried) {
         m_makerTried = true;
         m_maker = qobject_cast<ReviewChartMaker*>(loadModule(
             QStringLiteral("yomba_reviewchart"), QStringLiteral(YOMBA_REVIEWCHART_PATH)));
     }
+}
+
+void ReviewWindow::clearCharts()
+{
+    // The charts go with the tabs that hold them.
     delete m_chart;
     m_chart = nullptr;
-    if (m_maker && !review.players.empty()) {
-        m_chart = m_maker->makeChart(lines, review.players.front().freshExpectation,
-                                     tr("A new game under best play"), this);
-        m_chart->setObjectName(QStringLiteral("Chart"));
-        m_chart->setMinimumHeight(250);
-        m_chartBox->addWidget(m_chart);
+    m_chanceChart = nullptr;
+    m_chanceNote = nullptr;
+    m_chanceBox = nullptr;
+    delete m_tabs;
+    m_tabs = nullptr;
+}
+
+void ReviewWindow::showChances(const std::vector<strategy::ChanceReview>& chances)
+{
+    if (!m_tabs || chances.size() != m_review.players.size())
+        return;
+    QList<ChartLine> lines;
+    for (std::size_t i = 0; i < chances.size(); ++i) {
+        const strategy::PlayerReview& p = m_review.players[i];
+        const strategy::ChanceReview& c = chances[i];
+        if (c.after.size() != p.decisions.size())
+            return;
+        m_summary->setItem(int(i), kChanceColumn, item(points(c.lost), true));
+        std::vector<double> after;
+        std::vector<double> best;
+        for (std::size_t d = 0; d < c.after.size(); ++d) {
+            after.push_back(100 * c.after[d]);
+            best.push_back(100 * c.best[d]);
+        }
+        ChartLine line{QString::fromLatin1(p.name), turnPoints(p.decisions, after), {}, {}};
+        const QList<QPointF> bestPoints = turnPoints(p.decisions, best);
+        for (std::size_t d = 0; d < c.after.size(); ++d) {
+            if (c.best[d] > c.after[d])
+                line.bestWhereLost << bestPoints[qsizetype(d)];
+        }
+        for (std::size_t d : c.swings)
+            line.swings << line.points[qsizetype(d)];
+        lines << line;
     }
-    show();
-    raise();
-    activateWindow();
+    delete m_chanceChart;
+    m_chanceChart = m_maker->makeChanceChart(lines, 100.0 / double(chances.size()),
+                                             tr("An even chance"), m_chanceNote->parentWidget());
+    m_chanceChart->setObjectName(QStringLiteral("ChanceChart"));
+    m_chanceChart->setMinimumHeight(250);
+    m_chanceNote->hide();
+    m_chanceBox->addWidget(m_chanceChart);
+}
+
+void ReviewWindow::showChancesFailed()
+{
+    if (m_chanceNote && !m_chanceChart)
+        m_chanceNote->setText(tr("The chances to win cannot be worked out."));
 }
 
 void ReviewWindow::showWaiting()
@@ -209,8 +309,7 @@ void ReviewWindow::showWaiting()
     m_meaning->clear();
     m_summary->setRowCount(0);
     m_decisions->setRowCount(0);
-    delete m_chart;
-    m_chart = nullptr;
+    clearCharts();
     show();
     raise();
 }
@@ -223,6 +322,16 @@ QList<ChartLine> ReviewWindow::chartLines() const
 QStringList ReviewWindow::cutChartTitles() const
 {
     return m_maker && m_chart ? m_maker->cutTitles(m_chart) : QStringList();
+}
+
+QList<ChartLine> ReviewWindow::chanceChartLines() const
+{
+    return m_maker && m_chanceChart ? m_maker->linesOf(m_chanceChart) : QList<ChartLine>();
+}
+
+QStringList ReviewWindow::cutChanceChartTitles() const
+{
+    return m_maker && m_chanceChart ? m_maker->cutTitles(m_chanceChart) : QStringList();
 }
 
 } // namespace yomba

@@ -1,5 +1,7 @@
 #include "review.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <numeric>
 #include <stdexcept>
@@ -170,6 +172,105 @@ PlayerReview reviewPlayer(const Strategy& strategy, const std::string& name,
     if (review.finished)
         review.expectedEnd = finalScore;
     review.luck = review.expectedEnd - review.freshExpectation + review.pointsLost;
+    return review;
+}
+
+std::vector<std::size_t> decisiveSwings(const std::vector<double>& chances, double start)
+{
+    std::vector<std::pair<double, std::size_t>> moves; // the size of the move, the decision
+    double before = start;
+    for (std::size_t i = 0; i < chances.size(); ++i) {
+        const double move = std::abs(chances[i] - before);
+        if (move >= kSwingChance - kTie)
+            moves.push_back({move, i});
+        before = chances[i];
+    }
+    // The largest first, the earlier among equal ones.
+    std::stable_sort(moves.begin(), moves.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::size_t> swings;
+    for (std::size_t k = 0; k < moves.size() && k < kSwingsShown; ++k)
+        swings.push_back(moves[k].second);
+    std::sort(swings.begin(), swings.end());
+    return swings;
+}
+
+namespace {
+
+ChanceReview chancesOf(const Strategy& strategy, const ChanceSource& chances,
+                       const std::vector<Decision>& decisions, int seat, std::stop_token stop)
+{
+    const bool colours = strategy.rules().colours;
+    ChanceReview review;
+    std::size_t seats = 1;
+    for (const Decision& d : decisions) {
+        if (stop.stop_requested())
+            return review;
+        if (seat < 1 || std::size_t(seat) > d.seats.size())
+            throw std::invalid_argument("a decision without every seat's card");
+        seats = d.seats.size();
+        SeatsPosition at{d.seats, seat - 1, d.position.dice, d.position.rollsLeft};
+        at.seats[std::size_t(seat - 1)] = d.position.card;
+        const std::vector<WinChoice> ranked = chances(at);
+        std::vector<Choice> choices;
+        for (const WinChoice& c : ranked)
+            choices.push_back(c.choice);
+        const Choice* taken = findChoice(choices, d.position, d.taken, colours);
+        if (!taken)
+            throw std::invalid_argument("the choice taken cannot be made there");
+        const double mine = ranked[std::size_t(taken - choices.data())].chance;
+        const double best = ranked.front().chance;
+        // A choice as likely to win as the best is a best one: it costs nothing.
+        const bool tie = best - mine < kTie;
+        review.after.push_back(mine);
+        review.best.push_back(tie ? mine : best);
+        if (!tie)
+            review.lost += 100.0 * (best - mine);
+    }
+    review.swings = decisiveSwings(review.after, 1.0 / double(seats));
+    return review;
+}
+
+} // namespace
+
+ChanceReview reviewChances(const Strategy& strategy, const ChanceSource& chances,
+                           const std::vector<Decision>& decisions, int seat)
+{
+    return chancesOf(strategy, chances, decisions, seat, {});
+}
+
+std::optional<std::vector<ChanceReview>> reviewGameChances(const Strategy& strategy,
+                                                           const FutureTable& futures,
+                                                           const GameLog& log, std::stop_token stop)
+{
+    std::vector<ChanceReview> review;
+    if (log.seats() < 2)
+        return review;
+    review.resize(std::size_t(log.seats()));
+    std::vector<std::exception_ptr> failed(review.size());
+    std::vector<std::thread> workers;
+    for (int seat = 1; seat <= log.seats(); ++seat) {
+        workers.emplace_back([&, seat] {
+            try {
+                WinEngine engine(strategy, futures, 2);
+                const ChanceSource source = [&engine](const SeatsPosition& p) {
+                    return engine.chances(p);
+                };
+                review[std::size_t(seat - 1)] =
+                    chancesOf(strategy, source, log.decisions(seat), seat, stop);
+            } catch (...) {
+                failed[std::size_t(seat - 1)] = std::current_exception();
+            }
+        });
+    }
+    for (std::thread& w : workers)
+        w.join();
+    if (stop.stop_requested())
+        return std::nullopt;
+    for (const std::exception_ptr& e : failed) {
+        if (e)
+            std::rethrow_exception(e);
+    }
     return review;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "strategy.h"
+#include "winchance.h"
 
 // The decisions of a game and their review against the exact strategy, for any rule set.
 namespace yomba::strategy {
@@ -15,6 +19,9 @@ struct Decision {
     InTurn position;
     Choice taken; // its expectedTotal is not read
     bool hinted = false;
+    // Every seat's card at that moment, seat 1 first (the player's own as position.card), for
+    // the chance to win; empty where it is not known.
+    std::vector<TurnStart> seats{};
 };
 
 // Every seat's decisions of one game, in order, with his Grand total as it stands. Seats are
@@ -78,6 +85,39 @@ struct PlayerReview {
 struct GameReview {
     std::vector<PlayerReview> players; // seat 1 first
 };
+
+// A player's chance to win (0..1) decision by decision in a game of several seats.
+struct ChanceReview {
+    std::vector<double> after; // after each decision: the chance of the choice taken
+    std::vector<double> best;  // under the best to win from the same position
+    // The chance his choices cost: the sum of best - after, in percentage points; exactly 0
+    // when every choice was a best one to win.
+    double lost = 0;
+    // The decisions after which his chance moved most (decisiveSwings()), in order.
+    std::vector<std::size_t> swings;
+};
+
+// Every choice of a position with its chance to win, best first (WinEngine::chances()).
+using ChanceSource = std::function<std::vector<WinChoice>(const SeatsPosition&)>;
+
+// The decisive swings of a series of chances to win: the decisions whose chance differs from
+// the one before (the first from `start`, the chance before the game) by at least kSwingChance,
+// the kSwingsShown largest of them, in order.
+constexpr double kSwingChance = 0.15;
+constexpr std::size_t kSwingsShown = 3;
+std::vector<std::size_t> decisiveSwings(const std::vector<double>& chances, double start);
+
+// The chances of the decisions of the player at seat (1..) of a game of several seats, each
+// decision with every seat's card. Throws std::invalid_argument for a decision without them, a
+// position that cannot occur or a choice not open there.
+ChanceReview reviewChances(const Strategy& strategy, const ChanceSource& chances,
+                           const std::vector<Decision>& decisions, int seat);
+// Every player's of the game, on a thread and an engine of his own; empty for a game of one
+// seat, nullopt when stopped. Throws as reviewChances().
+std::optional<std::vector<ChanceReview>> reviewGameChances(const Strategy& strategy,
+                                                           const FutureTable& futures,
+                                                           const GameLog& log,
+                                                           std::stop_token stop = {});
 
 // Throws std::invalid_argument for a position that cannot occur or a choice not open there.
 PlayerReview reviewPlayer(const Strategy& strategy, const std::string& name,

@@ -1,10 +1,12 @@
 // The hint and the review of a game on the board, with the game's whole strategy table.
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -23,6 +25,7 @@
 #include "scorecell.h"
 #include "soundlog.h"
 #include "strategy/gameposition.h"
+#include "strategy/winchance.h"
 #include "tempcwd.h"
 #include "turn.h"
 
@@ -47,12 +50,19 @@ private slots:
     void reviewOfAWholeGame();
     void reviewOfAGameEndedEarly();
     void reviewKeepsItsSize();
+    void hintOfSeveralSeatsSaysTheChanceToWin_data();
+    void hintOfSeveralSeatsSaysTheChanceToWin();
+    void hintAloneAtTheBoardAsBefore();
+    void hintWithTheEnginesChance();
+    void reviewOfTheChancesToWin();
 
 private:
     // The board replaced by a new one, made on the settings of this moment.
     void newBoard();
-    // A game of two seats with dice drawn from a fixed seed, or with these first dice.
-    void startGame(const QString& faces = QString(), const QString& colours = QString());
+    // A game of these seats (two by default) with dice drawn from a fixed seed, or with these
+    // first dice.
+    void startGame(const QString& faces = QString(), const QString& colours = QString(),
+                   const SeatChoice& seats = {"ANN", "BOB", "", "", "", ""});
     // Hint on, and waits for the table the first time.
     std::optional<yomba::Hint> askHint();
     // Plays the current seat's next decision as the hint says.
@@ -99,7 +109,7 @@ void TestAdvice::cleanup()
     m_cwd.reset();
 }
 
-void TestAdvice::startGame(const QString& faces, const QString& colours)
+void TestAdvice::startGame(const QString& faces, const QString& colours, const SeatChoice& seats)
 {
     auto first = std::make_shared<QList<int>>();
     for (int i = 0; i < faces.size(); ++i)
@@ -110,7 +120,7 @@ void TestAdvice::startGame(const QString& faces, const QString& colours)
             return first->takeFirst();
         return 1 + int((*random)() % unsigned(high));
     });
-    m_board->seatChosenPlayers({"ANN", "BOB", "", "", "", ""});
+    m_board->seatChosenPlayers(seats);
     newGame(m_gs, *m_board);
     m_board->refreshAnnotations();
 }
@@ -493,6 +503,191 @@ void TestAdvice::reviewKeepsItsSize()
         m_gs.noGameRunning = true;
         QVERIFY(m_board->close());
     }
+}
+
+namespace {
+
+// Chances to win made up for the hint: the engine's choices in advise()'s order, the first of
+// them `first`, the one at `winner` (when not 0) moved to the front with `top`, the others 0.
+strategy::ChanceSource madeUpChances(const strategy::Strategy& table, double first, int winner,
+                                     double top, std::vector<strategy::SeatsPosition>* asked)
+{
+    return [&table, first, winner, top, asked](const strategy::SeatsPosition& p) {
+        if (asked)
+            asked->push_back(p);
+        std::vector<strategy::WinChoice> out;
+        for (const strategy::Choice& c :
+             table.advise({p.seats[std::size_t(p.current)], p.dice, p.rollsLeft}))
+            out.push_back({c, out.empty() ? first : 0.0});
+        if (winner > 0) {
+            out[std::size_t(winner)].chance = top;
+            std::rotate(out.begin(), out.begin() + winner, out.begin() + winner + 1);
+        }
+        return out;
+    };
+}
+
+} // namespace
+
+void TestAdvice::hintOfSeveralSeatsSaysTheChanceToWin_data()
+{
+    QTest::addColumn<double>("first");
+    QTest::addColumn<int>("winner"); // the best to win in advise()'s order; 0: the best for points
+    QTest::addColumn<double>("top");
+    QTest::addColumn<QString>("chance");
+
+    QTest::newRow("the same choice") << 0.374 << 0 << 0.0 << "Chance to win: 37 %";
+    QTest::newRow("rounded up, whole percent") << 0.995 << 0 << 0.0 << "Chance to win: 100 %";
+    QTest::newRow("another choice to win") << 0.2 << 2 << 0.6249 << "Chance to win: 62 %";
+}
+
+// At BOB's turn in a game of two, the hint asks for the chances of BOB's position with both
+// cards, and says the chance of the best to win; where that is not the best for points, both.
+void TestAdvice::hintOfSeveralSeatsSaysTheChanceToWin()
+{
+    QFETCH(double, first);
+    QFETCH(int, winner);
+    QFETCH(double, top);
+    QFETCH(QString, chance);
+    startGame(QStringLiteral("66612"), QStringLiteral("11221"));
+    QVERIFY(askHint());
+    QTest::mouseClick(m_board->cell(1, RowSixes), Qt::LeftButton); // ANN: 18
+    QCOMPARE(int(m_gs.currentPlayer), 2);
+    std::vector<strategy::SeatsPosition> asked;
+    m_board->advisor()->setChanceSource(
+        madeUpChances(*m_board->advisor()->strategy(), first, winner, top, &asked));
+
+    m_board->Hint->trigger();
+    const QString text = m_board->lblHint->text();
+    QVERIFY2(text.contains(chance), qPrintable(text));
+    QCOMPARE(asked.size(), std::size_t(1));
+    const strategy::SeatsPosition& p = asked.front();
+    QCOMPARE(p.current, 1);
+    QCOMPARE(p.seats.size(), std::size_t(2));
+    QCOMPARE(p.seats[0].points, 18.0);
+    QCOMPARE(p.seats[0].usesLeft, strategy::turnStartOf(m_gs, 1).usesLeft);
+    QCOMPARE(p.seats[1].usesLeft, strategy::turnStartOf(m_gs, 2).usesLeft);
+    QCOMPARE(p.dice.faces, strategy::positionOf(m_gs, 2).dice.faces);
+    QCOMPARE(p.rollsLeft, 2);
+
+    const std::optional<yomba::Hint> hint = m_board->advisor()->hint();
+    const Dice& dice = hint->position.dice;
+    const std::vector<strategy::Choice> choices =
+        m_board->advisor()->strategy()->advise(hint->position);
+    const QString both = QStringLiteral("For the most points: %1; to win: %2")
+                             .arg(choiceText(dice, choices[0], Wording::Advice),
+                                  choiceText(dice, choices[std::size_t(winner)], Wording::Advice));
+    QCOMPARE(text.contains(both.toHtmlEscaped()), winner != 0);
+    QCOMPARE(text.contains(QStringLiteral("For the most points")), winner != 0);
+    // The marks stay on the best play for points.
+    QCOMPARE(hint->best.expectedTotal, choices[0].expectedTotal);
+}
+
+// Alone at the board the hint says no chance to win, word for word as it always has.
+void TestAdvice::hintAloneAtTheBoardAsBefore()
+{
+    startGame(QStringLiteral("66612"), QStringLiteral("11221"), {"ANN", "", "", "", "", ""});
+    QVERIFY(askHint());
+    m_board->advisor()->setChanceSource(
+        madeUpChances(*m_board->advisor()->strategy(), 0.5, 1, 0.9, nullptr));
+    m_board->Hint->trigger();
+    const std::optional<yomba::Hint> hint = m_board->advisor()->hint();
+    QVERIFY(hint && !hint->toWin);
+    const Dice& dice = hint->position.dice;
+    const QString expected =
+        QStringLiteral("<b>Hint</b><br>%1<br><br>Expected final total: %2<br>Next best: %3 (%4)")
+            .arg(hintAdvice(dice, hint->best, false, 2).toHtmlEscaped(),
+                 QString::number(hint->best.expectedTotal, 'f', 1),
+                 choiceText(dice, *hint->nextBest, Wording::Advice).toHtmlEscaped(),
+                 QString::number(hint->nextBest->expectedTotal, 'f', 1));
+    QCOMPARE(m_board->lblHint->text(), expected);
+}
+
+// With the engine's own chances, worked out after the table: the hint on show gains the chance
+// of the best to win once they are there.
+void TestAdvice::hintWithTheEnginesChance()
+{
+    startGame(QStringLiteral("66612"), QStringLiteral("11221"));
+    QVERIFY(askHint());
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->advisor()->futures(), 300000);
+    QTRY_VERIFY(m_board->lblHint->text().contains(QStringLiteral("Chance to win: ")));
+    strategy::WinEngine engine(*m_board->advisor()->strategy(), *m_board->advisor()->futures());
+    const strategy::InTurn at = strategy::positionOf(m_gs, 1);
+    const double best =
+        engine.chances({{at.card, strategy::turnStartOf(m_gs, 2)}, 0, at.dice, at.rollsLeft})
+            .front()
+            .chance;
+    const QString text = m_board->lblHint->text();
+    QVERIFY2(text.contains(QStringLiteral("Chance to win: %1 %").arg(qRound(best * 100))),
+             qPrintable(text));
+}
+
+// The review of a game of two gains the chances to win: made up here as a thousandth of the
+// expected final total, so that the chance each choice cost is its cost in points over ten.
+// The chance lost stands beside the points lost; the second chart has a point per decision, a
+// ring where chance was lost, and titles that read whole. Alone at the board: none of it.
+void TestAdvice::reviewOfTheChancesToWin()
+{
+    startGame(QStringLiteral("66612"), QStringLiteral("11221"));
+    QVERIFY(askHint());
+    const strategy::Strategy& table = *m_board->advisor()->strategy();
+    m_board->advisor()->setChanceSource([&table](const strategy::SeatsPosition& p) {
+        std::vector<strategy::WinChoice> out;
+        for (const strategy::Choice& c :
+             table.advise({p.seats[std::size_t(p.current)], p.dice, p.rollsLeft}))
+            out.push_back({c, c.expectedTotal / 1000});
+        return out;
+    });
+    for (int turn = 0; turn < 3; ++turn) {
+        while (m_gs.currentPlayer == 1 && !QTest::currentTestFailed())
+            followHint();    // ANN
+        scoreFirstOpenRow(); // BOB
+    }
+    whenModal<QMessageBox>(m_board,
+                           [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    m_board->New1Click();
+    m_board->ReviewLastGame->trigger();
+    ReviewWindow* window = m_board->reviewWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* summary = window->findChild<QTableWidget*>(QStringLiteral("Summary"));
+    QTRY_VERIFY(!window->chanceChartLines().isEmpty());
+
+    const std::optional<strategy::GameReview> review = m_board->advisor()->reviewLastGame();
+    QVERIFY(review);
+    QCOMPARE(summary->columnCount(), 7);
+    QHeaderView* header = summary->horizontalHeader();
+    QCOMPARE(header->visualIndex(6), header->visualIndex(3) + 1);
+    QCOMPARE(summary->horizontalHeaderItem(6)->text(), QStringLiteral("Chance lost"));
+    const QList<ChartLine> lines = window->chanceChartLines();
+    QCOMPARE(lines.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const strategy::PlayerReview& p = review->players[std::size_t(i)];
+        QCOMPARE(summary->item(i, 6)->text(), QString::number(p.pointsLost / 10, 'f', 1));
+        QCOMPARE(lines[i].points.size(), qsizetype(p.decisions.size()));
+        for (std::size_t d = 0; d < p.decisions.size(); ++d)
+            QVERIFY(qAbs(lines[i].points[qsizetype(d)].y() - p.expectedAfter[d] / 10) < 1e-9);
+        QCOMPARE(lines[i].bestWhereLost.size(),
+                 qsizetype(std::count_if(p.decisions.begin(), p.decisions.end(),
+                                         [](const auto& dr) { return dr.cost > 1e-9; })));
+    }
+    QCOMPARE(summary->item(0, 6)->text(), QStringLiteral("0.0"));
+    QVERIFY(review->players[1].pointsLost > 1);
+    window->chartTabs()->setCurrentIndex(1);
+    QTRY_VERIFY2(window->cutChanceChartTitles().isEmpty(),
+                 qPrintable(window->cutChanceChartTitles().join(QStringLiteral(", "))));
+
+    // A game alone: no chance, no second chart.
+    window->hide();
+    startGame(QString(), QString(), {"ANN", "", "", "", "", ""});
+    scoreFirstOpenRow();
+    whenModal<QMessageBox>(m_board,
+                           [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    m_board->New1Click();
+    m_board->ReviewLastGame->trigger();
+    QTRY_VERIFY(window->isVisible() && !window->chartLines().isEmpty());
+    QCOMPARE(summary->columnCount(), 6);
+    QVERIFY(!window->chartTabs());
+    QVERIFY(window->chanceChartLines().isEmpty());
 }
 
 QTEST_MAIN(TestAdvice)

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <random>
 #include <stdexcept>
 
 #include "bruteforce.h"
@@ -10,6 +11,8 @@
 
 Q_DECLARE_METATYPE(yomba::strategy::InTurn)
 Q_DECLARE_METATYPE(yomba::strategy::Choice)
+Q_DECLARE_METATYPE(std::vector<double>)
+Q_DECLARE_METATYPE(std::vector<std::size_t>)
 
 using namespace yomba;
 using namespace yomba::strategy;
@@ -136,6 +139,24 @@ const std::vector<Step> kBob = {
 bool near(double a, double b)
 {
     return std::abs(a - b) < 1e-9;
+}
+
+// Ann's decisions with every seat's card, Bob sitting second on a card of 50 points.
+std::vector<Decision> annBesideBob(const Strategy& s)
+{
+    std::vector<Decision> decisions = play(s, kAnn).decisions;
+    TurnStart bob = s.newGame();
+    bob.points = 50;
+    for (Decision& d : decisions)
+        d.seats = {d.position.card, bob};
+    return decisions;
+}
+
+// A die thrown: a face and a colour, fairly.
+void throwDie(Dice& dice, int i, std::mt19937_64& rng)
+{
+    dice.faces[i] = int(rng() % kFaces) + 1;
+    dice.colours[i] = rng() % 2 ? kGreen : kPink;
 }
 
 } // namespace
@@ -406,6 +427,162 @@ private slots:
         QVERIFY(log.empty());
         log.clear();
         QCOMPARE(log.seats(), 0);
+    }
+
+    // A player's chance after each decision is the one of the choice he took, found among the
+    // choices as the points review finds it; the best to win beside it; the drops add up in
+    // percentage points, ties with the best costing nothing. The engine is told where he sits.
+    void chancesAlongTheDecisions_data()
+    {
+        QTest::addColumn<double>("taken");  // the chance of the choice taken
+        QTest::addColumn<double>("others"); // of every other choice
+        QTest::addColumn<double>("best");
+        QTest::addColumn<double>("lostEach");
+        QTest::addColumn<bool>("swing"); // the first decision, against an even start
+
+        QTest::newRow("every choice the best to win") << 0.6 << 0.3 << 0.6 << 0.0 << false;
+        QTest::newRow("as likely as the best") << 0.4 << 0.4 << 0.4 << 0.0 << false;
+        QTest::newRow("behind the best") << 0.25 << 0.4 << 0.4 << 15.0 << true;
+    }
+
+    void chancesAlongTheDecisions()
+    {
+        QFETCH(double, taken);
+        QFETCH(double, others);
+        QFETCH(double, best);
+        QFETCH(double, lostEach);
+        const Strategy& s = game();
+        const std::vector<Decision> decisions = annBesideBob(s);
+        std::size_t calls = 0;
+        const ChanceSource source = [&](const SeatsPosition& p) {
+            const Decision& d = decisions.at(calls++);
+            [&] {
+                QCOMPARE(p.current, 0);
+                QCOMPARE(p.seats.size(), std::size_t(2));
+                QCOMPARE(p.seats[1].points, 50.0);
+                QCOMPARE(p.seats[0].points, d.position.card.points);
+                QCOMPARE(p.dice.faces, d.position.dice.faces);
+                QCOMPARE(p.rollsLeft, d.position.rollsLeft);
+            }();
+            std::vector<WinChoice> ranked;
+            for (const Choice& c : s.advise({p.seats[0], p.dice, p.rollsLeft})) {
+                const bool isTaken = c.kind == d.taken.kind &&
+                                     (c.kind == Choice::Kind::Keep
+                                          ? c.hold == d.taken.hold
+                                          : c.row == d.taken.row && c.doubled == d.taken.doubled);
+                ranked.push_back({c, isTaken ? taken : others});
+            }
+            std::stable_sort(
+                ranked.begin(), ranked.end(),
+                [](const WinChoice& a, const WinChoice& b) { return a.chance > b.chance; });
+            return ranked;
+        };
+        const ChanceReview r = reviewChances(s, source, decisions, 1);
+        QCOMPARE(calls, decisions.size());
+        QCOMPARE(r.after, std::vector<double>(decisions.size(), taken));
+        QCOMPARE(r.best, std::vector<double>(decisions.size(), best));
+        QVERIFY(near(r.lost, lostEach * double(decisions.size())));
+        QFETCH(bool, swing);
+        QCOMPARE(r.swings, swing ? std::vector<std::size_t>{0} : std::vector<std::size_t>{});
+    }
+
+    void decisionsWithoutTheSeatsAreRefused()
+    {
+        const Strategy& s = game();
+        const ChanceSource none = [](const SeatsPosition&) { return std::vector<WinChoice>(); };
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 reviewChances(s, none, play(s, kAnn).decisions, 1));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, reviewChances(s, none, annBesideBob(s), 3));
+    }
+
+    void decisiveSwings_data()
+    {
+        QTest::addColumn<std::vector<double>>("chances");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<std::vector<std::size_t>>("swings");
+
+        QTest::newRow("small moves only")
+            << std::vector<double>{0.5, 0.6, 0.46, 0.5} << 0.5 << std::vector<std::size_t>{};
+        QTest::newRow("the first against the start")
+            << std::vector<double>{0.1, 0.15} << 0.5 << std::vector<std::size_t>{0};
+        QTest::newRow("a move of exactly the threshold")
+            << std::vector<double>{0.5, 0.65} << 0.5 << std::vector<std::size_t>{1};
+        QTest::newRow("the three largest, up or down, in order")
+            << std::vector<double>{0.5, 0.9, 0.2, 0.3, 0.95, 0.6} << 0.5
+            << std::vector<std::size_t>{1, 2, 4};
+        QTest::newRow("the earlier of equal moves") << std::vector<double>{0.8, 0.5, 0.8, 0.5, 0.8}
+                                                    << 0.5 << std::vector<std::size_t>{0, 1, 2};
+    }
+
+    void decisiveSwings()
+    {
+        QFETCH(std::vector<double>, chances);
+        QFETCH(double, start);
+        QTEST(strategy::decisiveSwings(chances, start), "swings");
+    }
+
+    // A game of two played out by the engine: Ann takes the best choice to win each time, Bob
+    // the best for points. Ann's choices cost no chance; the last score of the game leaves the
+    // one who made it nothing to chance: 1 ahead, 0 behind, a half on a tie.
+    void gameOfTwoPlayedToWin()
+    {
+        const Strategy& s = game();
+        const std::optional<FutureTable> futures = FutureTable::build(s, 2);
+        QVERIFY(futures);
+        WinEngine engine(s, *futures, 2);
+        std::mt19937_64 rng(7);
+        GameLog log;
+        log.start({"Ann", "Bob"});
+        std::vector<TurnStart> cards{s.newGame(), s.newGame()};
+        const int turns = 3;
+        for (int turn = 0; turn < turns; ++turn) {
+            for (int seat = 0; seat < 2; ++seat) {
+                Dice dice;
+                for (int i = 0; i < kDice; ++i)
+                    throwDie(dice, i, rng);
+                for (int rollsLeft = 2;; --rollsLeft) {
+                    const InTurn at{cards[std::size_t(seat)], dice, rollsLeft};
+                    const Choice c =
+                        seat == 0 ? engine.chances({cards, seat, dice, rollsLeft}).front().choice
+                                  : s.advise(at).front();
+                    log.record(seat + 1, {at, c, false, cards});
+                    if (c.kind == Choice::Kind::Score) {
+                        cards[std::size_t(seat)] = testing::afterScoring(
+                            s.rules(), cards[std::size_t(seat)], dice, c.row, c.doubled);
+                        break;
+                    }
+                    for (int i = 0; i < kDice; ++i) {
+                        if (!c.hold[i])
+                            throwDie(dice, i, rng);
+                    }
+                }
+            }
+        }
+        const std::optional<std::vector<ChanceReview>> review = reviewGameChances(s, *futures, log);
+        QVERIFY(review);
+        QCOMPARE(review->size(), std::size_t(2));
+        for (int seat = 1; seat <= 2; ++seat) {
+            const ChanceReview& r = (*review)[std::size_t(seat - 1)];
+            QCOMPARE(r.after.size(), log.decisions(seat).size());
+            QCOMPARE(r.best.size(), r.after.size());
+            for (std::size_t i = 0; i < r.after.size(); ++i)
+                QVERIFY(r.after[i] >= 0 && r.after[i] <= r.best[i] && r.best[i] <= 1 + 1e-9);
+            QVERIFY(r.lost >= 0);
+        }
+        QCOMPARE((*review)[0].lost, 0.0);
+        QCOMPARE((*review)[0].after, (*review)[0].best);
+        const double ann = cards[0].points;
+        const double bob = cards[1].points;
+        QVERIFY(near((*review)[1].after.back(), bob > ann ? 1.0 : bob < ann ? 0.0 : 0.5));
+
+        // Stopped, it gives nothing; alone at the board, there is nothing to give.
+        std::stop_source stop;
+        stop.request_stop();
+        QVERIFY(!reviewGameChances(s, *futures, log, stop.get_token()));
+        GameLog alone;
+        alone.start({"Ann"});
+        alone.record(1, log.decisions(1).front());
+        QVERIFY(reviewGameChances(s, *futures, alone)->empty());
     }
 };
 
