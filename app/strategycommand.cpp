@@ -400,8 +400,8 @@ void duel(const Strategy& s, const Args& a, unsigned threads)
     moments.start();
     const std::optional<FutureTable> futures = FutureTable::build(s, threads);
     expert.setFutures(&*futures);
-    std::printf("moments table:    %.2f s, %.1f MB\n", moments.elapsed() / 1000.0,
-                futures->bytes() / 1e6);
+    std::fprintf(stderr, "moments table: %.2f s, %.1f MB\n", moments.elapsed() / 1000.0,
+                 futures->bytes() / 1e6);
 
     // Fixed blocks of games taken by the threads in turn; the sums are whole numbers, so the
     // result does not depend on the threads.

@@ -15,9 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <string>
 #include <mutex>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -120,16 +120,15 @@ std::string choiceText(const Choice& c, const Dice& d)
 
 bool same(const Choice& a, const Choice& b)
 {
-    return a.kind == b.kind && (a.kind == Choice::Kind::Keep ? a.hold == b.hold
-                                                             : a.row == b.row &&
-                                                                   a.doubled == b.doubled);
+    return a.kind == b.kind &&
+           (a.kind == Choice::Kind::Keep ? a.hold == b.hold
+                                         : a.row == b.row && a.doubled == b.doubled);
 }
 
 // The share of games the current seat wins after taking `first`, the rest of its turn played to
 // win (the engine's best choice at each throw), then every seat for points.
-std::pair<double, double> playedOut(const Strategy& s, const FutureTable& f,
-                                    const SeatsPosition& p, const Choice& first,
-                                    std::uint64_t games, std::uint64_t seed)
+std::pair<double, double> playedOut(const Strategy& s, const FutureTable& f, const SeatsPosition& p,
+                                    const Choice& first, std::uint64_t games, std::uint64_t seed)
 {
     const RuleSet& rules = s.rules();
     const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
@@ -156,8 +155,9 @@ std::pair<double, double> playedOut(const Strategy& s, const FutureTable& f,
                     key.push_back(at.dice.faces[i] * 2 + at.dice.colours[i]);
                 auto it = decided.find({key, at.rollsLeft});
                 if (it == decided.end())
-                    it = decided.emplace(std::pair{key, at.rollsLeft},
-                                         engine.chances(at).front().choice)
+                    it = decided
+                             .emplace(std::pair{key, at.rollsLeft},
+                                      engine.chances(at).front().choice)
                              .first;
                 c = it->second;
             }
@@ -171,8 +171,9 @@ std::pair<double, double> playedOut(const Strategy& s, const FutureTable& f,
             const int best = *std::max_element(totals.begin(), totals.end());
             const int mine = totals[p.current];
             const double share =
-                mine < best ? 0.0 : 1.0 / static_cast<double>(std::count(totals.begin(),
-                                                                         totals.end(), best));
+                mine < best
+                    ? 0.0
+                    : 1.0 / static_cast<double>(std::count(totals.begin(), totals.end(), best));
             w += share;
             sq += share * share;
         }
@@ -239,8 +240,7 @@ int main(int argc, char** argv)
         const Rules rules(yombaRules());
         QString problem;
         std::optional<Strategy> table = yomba::readStrategyTable(
-            yomba::strategyCacheFolder() + QStringLiteral("/") +
-                yomba::strategyFileName(QString()),
+            yomba::strategyCacheFolder() + QStringLiteral("/") + yomba::strategyFileName(QString()),
             rules, problem);
         if (!table)
             table = Strategy::build(rules);

@@ -316,8 +316,7 @@ std::vector<TargetChoice> payoffChances(const Strategy& s, const InTurn& p, cons
     return choiceChances(s, turn, p);
 }
 
-std::vector<TargetChoice> choiceChances(const Strategy& s, const TurnSolver& turn,
-                                        const InTurn& p)
+std::vector<TargetChoice> choiceChances(const Strategy& s, const TurnSolver& turn, const InTurn& p)
 {
     const bool colours = s.rules().colours;
     const Counts dice = countsOf(p.dice, colours);

@@ -236,10 +236,7 @@ struct WinEngine::Impl {
     {
     }
 
-    int turnsOf(int group) const
-    {
-        return turnsLeft(s.tables(), s.index().groupKey(group));
-    }
+    int turnsOf(int group) const { return turnsLeft(s.tables(), s.index().groupKey(group)); }
 
     // The points still to come from a state under the strategy's play: its turns followed way
     // by way while few are left (exactly) or for the coming turn, the rest of each way a

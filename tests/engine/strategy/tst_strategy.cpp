@@ -764,11 +764,11 @@ private slots:
             << QList<int>{90} << QList<int>{90} << QList<int>{90} << 1.0 / 3;
         QTest::newRow("two tie above the third")
             << QList<int>{90} << QList<int>{90} << QList<int>{50} << 0.5;
-        QTest::newRow("either side") << QList<int>{80, 100} << QList<int>{90} << QList<int>{}
-                                     << 0.5;
+        QTest::newRow("either side")
+            << QList<int>{80, 100} << QList<int>{90} << QList<int>{} << 0.5;
         // 1/2 above both; 1/2 at 90 against {90, 95}: a tie half the time, else below.
-        QTest::newRow("spread")
-            << QList<int>{90, 100} << QList<int>{90, 95} << QList<int>{20} << 0.5 + 0.5 * 0.5 * 0.5;
+        QTest::newRow("spread") << QList<int>{90, 100} << QList<int>{90, 95} << QList<int>{20}
+                                << 0.5 + 0.5 * 0.5 * 0.5;
     }
     void chanceToWinSharesTies()
     {
