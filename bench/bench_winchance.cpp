@@ -2,7 +2,7 @@
 // points, sampled at every stage; for each, the engine's chance of the best choice to win, of the
 // best for points and of the runner-up to win, beside the share of games won when that choice is
 // taken and play goes on as the engine assumes (the rest of the turn to win, then every seat for
-// points). Also the time of the engine per position, cold, on one thread, and the table of
+// points). Also the time of the engine per position, cold, on two threads, and the table of
 // moments' time and size. Not a test: it takes minutes.
 //
 // usage: bench_winchance [positions per seat count, 25] [games per choice, 100000] [seed, 1]
@@ -236,11 +236,93 @@ void shapes(const Strategy& s, const FutureTable& f, int cards, int games, std::
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--seats") {
+        // The seats' final totals of the positions of a run, engine against games played out.
+        const Rules rules(yombaRules());
+        QString problem;
+        std::optional<Strategy> table = yomba::readStrategyTable(
+            yomba::strategyCacheFolder() + QStringLiteral("/") +
+                yomba::strategyFileName(QStringLiteral("yomba")),
+            rules, problem);
+        if (!table)
+            table = Strategy::build(rules);
+        const Strategy& s = *table;
+        const FutureTable f = *FutureTable::build(s);
+        std::mt19937_64 rng(std::strtoull(argv[2], nullptr, 10));
+        const int want = std::atoi(argv[3]);
+        for (int k = 0, seats = 2; k <= want; ++k) {
+            SeatsPosition p = samplePosition(s, seats, rng);
+            bool othersDone = true;
+            for (int i = 0; i < seats; ++i)
+                othersDone = othersDone && (i == p.current || finished(p.seats[i]));
+            if (othersDone && turnsLeft(p.seats[p.current]) <= kTargetTurns) {
+                --k;
+                continue;
+            }
+            if (k < want)
+                continue;
+            std::printf("position %d\n", k);
+            WinEngine engine(s, f, 1);
+            for (int i = 0; i < seats; ++i) {
+                const TurnStart& c = p.seats[i];
+                const PointsDistribution d = engine.finalTotals(c);
+                std::vector<int> played;
+                std::mt19937_64 r(99);
+                for (int g = 0; g < 100000; ++g)
+                    played.push_back(s.playOut(c, r));
+                double m = 0, v = 0;
+                for (int x : played)
+                    m += x / 1e5;
+                for (int x : played)
+                    v += (x - m) * (x - m) / 1e5;
+                double dv = 0;
+                for (std::size_t j = 0; j < d.p.size(); ++j)
+                    dv += d.p[j] * std::pow(d.first + double(j) - d.mean(), 2);
+                std::printf("seat %d%s: turns %d, points %.0f, yomba>0 %d, doubler %d: engine mean "
+                            "%.2f sd %.2f, played %.2f sd %.2f\n",
+                            i, i == p.current ? " (current)" : "", turnsLeft(c), c.points,
+                            c.fiveKindRowPositive, c.doublerAvailable, d.mean(), std::sqrt(dv), m,
+                            std::sqrt(v));
+                std::sort(played.begin(), played.end());
+                std::printf("   engine's chance up to the played deciles:");
+                for (int q = 0; q < 9; ++q) {
+                    const int x = played[(q + 1) * 10000];
+                    double a = 0;
+                    for (std::size_t j = 0; j < d.p.size() && d.first + int(j) <= x; ++j)
+                        a += d.p[j];
+                    std::printf(" %.3f", a);
+                }
+                std::printf("\n");
+                std::printf("   played chance up to the same:  ");
+                for (int q = 0; q < 9; ++q) {
+                    const int x = played[(q + 1) * 10000];
+                    std::printf(" %.3f", double(std::upper_bound(played.begin(), played.end(), x) -
+                                                played.begin()) /
+                                             played.size());
+                }
+                std::printf("\n");
+            }
+            // Each seat against the other: the engine's distributions and independent games.
+            std::vector<PointsDistribution> d;
+            for (int i = 0; i < seats; ++i)
+                d.push_back(engine.finalTotals(p.seats[i]));
+            std::vector<PointsDistribution> others(d.begin() + 1, d.end());
+            std::printf("seat 0 wins: engine %.4f\n", chanceToWin(d[0], others));
+            double won = 0;
+            std::mt19937_64 r(5);
+            for (int g = 0; g < 100000; ++g) {
+                const int a = s.playOut(p.seats[0], r), b = s.playOut(p.seats[1], r);
+                won += a > b ? 1 : a == b ? 0.5 : 0;
+            }
+            std::printf("seat 0 wins: played %.4f\n", won / 1e5);
+        }
+        return 0;
+    }
     if (argc > 1 && std::string(argv[1]) == "--shape") {
         const Rules rules(yombaRules());
         QString problem;
         std::optional<Strategy> table = yomba::readStrategyTable(
-            yomba::strategyCacheFolder() + QStringLiteral("/") + yomba::strategyFileName(QString()),
+            yomba::strategyCacheFolder() + QStringLiteral("/") + yomba::strategyFileName(QStringLiteral("yomba")),
             rules, problem);
         if (!table)
             table = Strategy::build(rules);
@@ -270,7 +352,7 @@ int main(int argc, char** argv)
     auto start = std::chrono::steady_clock::now();
     QString problem;
     std::optional<Strategy> table = yomba::readStrategyTable(
-        yomba::strategyCacheFolder() + QStringLiteral("/") + yomba::strategyFileName(QString()),
+        yomba::strategyCacheFolder() + QStringLiteral("/") + yomba::strategyFileName(QStringLiteral("yomba")),
         rules, problem);
     if (!table)
         table = Strategy::build(rules);
@@ -316,17 +398,17 @@ int main(int argc, char** argv)
                 const auto [won, se] = playedOut(s, f, p, c.choice, games, seed * 7919 + k);
                 const double diff = 100 * (c.chance - won);
                 worst = std::max(worst, std::abs(diff));
-                std::printf("| %d | %d | %d | %s | %.2f | %.2f ± %.2f | %+.2f |\n", seats,
+                std::printf("| %d | %d | %d | %s | %.2f | %.2f ± %.2f | %+.2f | %d |\n", seats,
                             turnsLeft(p.seats[p.current]), p.rollsLeft,
                             choiceText(c.choice, p.dice).c_str(), 100 * c.chance, 100 * won,
-                            100 * se, diff);
+                            100 * se, diff, k);
                 std::fflush(stdout);
             }
         }
     }
     std::printf("\npositions %d, games per choice %llu, largest difference %.2f points\n",
                 positions, static_cast<unsigned long long>(games), worst);
-    std::printf("engine per position (cold, one thread): mean %.1f ms, slowest %.1f ms\n",
+    std::printf("engine per position (cold, two threads): mean %.1f ms, slowest %.1f ms\n",
                 1000 * totalTime / positions, 1000 * slowest);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <mutex>
 #include <stdexcept>
@@ -26,9 +27,6 @@ namespace {
 // option is worth at most this much more, but between choices that close.
 constexpr double kMomentNudge = 0.02;
 
-// The skewness the smoothed rest of a game is given at most: the first Edgeworth term keeps the
-// density non-negative up to about this.
-constexpr double kMostSkew = 0.9;
 
 void checkPossible(const std::string& why)
 {
@@ -54,27 +52,54 @@ double normalCdf(double z)
 }
 
 // Points still to come of a given mean, variance and third central moment, on whole points from
-// 0: a normal skewed by the third moment (the first Edgeworth term, the skewness held within
-// +-1.5, where the term keeps the density nearly non-negative), cut at 0 and made to sum to 1.
+// 0: the three-parameter lognormal of those moments (a normal when nearly symmetric), cut at 0
+// and made to sum to 1. Unlike a normal skewed by an Edgeworth term it stays a density at the
+// skewness of a whole game (about 1.5), so the mean is kept.
 PointsDistribution smooth(double mean, double variance, double third)
 {
     if (variance < 0.25)
         return {std::max(0, static_cast<int>(std::lround(mean))), {1.0}};
     const double sd = std::sqrt(variance);
-    const double skew = std::clamp(third / (sd * sd * sd), -kMostSkew, kMostSkew);
+    const double skew = third / (sd * sd * sd);
+    std::function<double(double)> cdf;
+    if (std::abs(skew) < 0.05) {
+        cdf = [=](double x) { return normalCdf((x - mean) / sd); };
+    } else {
+        // The three-parameter lognormal of these moments: X = shift + sign * exp(mu + sigma Z),
+        // w = exp(sigma^2) solving (w + 2)^2 (w - 1) = skew^2.
+        const double g = std::abs(skew);
+        double lo = 1, hi = 2;
+        while ((hi + 2) * (hi + 2) * (hi - 1) < g * g)
+            hi *= 2;
+        for (int i = 0; i < 100; ++i) {
+            const double w = (lo + hi) / 2;
+            ((w + 2) * (w + 2) * (w - 1) < g * g ? lo : hi) = w;
+        }
+        const double w = (lo + hi) / 2;
+        const double sigma = std::sqrt(std::log(w));
+        const double scale = std::sqrt(variance / ((w - 1) * w)); // exp(mu)
+        const double sign = skew > 0 ? 1 : -1;
+        const double shift = mean - sign * scale * std::sqrt(w);
+        cdf = [=](double x) {
+            const double u = sign * (x - shift);
+            const double below = u <= 0 ? 0.0 : normalCdf(std::log(u / scale) / sigma);
+            return sign > 0 ? below : 1 - below;
+        };
+    }
     const int lo = std::max(0, static_cast<int>(std::floor(mean - 6 * sd)));
-    const int hi = static_cast<int>(std::ceil(mean + 7 * sd));
-    const auto cdf = [&](double x) {
-        const double z = (x - mean) / sd;
-        const double phi = std::exp(-0.5 * z * z) / std::sqrt(2 * M_PI);
-        return normalCdf(z) - skew / 6 * (z * z - 1) * phi;
-    };
+    const int hi = static_cast<int>(std::ceil(mean + 9 * sd));
+    // The distribution function worked out every `step` points and drawn straight in between:
+    // the shape is smooth on that scale, and the points of a long rest are many.
+    const int step = std::max(1, static_cast<int>(sd / 8));
     PointsDistribution d{lo, {}};
     double total = 0, before = lo == 0 ? 0.0 : cdf(lo - 0.5);
-    for (int x = lo; x <= hi; ++x) {
-        const double after = cdf(x + 0.5);
-        d.p.push_back(std::max(0.0, after - before));
-        total += d.p.back();
+    for (int x = lo; x <= hi; x += step) {
+        const int n = std::min(step, hi - x + 1);
+        const double after = cdf(x + n - 0.5);
+        const double each = std::max(0.0, after - before) / n;
+        for (int i = 0; i < n; ++i)
+            d.p.push_back(each);
+        total += each * n;
         before = after;
     }
     for (double& x : d.p)
@@ -229,10 +254,13 @@ struct WinEngine::Impl {
     const FutureTable& f;
     unsigned threads;
     TurnSolver solver;
+    std::vector<std::unique_ptr<TurnSolver>> extra; // the helpers' solvers
+    std::mutex memoLock;
     std::unordered_map<std::int64_t, std::shared_ptr<const PointsDistribution>> memo[2];
 
     Impl(const Strategy& strategy, const FutureTable& futures, unsigned n)
-        : s(strategy), f(futures), threads(n), solver(strategy.tables(), strategy.index())
+        : s(strategy), f(futures), threads(n > 0 ? n : std::max(1u, std::thread::hardware_concurrency())),
+          solver(strategy.tables(), strategy.index())
     {
     }
 
@@ -241,17 +269,22 @@ struct WinEngine::Impl {
     // The points still to come from a state under the strategy's play: its turns followed way
     // by way while few are left (exactly) or for the coming turn, the rest of each way a
     // smoothed distribution of its exact moments.
-    std::shared_ptr<const PointsDistribution> future(std::int64_t state, int group, bool expand)
+    std::shared_ptr<const PointsDistribution> future(TurnSolver& solver, std::int64_t state,
+                                                     int group, bool expand)
     {
         const int turns = turnsOf(group);
         const bool exact = turns <= kExactTurns;
-        auto& cache = memo[exact || expand ? 1 : 0];
-        if (auto it = cache.find(state); it != cache.end())
-            return it->second;
+        const bool deep = expand && turns <= kExpandTurns;
+        auto& cache = memo[exact || deep ? 1 : 0];
+        {
+            std::lock_guard lock(memoLock);
+            if (auto it = cache.find(state); it != cache.end())
+                return it->second;
+        }
         std::shared_ptr<PointsDistribution> d;
         if (turns == 0) {
             d = std::make_shared<PointsDistribution>(PointsDistribution{0, {1.0}});
-        } else if (!exact && !expand) {
+        } else if (!exact && !deep) {
             d = std::make_shared<PointsDistribution>(
                 smooth(s.storedValue(state), f.variance(state), f.thirdMoment(state)));
         } else {
@@ -261,7 +294,7 @@ struct WinEngine::Impl {
             std::vector<std::shared_ptr<const PointsDistribution>> next;
             int lo = 1 << 30, hi = 0;
             for (const TurnWay& w : ways) {
-                next.push_back(future(w.next, w.nextGroup, false));
+                next.push_back(future(solver, w.next, w.nextGroup, false));
                 lo = std::min(lo, w.gained + next.back()->first);
                 hi = std::max(hi, w.gained + next.back()->first +
                                       static_cast<int>(next.back()->p.size()));
@@ -276,30 +309,55 @@ struct WinEngine::Impl {
                     out[j] += c * n.p[j];
             }
         }
+        std::lock_guard lock(memoLock);
         if (cache.size() >= kMostKept)
             cache.clear();
         cache.emplace(state, d);
         return d;
     }
 
-    PointsDistribution finalTotals(const TurnStart& card)
+    PointsDistribution finalTotals(TurnSolver& solver, const TurnStart& card)
     {
         const RuleTables& t = s.tables();
         if (finished(card))
             return {finalTotal(t.rules(), card), {1.0}};
         const TurnKey k = keyOf(t, card);
         const int group = s.index().groupOf(k);
-        return shifted(*future(s.index().find(k), group, true), knownTotal(t, card));
+        return shifted(*future(solver, s.index().find(k), group, true), knownTotal(t, card));
     }
 
     Payoff payoffOf(const std::vector<TurnStart>& seats, int current)
     {
-        std::vector<PointsDistribution> others;
+        std::vector<const TurnStart*> cards;
         for (int i = 0; i < static_cast<int>(seats.size()); ++i) {
             if (i != current)
-                others.push_back(finalTotals(seats[i]));
+                cards.push_back(&seats[i]);
         }
+        std::vector<PointsDistribution> others(cards.size());
+        shared(cards.size(), [&](TurnSolver& solver, std::size_t i) {
+            others[i] = finalTotals(solver, *cards[i]);
+        });
         return winPayoff(others);
+    }
+
+    // Runs work(solver, i) for i below n on up to `threads` threads, this one among them, each
+    // with a turn solver of its own.
+    template <class Work> void shared(std::size_t n, Work&& work)
+    {
+        const unsigned helpers = std::min<std::size_t>(threads, n) > 1
+                                     ? static_cast<unsigned>(std::min<std::size_t>(threads, n)) - 1
+                                     : 0;
+        while (extra.size() < helpers)
+            extra.push_back(std::make_unique<TurnSolver>(s.tables(), s.index()));
+        std::atomic<std::size_t> next{0};
+        const auto run = [&](TurnSolver& solver) {
+            for (std::size_t i; (i = next.fetch_add(1)) < n;)
+                work(solver, i);
+        };
+        std::vector<std::jthread> pool;
+        for (unsigned h = 0; h < helpers; ++h)
+            pool.emplace_back([&, h] { run(*extra[h]); });
+        run(solver);
     }
 
     // The turn of the current seat solved to win: each way it ends worth its chance to win with
@@ -315,14 +373,15 @@ struct WinEngine::Impl {
             ways.emplace_back(next, g, gained);
             return 0.0;
         });
-        std::vector<double> worth;
-        for (const auto& [next, g, gained] : ways) {
-            const PointsDistribution& d = *future(next, g, true);
+        std::vector<double> worth(ways.size());
+        shared(ways.size(), [&](TurnSolver& solver, std::size_t j) {
+            const auto& [next, g, gained] = ways[j];
+            const PointsDistribution& d = *future(solver, next, g, true);
             double w = 0;
             for (std::size_t i = 0; i < d.p.size(); ++i)
                 w += d.p[i] * payoff.at(known + gained + d.first + static_cast<int>(i));
-            worth.push_back(w);
-        }
+            worth[j] = w;
+        });
         std::size_t i = 0;
         turn.setTerminal(group, k.upper, k.tier,
                          [&](std::int64_t, int, int) { return worth[i++]; });
@@ -340,6 +399,9 @@ struct WinEngine::Impl {
         return turnsLeft(seats[current]) <= kTargetTurns;
     }
 
+    // A seat's coming turn is followed way by way while this few turns are left; with more, the
+    // lumps of a single turn count for little beside the smoothed rest, and the work for much.
+    static constexpr int kExpandTurns = 6;
     // Seats' futures computed exactly while this few turns are left.
     static constexpr int kExactTurns = 3;
     // Distributions kept between calls, at most this many (some kilobytes each).
@@ -399,7 +461,7 @@ PointsDistribution WinEngine::finalTotals(const TurnStart& card)
 {
     if (!finished(card))
         checkPossible(m_strategy.whyImpossible(card));
-    return m_impl->finalTotals(card);
+    return m_impl->finalTotals(m_impl->solver, card);
 }
 
 } // namespace yomba::strategy
