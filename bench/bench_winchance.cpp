@@ -6,6 +6,10 @@
 // moments' time and size. Not a test: it takes minutes.
 //
 // usage: bench_winchance [positions per seat count, 25] [games per choice, 100000] [seed, 1]
+//        bench_winchance --shape [cards, 60] [games, 50000]: a seat's final-total distribution
+//            against games played out, by turns left
+//        bench_winchance --seats SEED K: the seats' distributions of position K of a run of that
+//            seed, against games played out
 #include <QString>
 
 #include <algorithm>
@@ -240,10 +244,10 @@ int main(int argc, char** argv)
         // The seats' final totals of the positions of a run, engine against games played out.
         const Rules rules(yombaRules());
         QString problem;
-        std::optional<Strategy> table = yomba::readStrategyTable(
-            yomba::strategyCacheFolder() + QStringLiteral("/") +
-                yomba::strategyFileName(QStringLiteral("yomba")),
-            rules, problem);
+        std::optional<Strategy> table =
+            yomba::readStrategyTable(yomba::strategyCacheFolder() + QStringLiteral("/") +
+                                         yomba::strategyFileName(QStringLiteral("yomba")),
+                                     rules, problem);
         if (!table)
             table = Strategy::build(rules);
         const Strategy& s = *table;
@@ -321,9 +325,10 @@ int main(int argc, char** argv)
     if (argc > 1 && std::string(argv[1]) == "--shape") {
         const Rules rules(yombaRules());
         QString problem;
-        std::optional<Strategy> table = yomba::readStrategyTable(
-            yomba::strategyCacheFolder() + QStringLiteral("/") + yomba::strategyFileName(QStringLiteral("yomba")),
-            rules, problem);
+        std::optional<Strategy> table =
+            yomba::readStrategyTable(yomba::strategyCacheFolder() + QStringLiteral("/") +
+                                         yomba::strategyFileName(QStringLiteral("yomba")),
+                                     rules, problem);
         if (!table)
             table = Strategy::build(rules);
         const FutureTable f = *FutureTable::build(*table);
@@ -351,9 +356,10 @@ int main(int argc, char** argv)
     const Rules rules(yombaRules());
     auto start = std::chrono::steady_clock::now();
     QString problem;
-    std::optional<Strategy> table = yomba::readStrategyTable(
-        yomba::strategyCacheFolder() + QStringLiteral("/") + yomba::strategyFileName(QStringLiteral("yomba")),
-        rules, problem);
+    std::optional<Strategy> table =
+        yomba::readStrategyTable(yomba::strategyCacheFolder() + QStringLiteral("/") +
+                                     yomba::strategyFileName(QStringLiteral("yomba")),
+                                 rules, problem);
     if (!table)
         table = Strategy::build(rules);
     const Strategy& s = *table;

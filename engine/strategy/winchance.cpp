@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -26,7 +26,6 @@ namespace {
 // The nudge that reads a moment out of the turn solver: its best play does not change when every
 // option is worth at most this much more, but between choices that close.
 constexpr double kMomentNudge = 0.02;
-
 
 void checkPossible(const std::string& why)
 {
@@ -259,7 +258,8 @@ struct WinEngine::Impl {
     std::unordered_map<std::int64_t, std::shared_ptr<const PointsDistribution>> memo[2];
 
     Impl(const Strategy& strategy, const FutureTable& futures, unsigned n)
-        : s(strategy), f(futures), threads(n > 0 ? n : std::max(1u, std::thread::hardware_concurrency())),
+        : s(strategy), f(futures),
+          threads(n > 0 ? n : std::max(1u, std::thread::hardware_concurrency())),
           solver(strategy.tables(), strategy.index())
     {
     }
