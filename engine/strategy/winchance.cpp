@@ -376,7 +376,8 @@ struct WinEngine::Impl {
         std::vector<double> worth(ways.size());
         shared(ways.size(), [&](TurnSolver& solver, std::size_t j) {
             const auto& [next, g, gained] = ways[j];
-            const PointsDistribution& d = *future(solver, next, g, true);
+            const std::shared_ptr<const PointsDistribution> held = future(solver, next, g, true);
+            const PointsDistribution& d = *held;
             double w = 0;
             for (std::size_t i = 0; i < d.p.size(); ++i)
                 w += d.p[i] * payoff.at(known + gained + d.first + static_cast<int>(i));
