@@ -236,20 +236,27 @@ void shapes(const Strategy& s, const FutureTable& f, int cards, int games, std::
         std::printf("| %d | %d | %.2f %% |\n", turns, seenAt[turns], 100 * e);
 }
 
+// The game's table from the user's cache, computed when it is not there.
+std::optional<Strategy> gameTable()
+{
+    static const Rules rules(yombaRules());
+    QString problem;
+    std::optional<Strategy> table =
+        yomba::readStrategyTable(yomba::strategyCacheFolder() + QStringLiteral("/") +
+                                     yomba::strategyFileName(QStringLiteral("yomba")),
+                                 rules, problem);
+    if (!table)
+        table = Strategy::build(rules);
+    return table;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::string(argv[1]) == "--seats") {
         // The seats' final totals of the positions of a run, engine against games played out.
-        const Rules rules(yombaRules());
-        QString problem;
-        std::optional<Strategy> table =
-            yomba::readStrategyTable(yomba::strategyCacheFolder() + QStringLiteral("/") +
-                                         yomba::strategyFileName(QStringLiteral("yomba")),
-                                     rules, problem);
-        if (!table)
-            table = Strategy::build(rules);
+        const std::optional<Strategy> table = gameTable();
         const Strategy& s = *table;
         const FutureTable f = *FutureTable::build(s);
         std::mt19937_64 rng(std::strtoull(argv[2], nullptr, 10));
@@ -323,14 +330,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc > 1 && std::string(argv[1]) == "--shape") {
-        const Rules rules(yombaRules());
-        QString problem;
-        std::optional<Strategy> table =
-            yomba::readStrategyTable(yomba::strategyCacheFolder() + QStringLiteral("/") +
-                                         yomba::strategyFileName(QStringLiteral("yomba")),
-                                     rules, problem);
-        if (!table)
-            table = Strategy::build(rules);
+        const std::optional<Strategy> table = gameTable();
         const FutureTable f = *FutureTable::build(*table);
         const std::int64_t start = table->index().start();
         std::printf("new game: mean %.2f, sd %.2f, third moment %.0f (skewness %.2f)\n",
@@ -353,15 +353,8 @@ int main(int argc, char** argv)
     const std::uint64_t games = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 100000;
     const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
 
-    const Rules rules(yombaRules());
     auto start = std::chrono::steady_clock::now();
-    QString problem;
-    std::optional<Strategy> table =
-        yomba::readStrategyTable(yomba::strategyCacheFolder() + QStringLiteral("/") +
-                                     yomba::strategyFileName(QStringLiteral("yomba")),
-                                 rules, problem);
-    if (!table)
-        table = Strategy::build(rules);
+    const std::optional<Strategy> table = gameTable();
     const Strategy& s = *table;
     std::printf("strategy table: %.2f s\n", seconds(start));
     start = std::chrono::steady_clock::now();
