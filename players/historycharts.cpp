@@ -81,7 +81,11 @@ void HistoryChartBuilder::add(QByteArrayView line)
     m_ten[slot] = score;
     m_tenSum += score;
     const qint64 counted = std::min<qint64>(m_games, qint64(m_ten.size()));
-    take(m_games, score, double(m_tenSum) / double(counted));
+    if (m_games == 1)
+        m_firstScore = score;
+    m_lastScore = score;
+    m_lastAverage = double(m_tenSum) / double(counted);
+    take(m_games, score, m_lastAverage);
 }
 
 void HistoryChartBuilder::take(qint64 game, int score, double average)
@@ -165,6 +169,17 @@ HistoryChartData HistoryChartBuilder::finish() const
         pair(data.totals, r.lowAt, r.low, r.highAt, r.high);
         pair(data.average, r.lowAverageAt, r.lowAverage, r.highAverageAt, r.highAverage);
     }
+    // The lines span every game.
+    auto ends = [this](QList<QPointF>& out, double first, double last) {
+        if (out.isEmpty())
+            return;
+        if (out.front().x() != 1)
+            out.prepend(QPointF(1, first));
+        if (out.back().x() != double(m_games))
+            out.append(QPointF(double(m_games), last));
+    };
+    ends(data.totals, m_firstScore, m_lastScore);
+    ends(data.average, m_firstScore, m_lastAverage);
     for (std::size_t i = 0; i < m_bins.size(); ++i) {
         if (m_bins[i] > 0)
             data.histogram << QPointF(double((int(i) + kFirstBin) * kChartBin), double(m_bins[i]));

@@ -27,7 +27,8 @@ struct HistoryChartData {
     qint64 leftOut = 0;
     // The totals over the games (x: the game's number, from 1), and the average of the last
     // ten games at each game (of all games before the tenth). Both are thinned to at most
-    // about 4 points per column: the lowest and the highest of each run of games.
+    // about 4 points per column: the lowest and the highest of each run of games, and the
+    // first and the last game.
     QList<QPointF> totals;
     QList<QPointF> average;
     // Every game in the histogram: (bin's lowest total, games in it), bins in order.
@@ -61,6 +62,8 @@ private:
     qint64 m_games = 0, m_leftOut = 0;
     std::array<int, 10> m_ten{};
     qint64 m_tenSum = 0;
+    int m_firstScore = 0, m_lastScore = 0;
+    double m_lastAverage = 0;
     std::vector<qint64> m_bins; // by (score - lowest score) / 25
 };
 

@@ -83,9 +83,11 @@ void HistoryChartsWindow::showCharts(const QString& player, const HistoryChartDa
         notes << tr("The history could not be read to its end (%1); the charts show the games "
                     "read before.")
                      .arg(data.error);
-    if (data.leftOut > 0)
-        notes << tr("%n line(s) of the history could not be read and are left out.", nullptr,
-                    int(std::min<qint64>(data.leftOut, std::numeric_limits<int>::max())));
+    if (data.leftOut == 1)
+        notes << tr("1 line of the history could not be read and is left out.");
+    else if (data.leftOut > 1)
+        notes
+            << tr("%1 lines of the history could not be read and are left out.").arg(data.leftOut);
     m_note->setText(notes.join(QLatin1Char('\n')));
     m_note->setVisible(!notes.isEmpty());
 
