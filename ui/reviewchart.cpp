@@ -1,6 +1,6 @@
 #include "reviewchartapi.h"
 
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -247,6 +247,7 @@ private:
         auto* bars = new QBarSeries;
         bars->append(his);
         bars->append(best);
+        bars->setBarWidth(0.9);
         bars->setProperty("yombaFirstBin", first);
         bars->setProperty("yombaBinWidth", width);
         chart->addSeries(bars);
@@ -262,10 +263,15 @@ private:
                                        .arg(set->at(i), 0, 'f', 1));
             });
         }
-        auto* x = new QBarCategoryAxis;
-        x->append(categories);
+        // The bins' lowest totals as labels at their left edges, a few of them, so that each
+        // reads whole however many bins there are.
+        auto* x = new QCategoryAxis;
+        x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        x->setRange(-0.5, std::max(count, 1) - 0.5);
+        const int every = std::max(1, (count + 11) / 12);
+        for (int i = 0; i <= count; i += every)
+            x->append(QString::number(int(first) + width * i), i - 0.5);
         x->setTitleText(QCoreApplication::translate("HistoryChart", "Grand total"));
-        x->setLabelsAngle(-90);
         auto* y = new QValueAxis;
         y->setTitleText(QCoreApplication::translate("HistoryChart", "Games"));
         y->setLabelFormat(QStringLiteral("%d"));
@@ -310,8 +316,11 @@ private:
         double high = 1;
         for (const QPointF& p : s.lost)
             high = std::max(high, p.y());
+        // A tick at each reviewed game, or at every so many of them.
         x->setRange(0.5, double(s.lost.size()) + 0.5);
-        x->setTickCount(std::clamp(int(s.lost.size()) + 1, 2, 11));
+        x->setTickType(QValueAxis::TicksDynamic);
+        x->setTickAnchor(1);
+        x->setTickInterval(std::max<qsizetype>(1, (s.lost.size() + 9) / 10));
         y->setRange(0, high * 1.1);
         y->applyNiceNumbers();
         return viewOf(chart, parent);
