@@ -457,14 +457,25 @@ private slots:
 
     // A long history: the series thinned to a few points per column, in game order, keeping
     // every run's extremes; the histogram still holds every game.
+    void chartsThinLongHistories_data()
+    {
+        QTest::addColumn<int>("highAt");
+        QTest::addColumn<int>("lowAt");
+        QTest::newRow("apart") << 77777 << 12345;
+        QTest::newRow("neighbours") << 50001 << 50002;
+        QTest::newRow("near the ends") << 3 << 99990;
+    }
+
     void chartsThinLongHistories()
     {
+        QFETCH(int, highAt);
+        QFETCH(int, lowAt);
         constexpr int kColumns = 50;
         constexpr int kGames = 100003;
         HistoryChartBuilder b(kColumns);
         for (int g = 1; g <= kGames; ++g) {
             // A saw with one high and one low game far from the others.
-            const int score = g == 77777 ? 1500 : g == 12345 ? -50 : 200 + g % 97;
+            const int score = g == highAt ? 1500 : g == lowAt ? -50 : 200 + g % 97;
             b.add(record(kNow.date(), score));
         }
         const HistoryChartData d = b.finish();
@@ -472,9 +483,9 @@ private slots:
         QVERIFY(d.totals.size() <= 4 * kColumns);
         QVERIFY(std::is_sorted(d.totals.begin(), d.totals.end(),
                                [](QPointF a, QPointF b) { return a.x() < b.x(); }));
-        QVERIFY(d.totals.contains(QPointF(77777, 1500)));
-        QVERIFY(d.totals.contains(QPointF(12345, -50)));
-        QCOMPARE(d.totals.front(), QPointF(1, 201));
+        QVERIFY(d.totals.contains(QPointF(highAt, 1500)));
+        QVERIFY(d.totals.contains(QPointF(lowAt, -50)));
+        QCOMPARE(d.totals.front(), QPointF(1, highAt == 1 ? 1500 : 201));
         QCOMPARE(d.totals.back(), QPointF(kGames, 200 + kGames % 97));
         QVERIFY(d.average.size() <= 4 * kColumns);
         const double high =
