@@ -584,6 +584,77 @@ Spieler|Zum Spielen wählen</translation>
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>Grand total of each game</source>
+        <translation>Gesamtsumme jedes Spiels</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Game %1: %2</source>
+        <translation>Spiel %1: %2</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 games</source>
+        <translation>Durchschnitt der letzten 10 Spiele</translation>
+    </message>
+    <message>
+        <source>Game %1: average of the last 10 games %2</source>
+        <translation>Spiel %1: Durchschnitt der letzten 10 Spiele %2</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s expected total (%1)</source>
+        <translation>Erwartete Summe bei bestem Spiel (%1)</translation>
+    </message>
+    <message>
+        <source>Games by Grand total, beside the best play&apos;s</source>
+        <translation>Spiele nach Gesamtsumme, neben denen des besten Spiels</translation>
+    </message>
+    <message>
+        <source>His games</source>
+        <translation>Seine Spiele</translation>
+    </message>
+    <message>
+        <source>Best play, as many games</source>
+        <translation>Bestes Spiel, ebenso viele Spiele</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 games</source>
+        <translation>%1, %2: %3 Spiele</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Points lost to choices in the games reviewed</source>
+        <translation>Durch Entscheidungen verlorene Punkte in den analysierten Spielen</translation>
+    </message>
+    <message>
+        <source>Reviewed game</source>
+        <translation>Analysiertes Spiel</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Verlorene Punkte</translation>
+    </message>
+    <message>
+        <source>Points lost to choices</source>
+        <translation>Durch Entscheidungen verlorene Punkte</translation>
+    </message>
+    <message>
+        <source>Reviewed game %1: %2 points lost</source>
+        <translation>Analysiertes Spiel %1: %2 Punkte verloren</translation>
+    </message>
+</context>
+<context>
     <name>PlayerSelection</name>
     <message>
         <source>The following pictures could not be located:</source>
@@ -668,6 +739,29 @@ Spieler|Zum Spielen wählen</translation>
     <message>
         <source>A tie: %1 and %2 with %3.</source>
         <translation>Gleichstand: %1 und %2 mit %3.</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::HistoryChartsWindow</name>
+    <message>
+        <source>Yomba Charts for %1</source>
+        <translation>Yomba-Diagramme für %1</translation>
+    </message>
+    <message>
+        <source>The history could not be read to its end (%1); the charts show the games read before.</source>
+        <translation>Der Verlauf konnte nicht bis zum Ende gelesen werden (%1); die Diagramme zeigen die zuvor gelesenen Spiele.</translation>
+    </message>
+    <message>
+        <source>1 line of the history could not be read and is left out.</source>
+        <translation>1 Zeile des Verlaufs konnte nicht gelesen werden und ist ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the history could not be read and are left out.</source>
+        <translation>%1 Zeilen des Verlaufs konnten nicht gelesen werden und sind ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The charts cannot be drawn: their module is missing.</source>
+        <translation>Die Diagramme können nicht gezeichnet werden: ihr Modul fehlt.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1353,10 @@ Ja speichert sie in der Spielerdatei, wie „Fertig“ es tut; Nein lässt sie u
     <message>
         <source>There are no games on file for which to provide statistics. Check back after you complete a game.</source>
         <translation>Es sind noch keine Spiele aufgezeichnet, für die es eine Statistik gäbe. Schau wieder vorbei, wenn du ein Spiel beendet hast.</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Diagramme</translation>
     </message>
 </context>
 </TS>

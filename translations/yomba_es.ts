@@ -584,6 +584,77 @@ Jugadores|Elegir para jugar</translation>
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>Grand total of each game</source>
+        <translation>Gran total de cada partida</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Gran total</translation>
+    </message>
+    <message>
+        <source>Game %1: %2</source>
+        <translation>Partida %1: %2</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 games</source>
+        <translation>Media de las últimas 10 partidas</translation>
+    </message>
+    <message>
+        <source>Game %1: average of the last 10 games %2</source>
+        <translation>Partida %1: media de las últimas 10 partidas %2</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s expected total (%1)</source>
+        <translation>Total esperado del juego óptimo (%1)</translation>
+    </message>
+    <message>
+        <source>Games by Grand total, beside the best play&apos;s</source>
+        <translation>Partidas por gran total, junto a las del juego óptimo</translation>
+    </message>
+    <message>
+        <source>His games</source>
+        <translation>Sus partidas</translation>
+    </message>
+    <message>
+        <source>Best play, as many games</source>
+        <translation>Juego óptimo, las mismas partidas</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 games</source>
+        <translation>%1, %2: %3 partidas</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Points lost to choices in the games reviewed</source>
+        <translation>Puntos perdidos por las decisiones en las partidas analizadas</translation>
+    </message>
+    <message>
+        <source>Reviewed game</source>
+        <translation>Partida analizada</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Puntos perdidos</translation>
+    </message>
+    <message>
+        <source>Points lost to choices</source>
+        <translation>Puntos perdidos por las decisiones</translation>
+    </message>
+    <message>
+        <source>Reviewed game %1: %2 points lost</source>
+        <translation>Partida analizada %1: %2 puntos perdidos</translation>
+    </message>
+</context>
+<context>
     <name>PlayerSelection</name>
     <message>
         <source>The following pictures could not be located:</source>
@@ -668,6 +739,29 @@ Jugadores|Elegir para jugar</translation>
     <message>
         <source>A tie: %1 and %2 with %3.</source>
         <translation>Empate: %1 y %2 con %3.</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::HistoryChartsWindow</name>
+    <message>
+        <source>Yomba Charts for %1</source>
+        <translation>Gráficos de Yomba de %1</translation>
+    </message>
+    <message>
+        <source>The history could not be read to its end (%1); the charts show the games read before.</source>
+        <translation>No se pudo leer el historial hasta el final (%1); los gráficos muestran las partidas leídas antes.</translation>
+    </message>
+    <message>
+        <source>1 line of the history could not be read and is left out.</source>
+        <translation>1 línea del historial no se pudo leer y se ha omitido.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the history could not be read and are left out.</source>
+        <translation>%1 líneas del historial no se pudieron leer y se han omitido.</translation>
+    </message>
+    <message>
+        <source>The charts cannot be drawn: their module is missing.</source>
+        <translation>Los gráficos no se pueden dibujar: falta su módulo.</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1344,10 @@ Sí los guarda en el archivo de jugadores, como hace &quot;He terminado&quot;; N
     <message>
         <source>There are no games on file for which to provide statistics. Check back after you complete a game.</source>
         <translation>No hay partidas guardadas de las que mostrar estadísticas. Vuelve cuando hayas terminado una partida.</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
     </message>
 </context>
 </TS>

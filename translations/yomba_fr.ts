@@ -584,6 +584,77 @@ Joueurs|Choisir pour la partie</translation>
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>Grand total of each game</source>
+        <translation>Total final de chaque partie</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Total final</translation>
+    </message>
+    <message>
+        <source>Game %1: %2</source>
+        <translation>Partie %1 : %2</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 games</source>
+        <translation>Moyenne des 10 dernières parties</translation>
+    </message>
+    <message>
+        <source>Game %1: average of the last 10 games %2</source>
+        <translation>Partie %1 : moyenne des 10 dernières parties %2</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s expected total (%1)</source>
+        <translation>Total attendu du jeu parfait (%1)</translation>
+    </message>
+    <message>
+        <source>Games by Grand total, beside the best play&apos;s</source>
+        <translation>Parties par total final, à côté de celles du jeu parfait</translation>
+    </message>
+    <message>
+        <source>His games</source>
+        <translation>Ses parties</translation>
+    </message>
+    <message>
+        <source>Best play, as many games</source>
+        <translation>Jeu parfait, autant de parties</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 games</source>
+        <translation>%1, %2 : %3 parties</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Points lost to choices in the games reviewed</source>
+        <translation>Points perdus par les choix dans les parties analysées</translation>
+    </message>
+    <message>
+        <source>Reviewed game</source>
+        <translation>Partie analysée</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Points perdus</translation>
+    </message>
+    <message>
+        <source>Points lost to choices</source>
+        <translation>Points perdus par les choix</translation>
+    </message>
+    <message>
+        <source>Reviewed game %1: %2 points lost</source>
+        <translation>Partie analysée %1 : %2 points perdus</translation>
+    </message>
+</context>
+<context>
     <name>PlayerSelection</name>
     <message>
         <source>The following pictures could not be located:</source>
@@ -668,6 +739,29 @@ Joueurs|Choisir pour la partie</translation>
     <message>
         <source>A tie: %1 and %2 with %3.</source>
         <translation>Égalité&#xa0;: %1 et %2 avec %3.</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::HistoryChartsWindow</name>
+    <message>
+        <source>Yomba Charts for %1</source>
+        <translation>Graphiques Yomba de %1</translation>
+    </message>
+    <message>
+        <source>The history could not be read to its end (%1); the charts show the games read before.</source>
+        <translation>L&apos;historique n&apos;a pas pu être lu jusqu&apos;au bout (%1) ; les graphiques montrent les parties lues avant.</translation>
+    </message>
+    <message>
+        <source>1 line of the history could not be read and is left out.</source>
+        <translation>1 ligne de l&apos;historique n&apos;a pas pu être lue et est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the history could not be read and are left out.</source>
+        <translation>%1 lignes de l&apos;historique n&apos;ont pas pu être lues et sont laissées de côté.</translation>
+    </message>
+    <message>
+        <source>The charts cannot be drawn: their module is missing.</source>
+        <translation>Les graphiques ne peuvent pas être dessinés : leur module manque.</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1350,10 @@ Oui les enregistre dans le fichier des joueurs, comme «&#xa0;J&apos;ai terminé
     <message>
         <source>There are no games on file for which to provide statistics. Check back after you complete a game.</source>
         <translation>Aucune partie enregistrée pour établir des statistiques. Revenez après avoir terminé une partie.</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Graphiques</translation>
     </message>
 </context>
 </TS>

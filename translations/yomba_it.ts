@@ -584,6 +584,77 @@ Giocatori|Scegli chi gioca</translation>
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>Grand total of each game</source>
+        <translation>Totale di ogni partita</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Game %1: %2</source>
+        <translation>Partita %1: %2</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 games</source>
+        <translation>Media delle ultime 10 partite</translation>
+    </message>
+    <message>
+        <source>Game %1: average of the last 10 games %2</source>
+        <translation>Partita %1: media delle ultime 10 partite %2</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s expected total (%1)</source>
+        <translation>Totale atteso del gioco ottimale (%1)</translation>
+    </message>
+    <message>
+        <source>Games by Grand total, beside the best play&apos;s</source>
+        <translation>Partite per totale, accanto a quelle del gioco ottimale</translation>
+    </message>
+    <message>
+        <source>His games</source>
+        <translation>Le sue partite</translation>
+    </message>
+    <message>
+        <source>Best play, as many games</source>
+        <translation>Gioco ottimale, tante partite</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 games</source>
+        <translation>%1, %2: %3 partite</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Points lost to choices in the games reviewed</source>
+        <translation>Punti persi con le scelte nelle partite analizzate</translation>
+    </message>
+    <message>
+        <source>Reviewed game</source>
+        <translation>Partita analizzata</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Punti persi</translation>
+    </message>
+    <message>
+        <source>Points lost to choices</source>
+        <translation>Punti persi con le scelte</translation>
+    </message>
+    <message>
+        <source>Reviewed game %1: %2 points lost</source>
+        <translation>Partita analizzata %1: %2 punti persi</translation>
+    </message>
+</context>
+<context>
     <name>PlayerSelection</name>
     <message>
         <source>The following pictures could not be located:</source>
@@ -668,6 +739,29 @@ Giocatori|Scegli chi gioca</translation>
     <message>
         <source>A tie: %1 and %2 with %3.</source>
         <translation>Pareggio: %1 e %2 con %3.</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::HistoryChartsWindow</name>
+    <message>
+        <source>Yomba Charts for %1</source>
+        <translation>Grafici Yomba di %1</translation>
+    </message>
+    <message>
+        <source>The history could not be read to its end (%1); the charts show the games read before.</source>
+        <translation>Non è stato possibile leggere lo storico fino alla fine (%1); i grafici mostrano le partite lette prima.</translation>
+    </message>
+    <message>
+        <source>1 line of the history could not be read and is left out.</source>
+        <translation>1 riga dello storico non è leggibile ed è stata omessa.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the history could not be read and are left out.</source>
+        <translation>%1 righe dello storico non sono leggibili e sono state omesse.</translation>
+    </message>
+    <message>
+        <source>The charts cannot be drawn: their module is missing.</source>
+        <translation>Impossibile disegnare i grafici: manca il loro modulo.</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1348,10 @@ Sì li salva nel file dei giocatori, come fa &quot;Ho finito&quot;; No li lascia
     <message>
         <source>There are no games on file for which to provide statistics. Check back after you complete a game.</source>
         <translation>Non ci sono partite registrate su cui calcolare le statistiche. Torna a controllare dopo aver completato una partita.</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Grafici</translation>
     </message>
 </context>
 </TS>

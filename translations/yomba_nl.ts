@@ -584,6 +584,77 @@ Spelers|Kiezen voor het spel</translation>
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>Grand total of each game</source>
+        <translation>Eindtotaal van elk spel</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Eindtotaal</translation>
+    </message>
+    <message>
+        <source>Game %1: %2</source>
+        <translation>Spel %1: %2</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 games</source>
+        <translation>Gemiddelde van de laatste 10 spellen</translation>
+    </message>
+    <message>
+        <source>Game %1: average of the last 10 games %2</source>
+        <translation>Spel %1: gemiddelde van de laatste 10 spellen %2</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s expected total (%1)</source>
+        <translation>Verwacht totaal bij optimaal spel (%1)</translation>
+    </message>
+    <message>
+        <source>Games by Grand total, beside the best play&apos;s</source>
+        <translation>Spellen per eindtotaal, naast die van optimaal spel</translation>
+    </message>
+    <message>
+        <source>His games</source>
+        <translation>Zijn spellen</translation>
+    </message>
+    <message>
+        <source>Best play, as many games</source>
+        <translation>Optimaal spel, evenveel spellen</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 games</source>
+        <translation>%1, %2: %3 spellen</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spellen</translation>
+    </message>
+    <message>
+        <source>Points lost to choices in the games reviewed</source>
+        <translation>Punten verloren door keuzes in de geanalyseerde spellen</translation>
+    </message>
+    <message>
+        <source>Reviewed game</source>
+        <translation>Geanalyseerd spel</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Verloren punten</translation>
+    </message>
+    <message>
+        <source>Points lost to choices</source>
+        <translation>Punten verloren door keuzes</translation>
+    </message>
+    <message>
+        <source>Reviewed game %1: %2 points lost</source>
+        <translation>Geanalyseerd spel %1: %2 punten verloren</translation>
+    </message>
+</context>
+<context>
     <name>PlayerSelection</name>
     <message>
         <source>The following pictures could not be located:</source>
@@ -668,6 +739,29 @@ Spelers|Kiezen voor het spel</translation>
     <message>
         <source>A tie: %1 and %2 with %3.</source>
         <translation>Gelijkspel: %1 en %2 met %3.</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::HistoryChartsWindow</name>
+    <message>
+        <source>Yomba Charts for %1</source>
+        <translation>Yomba-grafieken van %1</translation>
+    </message>
+    <message>
+        <source>The history could not be read to its end (%1); the charts show the games read before.</source>
+        <translation>De geschiedenis kon niet tot het einde worden gelezen (%1); de grafieken tonen de eerder gelezen spellen.</translation>
+    </message>
+    <message>
+        <source>1 line of the history could not be read and is left out.</source>
+        <translation>1 regel van de geschiedenis kon niet worden gelezen en is weggelaten.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the history could not be read and are left out.</source>
+        <translation>%1 regels van de geschiedenis konden niet worden gelezen en zijn weggelaten.</translation>
+    </message>
+    <message>
+        <source>The charts cannot be drawn: their module is missing.</source>
+        <translation>De grafieken kunnen niet worden getekend: hun module ontbreekt.</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1347,10 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
     <message>
         <source>There are no games on file for which to provide statistics. Check back after you complete a game.</source>
         <translation>Er zijn nog geen spellen opgeslagen om statistieken van te maken. Kijk nog eens als je een spel hebt uitgespeeld.</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Grafieken</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,8 @@ public:
     // The last game that ended, finished or not; empty before any.
     const strategy::GameLog& lastGame() const { return m_last; }
     bool lastGameFinished() const { return m_lastFinished; }
+    // Tells the last games apart: a new number at every game's end.
+    std::uint32_t lastGameNumber() const { return m_lastGeneration; }
     // Its review against the table; nullopt when there is no last game or no table yet.
     std::optional<strategy::GameReview> reviewLastGame() const;
     // Starts working out every player's chance to win decision by decision in the last game,

@@ -1,5 +1,8 @@
 #include "reviewchartapi.h"
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
@@ -8,9 +11,15 @@
 #include <QLineSeries>
 #include <QPen>
 #include <QScatterSeries>
+#include <QToolTip>
 #include <QValueAxis>
 
+#include <QCursor>
+
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
 
 namespace yomba {
 
@@ -80,7 +89,243 @@ public:
         return cut;
     }
 
+    QList<QWidget*> makeHistoryCharts(const HistoryChartSeries& series,
+                                      QWidget* parent) const override
+    {
+        QList<QWidget*> charts{totalsChart(series, parent), histogramChart(series, parent)};
+        if (!series.lost.isEmpty())
+            charts << lostChart(series, parent);
+        return charts;
+    }
+
+    QList<ChartLine> seriesOf(const QWidget* chart) const override
+    {
+        QList<ChartLine> all;
+        const auto* view = qobject_cast<const QChartView*>(chart);
+        if (!view)
+            return all;
+        for (QAbstractSeries* series : view->chart()->series()) {
+            if (auto* xy = qobject_cast<QXYSeries*>(series)) {
+                all << ChartLine{xy->name(), xy->points(), {}, {}};
+            } else if (auto* bars = qobject_cast<QBarSeries*>(series)) {
+                const double first = bars->property("yombaFirstBin").toDouble();
+                const double width = bars->property("yombaBinWidth").toDouble();
+                for (const QBarSet* set : bars->barSets()) {
+                    ChartLine line{set->label(), {}, {}, {}};
+                    for (int i = 0; i < set->count(); ++i)
+                        line.points << QPointF(first + width * i, set->at(i));
+                    all << line;
+                }
+            }
+        }
+        return all;
+    }
+
 private:
+    static QChartView* viewOf(QChart* chart, QWidget* parent)
+    {
+        chart->legend()->setAlignment(Qt::AlignBottom);
+        auto* view = new QChartView(chart, parent);
+        view->setRenderHint(QPainter::Antialiasing);
+        return view;
+    }
+
+    // A tooltip at the pointer while it is over a point of the series.
+    static void tipOnHover(QXYSeries* series, const std::function<QString(QPointF)>& text)
+    {
+        QObject::connect(series, &QXYSeries::hovered, series, [text](QPointF p, bool state) {
+            if (state)
+                QToolTip::showText(QCursor::pos(), text(p));
+            else
+                QToolTip::hideText();
+        });
+    }
+
+    static QWidget* totalsChart(const HistoryChartSeries& s, QWidget* parent)
+    {
+        auto* chart = new QChart;
+        chart->setTitle(QCoreApplication::translate("HistoryChart", "Grand total of each game"));
+        auto* x = new QValueAxis;
+        x->setTitleText(QCoreApplication::translate("HistoryChart", "Game"));
+        x->setLabelFormat(QStringLiteral("%d"));
+        auto* y = new QValueAxis;
+        y->setTitleText(QCoreApplication::translate("HistoryChart", "Grand total"));
+        y->setLabelFormat(QStringLiteral("%d"));
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        auto attach = [&](QXYSeries* series) {
+            chart->addSeries(series);
+            series->attachAxis(x);
+            series->attachAxis(y);
+        };
+        double right = 1, low = s.reference, high = s.reference;
+        for (const QPointF& p : s.totals) {
+            right = std::max(right, p.x());
+            low = std::min(low, p.y());
+            high = std::max(high, p.y());
+        }
+
+        auto* totals = new QLineSeries;
+        totals->setName(QCoreApplication::translate("HistoryChart", "Grand total"));
+        totals->setPen(QPen(QColor(0x1f, 0x5f, 0xbf, 150), 1));
+        // Few games: each one a dot of its own as well.
+        totals->setPointsVisible(s.totals.size() <= 200);
+        totals->append(s.totals);
+        attach(totals);
+        tipOnHover(totals, [](QPointF p) {
+            return QCoreApplication::translate("HistoryChart", "Game %1: %2")
+                .arg(qint64(std::llround(p.x())))
+                .arg(p.y());
+        });
+
+        auto* average = new QLineSeries;
+        average->setName(
+            QCoreApplication::translate("HistoryChart", "Average of the last 10 games"));
+        average->setPen(QPen(QColor(0xc0, 0x4a, 0x00), 2.5));
+        average->append(s.average);
+        attach(average);
+        tipOnHover(average, [](QPointF p) {
+            return QCoreApplication::translate("HistoryChart",
+                                               "Game %1: average of the last 10 games %2")
+                .arg(qint64(std::llround(p.x())))
+                .arg(p.y(), 0, 'f', 1);
+        });
+
+        auto* best = new QLineSeries;
+        best->setName(QCoreApplication::translate("HistoryChart", "Best play's expected total (%1)")
+                          .arg(s.reference, 0, 'f', 1));
+        best->setPen(QPen(Qt::darkGreen, 1.5, Qt::DashLine));
+        best->append(1, s.reference);
+        best->append(right, s.reference);
+        attach(best);
+
+        x->setRange(1, std::max(right, 2.0));
+        x->applyNiceNumbers();
+        x->setMin(std::max(x->min(), 0.0));
+        const double margin = std::max(10.0, (high - low) * 0.05);
+        y->setRange(low - margin, high + margin);
+        y->applyNiceNumbers();
+        return viewOf(chart, parent);
+    }
+
+    static QWidget* histogramChart(const HistoryChartSeries& s, QWidget* parent)
+    {
+        auto* chart = new QChart;
+        chart->setTitle(QCoreApplication::translate(
+            "HistoryChart", "Games by Grand total, beside the best play's"));
+        const int width = std::max(s.binWidth, 1);
+        double first = 0, last = -1;
+        for (const QList<QPointF>* bins : {&s.histogram, &s.bestPlay}) {
+            for (const QPointF& p : *bins) {
+                if (last < first) {
+                    first = last = p.x();
+                } else {
+                    first = std::min(first, p.x());
+                    last = std::max(last, p.x());
+                }
+            }
+        }
+        const int count = last < first ? 0 : int(std::lround((last - first) / width)) + 1;
+        auto fill = [&](QBarSet* set, const QList<QPointF>& bins) {
+            QList<qreal> values(count, 0.0);
+            for (const QPointF& p : bins)
+                values[int(std::lround((p.x() - first) / width))] = p.y();
+            set->append(values);
+        };
+        auto* his = new QBarSet(QCoreApplication::translate("HistoryChart", "His games"));
+        his->setColor(QColor(0x1f, 0x5f, 0xbf));
+        fill(his, s.histogram);
+        auto* best =
+            new QBarSet(QCoreApplication::translate("HistoryChart", "Best play, as many games"));
+        best->setColor(QColor(0x6a, 0xb0, 0x6a));
+        fill(best, s.bestPlay);
+        QStringList categories;
+        for (int i = 0; i < count; ++i) {
+            const int from = int(first) + width * i;
+            categories << QStringLiteral("%1-%2").arg(from).arg(from + width - 1);
+        }
+        auto* bars = new QBarSeries;
+        bars->append(his);
+        bars->append(best);
+        bars->setBarWidth(0.9);
+        bars->setProperty("yombaFirstBin", first);
+        bars->setProperty("yombaBinWidth", width);
+        chart->addSeries(bars);
+        for (QBarSet* set : std::initializer_list<QBarSet*>{his, best}) {
+            QObject::connect(set, &QBarSet::hovered, set, [set, categories](bool on, int i) {
+                if (!on || i < 0 || i >= categories.size()) {
+                    QToolTip::hideText();
+                    return;
+                }
+                QToolTip::showText(QCursor::pos(),
+                                   QCoreApplication::translate("HistoryChart", "%1, %2: %3 games")
+                                       .arg(set->label(), categories[i])
+                                       .arg(set->at(i), 0, 'f', 1));
+            });
+        }
+        // The bins' lowest totals as labels at their left edges, a few of them, so that each
+        // reads whole however many bins there are.
+        auto* x = new QCategoryAxis;
+        x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        x->setRange(-0.5, std::max(count, 1) - 0.5);
+        const int every = std::max(1, (count + 11) / 12);
+        for (int i = 0; i <= count; i += every)
+            x->append(QString::number(int(first) + width * i), i - 0.5);
+        x->setTitleText(QCoreApplication::translate("HistoryChart", "Grand total"));
+        auto* y = new QValueAxis;
+        y->setTitleText(QCoreApplication::translate("HistoryChart", "Games"));
+        y->setLabelFormat(QStringLiteral("%d"));
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        bars->attachAxis(x);
+        bars->attachAxis(y);
+        double top = 1;
+        for (QBarSet* set : std::initializer_list<QBarSet*>{his, best})
+            for (int i = 0; i < set->count(); ++i)
+                top = std::max(top, set->at(i));
+        y->setRange(0, top * 1.05);
+        y->applyNiceNumbers();
+        return viewOf(chart, parent);
+    }
+
+    static QWidget* lostChart(const HistoryChartSeries& s, QWidget* parent)
+    {
+        auto* chart = new QChart;
+        chart->setTitle(QCoreApplication::translate(
+            "HistoryChart", "Points lost to choices in the games reviewed"));
+        auto* x = new QValueAxis;
+        x->setTitleText(QCoreApplication::translate("HistoryChart", "Reviewed game"));
+        x->setLabelFormat(QStringLiteral("%d"));
+        auto* y = new QValueAxis;
+        y->setTitleText(QCoreApplication::translate("HistoryChart", "Points lost"));
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        auto* lost = new QLineSeries;
+        lost->setName(QCoreApplication::translate("HistoryChart", "Points lost to choices"));
+        lost->setPen(QPen(QColor(0x9e, 0x1e, 0x2e), 2));
+        lost->setPointsVisible(true);
+        lost->append(s.lost);
+        chart->addSeries(lost);
+        lost->attachAxis(x);
+        lost->attachAxis(y);
+        tipOnHover(lost, [](QPointF p) {
+            return QCoreApplication::translate("HistoryChart", "Reviewed game %1: %2 points lost")
+                .arg(qint64(std::llround(p.x())))
+                .arg(p.y(), 0, 'f', 1);
+        });
+        double high = 1;
+        for (const QPointF& p : s.lost)
+            high = std::max(high, p.y());
+        // A tick at each reviewed game, or at every so many of them.
+        x->setRange(0.5, double(s.lost.size()) + 0.5);
+        x->setTickType(QValueAxis::TicksDynamic);
+        x->setTickAnchor(1);
+        x->setTickInterval(std::max<qsizetype>(1, (s.lost.size() + 9) / 10));
+        y->setRange(0, high * 1.1);
+        y->applyNiceNumbers();
+        return viewOf(chart, parent);
+    }
+
     // chances: the chances to win in percent, else the expected final totals.
     QWidget* make(const QList<ChartLine>& players, double reference, const QString& referenceName,
                   bool chances, QWidget* parent) const

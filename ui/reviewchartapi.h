@@ -23,6 +23,19 @@ struct ChartLine {
     QList<QPointF> swings;
 };
 
+// The charts of a player's history: his totals game by game with the average of his last ten
+// games, the histogram of his totals beside the best play's (scaled to his games), and the
+// points his choices lost in each game reviewed this session (empty: no such chart).
+struct HistoryChartSeries {
+    QList<QPointF> totals;
+    QList<QPointF> average;
+    double reference = 0;     // the best play's expected total, a flat line
+    QList<QPointF> histogram; // (bin's lowest total, games)
+    QList<QPointF> bestPlay;  // the same bins, the best play's games
+    int binWidth = 25;
+    QList<QPointF> lost; // (reviewed game of the session, from 1; points lost)
+};
+
 // The review's chart, drawn with Qt Charts in a plugin module of its own (yomba_reviewchart),
 // loaded at the first review, so that start-up does not load Qt Charts and OpenGL.
 class ReviewChartMaker {
@@ -43,9 +56,17 @@ public:
     // The titles of a chart made here (its own and its axes') that do not fit their room as it is
     // laid out now, and so are drawn cut short; empty when every one reads whole.
     virtual QStringList cutTitles(const QWidget* chart) const = 0;
+
+    // The charts of a player's history, each a widget of its own: the totals over his games,
+    // the histogram, and the points lost when there are any.
+    virtual QList<QWidget*> makeHistoryCharts(const HistoryChartSeries& series,
+                                              QWidget* parent) const = 0;
+    // Every series of a chart made here by its name: a line's points, or a bar set's values
+    // as (bin's lowest total, value).
+    virtual QList<ChartLine> seriesOf(const QWidget* chart) const = 0;
 };
 
 } // namespace yomba
 
-#define YombaReviewChartMaker_iid "io.github.yomba.ReviewChartMaker/2"
+#define YombaReviewChartMaker_iid "io.github.yomba.ReviewChartMaker/3"
 Q_DECLARE_INTERFACE(yomba::ReviewChartMaker, YombaReviewChartMaker_iid)

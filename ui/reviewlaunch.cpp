@@ -1,5 +1,7 @@
 #include "reviewlaunch.h"
 
+#include "historychartswindow.h"
+
 #include <QCoreApplication>
 
 #include "advisor.h"
@@ -39,6 +41,9 @@ void ReviewLaunch::open()
                                                               "The last game cannot be reviewed."));
         return;
     }
+    // The stat board's charts show the points lost of every game reviewed this session.
+    for (const strategy::PlayerReview& p : review->players)
+        notePointsLost(QString::fromLatin1(p.name), m_advisor.lastGameNumber(), p.pointsLost);
     m_review->showReview(*review, m_advisor.lastGameFinished());
     if (review->players.size() > 1) {
         if (m_advisor.lastGameChances())

@@ -3,6 +3,8 @@
 #include "colours.h"
 #include "filenames.h"
 #include "history.h"
+#include "historycharts.h"
+#include "historychartswindow.h"
 #include "playerpictures.h"
 #include "sound.h"
 #include "statfigures.h"
@@ -56,6 +58,12 @@ void setField(QLineEdit* field, const QString& text)
 // managers offer neither minimise nor maximise.
 constexpr int kClientWidth = 462 - 2 * 4;
 constexpr int kClientHeight = 417 - 2 * 4 - 19;
+
+QString noGamesText()
+{
+    return TForm4::tr("There are no games on file for which to provide "
+                      "statistics. Check back after you complete a game.");
+}
 
 } // namespace
 
@@ -163,6 +171,13 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, kDialogFrame)
     m_button1->setDefault(true);
     setTextColour(m_button1, QPalette::ButtonText, QColor(255, 0, 0));
     connect(m_button1, &QPushButton::clicked, this, &QDialog::accept);
+    // In the free room right of OK, so that the board keeps its designed size and layout.
+    m_charts = new QPushButton(tr("Charts"), this);
+    m_charts->setObjectName(QStringLiteral("btnCharts"));
+    m_charts->setGeometry(300, 336, 110, 25);
+    m_charts->setFont(pixelFont("MS Sans Serif", 13));
+    m_charts->setAutoDefault(false);
+    connect(m_charts, &QPushButton::clicked, this, &TForm4::openCharts);
     // A picture still decoding at the showing comes when it is ready.
     connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this,
             [this](const QString& name) {
@@ -173,7 +188,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, kDialogFrame)
     QWidget* const tabOrder[] = {m_edAvgBGm,    m_edAvgAfGm, m_edScoreNeeded, m_edAvgOverLastTen,
                                  m_edAvgThisMo, m_edGmsPld,  m_edTGRank,      m_edHighGm,
                                  m_edHighDt,    m_edLowGm,   m_edLowDt,       m_button1,
-                                 m_edThisGame,  m_edPctile};
+                                 m_edThisGame,  m_edPctile,  m_charts};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -226,6 +241,21 @@ void TForm4::showFor(const QString& player, StatBoardMode mode)
     exec();
 }
 
+void TForm4::openCharts()
+{
+    const bool usable = !m_player.isEmpty() && isSafePlayerName(m_player);
+    HistoryChartData data;
+    if (usable)
+        data = readHistoryCharts(m_player, HistoryChartsWindow::kSeriesColumns);
+    if (data.games == 0) {
+        showPlainMessage(this, !data.error.isEmpty() ? data.error : noGamesText());
+        return;
+    }
+    if (!m_chartsWindow)
+        m_chartsWindow = new HistoryChartsWindow(this);
+    m_chartsWindow->showCharts(m_player, data, pointsLostThisSession(m_player));
+}
+
 void TForm4::formActivate()
 {
     m_button1->setFocus(Qt::OtherFocusReason);
@@ -253,9 +283,7 @@ void TForm4::formActivate()
                              m_edAvgOverLastTen, m_edAvgThisMo, m_edTGRank, m_edGmsPld, m_edPctile,
                              m_edHighGm, m_edHighDt, m_edLowGm, m_edLowDt})
             e->clear();
-        reportLater(!readError.isEmpty() ? readError
-                                         : tr("There are no games on file for which to provide "
-                                              "statistics. Check back after you complete a game."));
+        reportLater(!readError.isEmpty() ? readError : noGamesText());
         return;
     }
 

@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace yomba {
 
+class HistoryChartsWindow;
+
 // The stat board "Yomba Stat Board" of one player; filled anew at every showing from his
 // history file.
 class TForm4 : public QDialog {
@@ -23,6 +25,8 @@ public:
     void setPlayer(const QString& player, StatBoardMode mode);
     // setPlayer, then the board shown modally.
     void showFor(const QString& player, StatBoardMode mode);
+    // The charts' window, once opened.
+    HistoryChartsWindow* chartsWindow() const { return m_chartsWindow; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -33,6 +37,8 @@ private:
     void formActivate();
     void reportLater(const QString& text);
     void showPicture(const PlayerPicture& picture);
+    // The charts of the player's history, or the board's message when there is nothing to chart.
+    void openCharts();
 
     QString m_player;
     StatBoardMode m_mode = StatBoardMode::DuringGame;
@@ -62,6 +68,8 @@ private:
     QLineEdit* m_edLowGm;
     QLineEdit* m_edLowDt;
     QPushButton* m_button1;
+    QPushButton* m_charts;
+    HistoryChartsWindow* m_chartsWindow = nullptr; // made at the first opening
 };
 
 } // namespace yomba

@@ -1,7 +1,12 @@
 #include "history.h"
+#include "historycharts.h"
 #include "statfigures.h"
+#include "tempcwd.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <numeric>
 
 using namespace yomba;
 
@@ -397,6 +402,119 @@ private slots:
         const StatTexts n = computeStatFigures(games({-999}), kNow, true, kLocale);
         QCOMPARE(n.avgNow, QStringLiteral("-999.0000"));
         QCOMPARE(n.lastTen, QStringLiteral("    -999.0"));
+    }
+
+    // ---- The charts' data ----
+
+    // Every line as the reader meets it: games in file order whatever their dates, the old
+    // layout read like the new one, every non-empty line without a score left out and counted.
+    void chartsReadWhatTheyCan()
+    {
+        TempCwd cwd;
+        writeBytes(QStringLiteral("Jane.DAT"), "2026/12/20|10:00| 300\r\n"
+                                               "2025/01/02|10:00| 120\r\n" // out of order
+                                               "12/21/2026|10:43| 249\r\n" // month first
+                                               "\r\n"
+                                               "2026/12/21|10:43| 2x5\r\n"
+                                               "garbage\r\n"
+                                               "2026/12/21|10:44|-10\r\n"
+                                               "2026/12/22|10:45| 250");
+        const HistoryChartData d = readHistoryCharts(QStringLiteral("Jane"), 100);
+        QCOMPARE(d.games, 5);
+        QCOMPARE(d.leftOut, 2);
+        QVERIFY(d.error.isEmpty());
+        QCOMPARE(d.totals, (QList<QPointF>{{1, 300}, {2, 120}, {3, 249}, {4, -10}, {5, 250}}));
+        QCOMPARE(d.histogram, (QList<QPointF>{{-25, 1}, {100, 1}, {225, 1}, {250, 1}, {300, 1}}));
+        QCOMPARE(readHistoryCharts(QStringLiteral("Nobody"), 100).games, 0);
+    }
+
+    void chartsMovingAverage_data()
+    {
+        QTest::addColumn<QList<int>>("scores");
+        QTest::addColumn<QList<double>>("average");
+        QTest::newRow("fewer than ten: all so far")
+            << QList<int>{100, 200, 0} << QList<double>{100, 150, 100};
+        QList<int> twelve(12);
+        std::iota(twelve.begin(), twelve.end(), 1);
+        QTest::newRow("the last ten")
+            << twelve << QList<double>{1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6.5, 7.5};
+    }
+
+    void chartsMovingAverage()
+    {
+        QFETCH(QList<int>, scores);
+        QFETCH(QList<double>, average);
+        HistoryChartBuilder b(100);
+        for (int s : scores)
+            b.add(record(kNow.date(), s));
+        const HistoryChartData d = b.finish();
+        QCOMPARE(d.average.size(), average.size());
+        for (qsizetype i = 0; i < average.size(); ++i) {
+            QCOMPARE(d.average[i].x(), double(i + 1));
+            QCOMPARE(d.average[i].y(), average[i]);
+        }
+    }
+
+    // A long history: the series thinned to a few points per column, in game order, keeping
+    // every run's extremes; the histogram still holds every game.
+    void chartsThinLongHistories_data()
+    {
+        QTest::addColumn<int>("highAt");
+        QTest::addColumn<int>("lowAt");
+        QTest::newRow("apart") << 77777 << 12345;
+        QTest::newRow("neighbours") << 50001 << 50002;
+        QTest::newRow("near the ends") << 3 << 99990;
+    }
+
+    void chartsThinLongHistories()
+    {
+        QFETCH(int, highAt);
+        QFETCH(int, lowAt);
+        constexpr int kColumns = 50;
+        constexpr int kGames = 100003;
+        HistoryChartBuilder b(kColumns);
+        for (int g = 1; g <= kGames; ++g) {
+            // A saw with one high and one low game far from the others.
+            const int score = g == highAt ? 1500 : g == lowAt ? -50 : 200 + g % 97;
+            b.add(record(kNow.date(), score));
+        }
+        const HistoryChartData d = b.finish();
+        QVERIFY(d.totals.size() >= kColumns);
+        QVERIFY(d.totals.size() <= 4 * kColumns);
+        QVERIFY(std::is_sorted(d.totals.begin(), d.totals.end(),
+                               [](QPointF a, QPointF b) { return a.x() < b.x(); }));
+        QVERIFY(d.totals.contains(QPointF(highAt, 1500)));
+        QVERIFY(d.totals.contains(QPointF(lowAt, -50)));
+        QCOMPARE(d.totals.front(), QPointF(1, highAt == 1 ? 1500 : 201));
+        QCOMPARE(d.totals.back(), QPointF(kGames, 200 + kGames % 97));
+        QVERIFY(d.average.size() <= 4 * kColumns);
+        const double high =
+            std::max_element(d.average.begin(), d.average.end(), [](QPointF a, QPointF b) {
+                return a.y() < b.y();
+            })->y();
+        QVERIFY(high > 330); // the average over the 1500 game
+        double inBins = 0;
+        for (const QPointF& bin : d.histogram)
+            inBins += bin.y();
+        QCOMPARE(inBins, double(kGames));
+    }
+
+    // The best play's distribution: whole games scaled to a player's number, centred on the
+    // engine's expected total.
+    void bestPlayDistribution()
+    {
+        const std::vector<double>& shares = bestPlayShares();
+        QCOMPARE(std::accumulate(shares.begin(), shares.end(), 0.0), 1.0);
+        double mean = 0;
+        for (std::size_t i = 0; i < shares.size(); ++i)
+            mean += shares[i] * (bestPlayFirstBin() + kChartBin * double(i) + 12);
+        QVERIFY2(std::abs(mean - kBestPlayExpected) < 1.0, qPrintable(QString::number(mean)));
+        for (const qint64 games : {qint64(1), qint64(37), qint64(1000000)}) {
+            double sum = 0;
+            for (const QPointF& bin : bestPlayHistogram(games))
+                sum += bin.y();
+            QVERIFY(qFuzzyCompare(sum, double(games)));
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "addplayers.h"
 #include "fonts.h"
 #include "gamestate.h"
+#include "historychartswindow.h"
 #include "modal.h"
 #include "playerselection.h"
 #include "sound.h"
@@ -174,6 +175,9 @@ private slots:
     void statBoard_pictureFollowsPlayer();
     void statBoard_noGamesBeforeAnyPlayer();
     void statBoard_enterCloses();
+    void statBoard_chartsOfTheHistory();
+    void statBoard_chartsWithoutGames_data();
+    void statBoard_chartsWithoutGames();
 
 private:
     std::unique_ptr<TempCwd> m_cwd;
@@ -943,6 +947,102 @@ void TestDialogs::statBoard_enterCloses()
     });
     QCOMPARE(dlg.exec(), int(QDialog::Accepted));
     QCOMPARE(focused, child<QPushButton>(dlg, "Button1"));
+}
+
+// The series' names of one chart of the window.
+QStringList seriesNames(const QList<ChartLine>& chart)
+{
+    QStringList names;
+    for (const ChartLine& line : chart)
+        names << line.name;
+    return names;
+}
+
+void TestDialogs::statBoard_chartsOfTheHistory()
+{
+    writeFile(QStringLiteral("Jane.DAT"), record(3, 300) + "\r\n" + record(9, 210) + "\r\n" +
+                                              "not a game\r\n" + record(1, 240) + "\r\n");
+    clearPointsLost();
+    GameState gs = seated({"Jane"}, 1, true);
+    TForm4 dlg;
+    showFor(dlg, gs);
+    dlg.show();
+    QTest::mouseClick(child<QPushButton>(dlg, "btnCharts"), Qt::LeftButton);
+    HistoryChartsWindow* charts = dlg.chartsWindow();
+    QVERIFY(charts && charts->isVisible());
+    QCOMPARE(charts->windowTitle(), QStringLiteral("Yomba Charts for Jane"));
+    QCOMPARE(charts->note(),
+             QStringLiteral("1 line of the history could not be read and is left out."));
+    QVERIFY(QTest::qWaitForWindowExposed(charts));
+    QTRY_VERIFY2(charts->cutTitles().isEmpty(),
+                 qPrintable(charts->cutTitles().join(QStringLiteral(", "))));
+
+    QList<QList<ChartLine>> series = charts->chartSeries();
+    QCOMPARE(series.size(), 2); // no review this session: no chart of points lost
+    QCOMPARE(
+        seriesNames(series[0]),
+        QStringList({QStringLiteral("Grand total"), QStringLiteral("Average of the last 10 games"),
+                     QStringLiteral("Best play's expected total (373.1)")}));
+    QCOMPARE(series[0][0].points, (QList<QPointF>{{1, 300}, {2, 210}, {3, 240}}));
+    QCOMPARE(seriesNames(series[1]), QStringList({QStringLiteral("His games"),
+                                                  QStringLiteral("Best play, as many games")}));
+    // His three games among the bins, the best play's three spread over them.
+    double his = 0, best = 0;
+    for (const QPointF& p : series[1][0].points)
+        his += p.y();
+    for (const QPointF& p : series[1][1].points)
+        best += p.y();
+    QCOMPARE(his, 3.0);
+    QVERIFY(qFuzzyCompare(best, 3.0));
+
+    // Reviews of this session add the points lost, each game once.
+    notePointsLost(QStringLiteral("Jane"), 4, 12.5);
+    notePointsLost(QStringLiteral("Jane"), 4, 12.5);
+    notePointsLost(QStringLiteral("Bob"), 4, 3);
+    notePointsLost(QStringLiteral("Jane"), 5, 0);
+    QTest::mouseClick(child<QPushButton>(dlg, "btnCharts"), Qt::LeftButton);
+    QCOMPARE(dlg.chartsWindow(), charts);
+    series = charts->chartSeries();
+    QCOMPARE(series.size(), 3);
+    QCOMPARE(series[2].front().points, (QList<QPointF>{{1, 12.5}, {2, 0}}));
+    QVERIFY(QTest::qWaitForWindowExposed(charts));
+    QTRY_VERIFY2(charts->cutTitles().isEmpty(),
+                 qPrintable(charts->cutTitles().join(QStringLiteral(", "))));
+    clearPointsLost();
+}
+
+void TestDialogs::statBoard_chartsWithoutGames_data()
+{
+    QTest::addColumn<QByteArray>("history");
+    QTest::newRow("no file") << QByteArray();
+    QTest::newRow("no line with a score") << QByteArray("garbage\r\n\r\n2026/12/21|10:43| 2x5\r\n");
+}
+
+void TestDialogs::statBoard_chartsWithoutGames()
+{
+    QFETCH(QByteArray, history);
+    if (!history.isEmpty())
+        writeFile(QStringLiteral("Jane.DAT"), history);
+    GameState gs = seated({"Jane"}, 1, false);
+    TForm4 dlg;
+    showFor(dlg, gs);
+    ModalDriver driver;
+    if (!history.isEmpty()) {
+        // The board itself has entries to show.
+        dlg.show();
+        QCOMPARE(driver.unexpected(), QStringList());
+    } else {
+        driver.expectMessage();
+        dlg.show();
+        QTRY_VERIFY(driver.allDone());
+    }
+    driver.expectMessage();
+    QTest::mouseClick(child<QPushButton>(dlg, "btnCharts"), Qt::LeftButton);
+    QVERIFY(driver.allDone());
+    QCOMPARE(driver.texts().last(),
+             QStringLiteral("There are no games on file for which to provide statistics. Check "
+                            "back after you complete a game."));
+    QVERIFY(!dlg.chartsWindow());
 }
 
 QTEST_MAIN(TestDialogs)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+#include "historycharts.h"
+#include "reviewchartapi.h"
+
+class QLabel;
+class QVBoxLayout;
+
+namespace yomba {
+
+// The points a player's choices lost in each game reviewed this session, in the order of the
+// reviews; kept in memory only. A game is noted once however often it is reviewed.
+void notePointsLost(const QString& player, std::uint32_t game, double lost);
+QList<double> pointsLostThisSession(const QString& player);
+// Forgets every review (a new session).
+void clearPointsLost();
+
+// The charts of a player's history beside the stat board, drawn by the chart module, which
+// is loaded at the first showing.
+class HistoryChartsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HistoryChartsWindow(QWidget* parent = nullptr);
+
+    // The width in pixels the time series is thinned to.
+    static constexpr int kSeriesColumns = 1000;
+
+    // Shows the charts of data, a history of at least one game.
+    void showCharts(const QString& player, const HistoryChartData& data,
+                    const QList<double>& pointsLost);
+
+    // What the charts show, for tests: every series of each chart in order, and the titles
+    // that do not read whole.
+    QList<QList<ChartLine>> chartSeries() const;
+    QStringList cutTitles() const;
+    QString note() const;
+
+private:
+    QVBoxLayout* m_box;
+    QLabel* m_note;
+    QWidget* m_charts = nullptr;
+    QList<QWidget*> m_chartList;
+};
+
+} // namespace yomba
