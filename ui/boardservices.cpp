@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "boardlayout.h"
+#include "boardscale.h"
 #include "computerseats.h"
 #include "enginetext.h"
 #include "history.h"
@@ -92,9 +93,13 @@ void BoardServices::showStatBoard(int seat, StatBoardMode mode)
                               .arg(QString::fromLatin1(m_gs.playerNames[seat])));
         return;
     }
-    if (m_form4)
+    if (m_form4) {
+        // Its charts follow the board's size step.
+        if (const auto* scale = m_window->findChild<BoardScale*>())
+            m_form4->setChartScale(scale->factor());
         m_form4->showFor(isSeat(seat) ? QString::fromLatin1(m_gs.playerNames[seat]) : QString(),
                          mode);
+    }
 }
 
 bool BoardServices::askQuitConfirmation(const std::string& text)

@@ -124,10 +124,28 @@ void HistoryChartsWindow::showCharts(const QString& player, const HistoryChartDa
             lower->addWidget(m_chartList[i], i == 1 ? 3 : 2);
         grid->addLayout(lower, 1);
         m_box->addWidget(m_charts, 1);
+        if (m_scale != 1) {
+            for (QWidget* chart : m_chartList)
+                maker->scaleFonts(chart, m_scale);
+        }
+    }
+    if (!isVisible()) {
+        const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+        const QSize wanted = kOpeningSize * m_scale;
+        resize(std::min(wanted.width(), room.width()), std::min(wanted.height(), room.height()));
+        QFont font = m_note->font();
+        font.setPointSizeF(QWidget::font().pointSizeF() * m_scale);
+        m_note->setFont(font);
     }
     show();
     raise();
     activateWindow();
+}
+
+QFont HistoryChartsWindow::chartTitleFont(int chart) const
+{
+    ReviewChartMaker* maker = chartMaker();
+    return maker && chart < m_chartList.size() ? maker->titleFont(m_chartList[chart]) : QFont();
 }
 
 QList<QList<ChartLine>> HistoryChartsWindow::chartSeries() const

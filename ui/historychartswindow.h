@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -31,6 +32,11 @@ public:
     // The width in pixels the time series is thinned to.
     static constexpr int kSeriesColumns = 1000;
 
+    // The board's size step: the window opens this much larger (within the screen) and its
+    // charts' fonts grow with it. 1 by default.
+    void setScale(double factor) { m_scale = factor; }
+    double scale() const { return m_scale; }
+
     // Shows the charts of data, a history of at least one game.
     void showCharts(const QString& player, const HistoryChartData& data,
                     const QList<double>& pointsLost);
@@ -40,12 +46,14 @@ public:
     QList<QList<ChartLine>> chartSeries() const;
     QStringList cutTitles() const;
     QString note() const;
+    QFont chartTitleFont(int chart) const;
 
 private:
     QVBoxLayout* m_box;
     QLabel* m_note;
     QWidget* m_charts = nullptr;
     QList<QWidget*> m_chartList;
+    double m_scale = 1;
 };
 
 } // namespace yomba

@@ -121,6 +121,30 @@ public:
         return all;
     }
 
+    void scaleFonts(QWidget* chart, double factor) const override
+    {
+        auto* view = qobject_cast<QChartView*>(chart);
+        if (!view || !view->chart())
+            return;
+        const auto grown = [factor](QFont font) {
+            font.setPointSizeF(font.pointSizeF() * factor);
+            return font;
+        };
+        QChart* c = view->chart();
+        c->setTitleFont(grown(c->titleFont()));
+        c->legend()->setFont(grown(c->legend()->font()));
+        for (QAbstractAxis* axis : c->axes()) {
+            axis->setLabelsFont(grown(axis->labelsFont()));
+            axis->setTitleFont(grown(axis->titleFont()));
+        }
+    }
+
+    QFont titleFont(const QWidget* chart) const override
+    {
+        const auto* view = qobject_cast<const QChartView*>(chart);
+        return view && view->chart() ? view->chart()->titleFont() : QFont();
+    }
+
 private:
     static QChartView* viewOf(QChart* chart, QWidget* parent)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -64,9 +65,13 @@ public:
     // Every series of a chart made here by its name: a line's points, or a bar set's values
     // as (bin's lowest total, value).
     virtual QList<ChartLine> seriesOf(const QWidget* chart) const = 0;
+    // A chart made here drawn at factor times its fonts (title, legend, axes).
+    virtual void scaleFonts(QWidget* chart, double factor) const = 0;
+    // The chart's title font, to see the factor taken.
+    virtual QFont titleFont(const QWidget* chart) const = 0;
 };
 
 } // namespace yomba
 
-#define YombaReviewChartMaker_iid "io.github.yomba.ReviewChartMaker/3"
+#define YombaReviewChartMaker_iid "io.github.yomba.ReviewChartMaker/4"
 Q_DECLARE_INTERFACE(yomba::ReviewChartMaker, YombaReviewChartMaker_iid)

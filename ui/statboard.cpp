@@ -253,6 +253,7 @@ void TForm4::openCharts()
     }
     if (!m_chartsWindow)
         m_chartsWindow = new HistoryChartsWindow(this);
+    m_chartsWindow->setScale(m_chartScale);
     m_chartsWindow->showCharts(m_player, data, pointsLostThisSession(m_player));
 }
 

@@ -27,6 +27,8 @@ public:
     void showFor(const QString& player, StatBoardMode mode);
     // The charts' window, once opened.
     HistoryChartsWindow* chartsWindow() const { return m_chartsWindow; }
+    // The board's size step, for the charts window (1 by default).
+    void setChartScale(double factor) { m_chartScale = factor; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,6 +72,7 @@ private:
     QPushButton* m_button1;
     QPushButton* m_charts;
     HistoryChartsWindow* m_chartsWindow = nullptr; // made at the first opening
+    double m_chartScale = 1;
 };
 
 } // namespace yomba

@@ -176,6 +176,7 @@ private slots:
     void statBoard_noGamesBeforeAnyPlayer();
     void statBoard_enterCloses();
     void statBoard_chartsOfTheHistory();
+    void statBoard_chartsFollowTheBoardsSize();
     void statBoard_chartsWithoutGames_data();
     void statBoard_chartsWithoutGames();
 
@@ -956,6 +957,29 @@ QStringList seriesNames(const QList<ChartLine>& chart)
     for (const ChartLine& line : chart)
         names << line.name;
     return names;
+}
+
+// At the board's size step the charts' fonts grow with it, and the window stays on the screen.
+void TestDialogs::statBoard_chartsFollowTheBoardsSize()
+{
+    writeFile(QStringLiteral("Jane.DAT"), record(3, 300) + "\r\n" + record(9, 210) + "\r\n");
+    GameState gs = seated({"Jane"}, 1, true);
+    double shown[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        TForm4 dlg;
+        dlg.setChartScale(i == 0 ? 1.0 : 1.5);
+        showFor(dlg, gs);
+        dlg.show();
+        QTest::mouseClick(child<QPushButton>(dlg, "btnCharts"), Qt::LeftButton);
+        HistoryChartsWindow* charts = dlg.chartsWindow();
+        QVERIFY(charts && charts->isVisible());
+        shown[i] = charts->chartTitleFont(0).pointSizeF();
+        QVERIFY(charts->screen()->availableGeometry().size().boundedTo(charts->size()) ==
+                charts->size());
+    }
+    QVERIFY(shown[0] > 0);
+    QVERIFY2(qFuzzyCompare(shown[1], 1.5 * shown[0]),
+             qPrintable(QStringLiteral("%1 %2").arg(shown[0]).arg(shown[1])));
 }
 
 void TestDialogs::statBoard_chartsOfTheHistory()
