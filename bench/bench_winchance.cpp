@@ -65,11 +65,6 @@ void throwDie(const RuleSet& rules, Dice& d, int i, std::mt19937_64& rng)
     d.colours[i] = rules.colours && pink(rng) ? kPink : kGreen;
 }
 
-bool finished(const TurnStart& c)
-{
-    return std::all_of(c.usesLeft.begin(), c.usesLeft.end(), [](int u) { return u == 0; });
-}
-
 // A position of a game of `seats` seats played for points, at a decision drawn at random.
 SeatsPosition samplePosition(const Strategy& s, int seats, std::mt19937_64& rng)
 {
@@ -263,10 +258,7 @@ int main(int argc, char** argv)
         const int want = std::atoi(argv[3]);
         for (int k = 0, seats = 2; k <= want; ++k) {
             SeatsPosition p = samplePosition(s, seats, rng);
-            bool othersDone = true;
-            for (int i = 0; i < seats; ++i)
-                othersDone = othersDone && (i == p.current || finished(p.seats[i]));
-            if (othersDone && turnsLeft(p.seats[p.current]) <= kTargetTurns) {
+            if (chanceToWinIsExact(p.seats, p.current)) {
                 --k;
                 continue;
             }
@@ -370,10 +362,7 @@ int main(int argc, char** argv)
     for (int seats : {2, 3}) {
         for (int k = 0; k < perSeats; ++k) {
             SeatsPosition p = samplePosition(s, seats, rng);
-            bool othersDone = true;
-            for (int i = 0; i < seats; ++i)
-                othersDone = othersDone && (i == p.current || finished(p.seats[i]));
-            if (othersDone && turnsLeft(p.seats[p.current]) <= kTargetTurns) {
+            if (chanceToWinIsExact(p.seats, p.current)) {
                 --k; // exact there: the target solver's own tests cover it
                 continue;
             }

@@ -13,4 +13,8 @@ TurnKey keyOf(const RuleTables& t, const TurnStart& c);
 // turn that fills the last upper row.
 int knownUpperBonus(const RuleTables& t, const TurnStart& c);
 
+// What the card's final total already holds: its points and, once the upper rows are all
+// filled, the upper bonus.
+int knownTotal(const RuleTables& t, const TurnStart& c);
+
 } // namespace yomba::strategy

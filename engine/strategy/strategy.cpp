@@ -114,6 +114,11 @@ int knownUpperBonus(const RuleTables& t, const TurnStart& c)
     return t.upperBonus(std::min(c.upperTotal, t.upperCap()), c.upperTierPossible || !t.hasTiers());
 }
 
+int knownTotal(const RuleTables& t, const TurnStart& c)
+{
+    return static_cast<int>(std::lround(c.points)) + knownUpperBonus(t, c);
+}
+
 struct Rules::IndexSlot {
     std::once_flag once;
     std::shared_ptr<const StateIndex> index;
@@ -639,12 +644,9 @@ int Strategy::playOut(const TurnStart& card, std::mt19937_64& rng) const
         solver = std::make_unique<TurnSolver>(*m_tables, *m_index);
         solverOf = this;
     }
-    int turns = 0;
-    for (int u : card.usesLeft)
-        turns += u;
     const TurnKey key = keyOf(*m_tables, card);
-    return static_cast<int>(std::lround(card.points)) + knownUpperBonus(*m_tables, card) +
-           playFrom(*this, *solver, key, turns, rng);
+    return knownTotal(*m_tables, card) +
+           playFrom(*this, *solver, key, turnsLeft(*m_tables, key), rng);
 }
 
 namespace {

@@ -21,13 +21,6 @@ namespace {
 
 constexpr double kUnset = -1;
 
-// What the card's final total already holds: its points, and the upper bonus once the last upper
-// row is filled (the states pay it in the turn that fills it, so it is never counted twice).
-int knownTotal(const RuleTables& t, const TurnStart& c)
-{
-    return static_cast<int>(std::lround(c.points)) + knownUpperBonus(t, c);
-}
-
 // The chances still to gain more than d points (a tie counting half) from reachable states, for
 // the needs d that the position can meet. Worked level by level (turns left): the needs each
 // level can meet are gathered from the top, then the values are computed from the bottom, a

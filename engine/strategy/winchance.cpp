@@ -35,14 +35,7 @@ void checkPossible(const std::string& why)
 
 bool finished(const TurnStart& c)
 {
-    return std::all_of(c.usesLeft.begin(), c.usesLeft.end(), [](int u) { return u == 0; });
-}
-
-// What the card's final total already holds: its points and, once the upper rows are all
-// filled, the upper bonus.
-int knownTotal(const RuleTables& t, const TurnStart& c)
-{
-    return static_cast<int>(std::lround(c.points)) + knownUpperBonus(t, c);
+    return turnsLeft(c) == 0;
 }
 
 double normalCdf(double z)
@@ -237,6 +230,15 @@ Payoff winPayoff(const std::vector<PointsDistribution>& others)
     return payoff;
 }
 
+bool chanceToWinIsExact(const std::vector<TurnStart>& seats, int current)
+{
+    for (int i = 0; i < static_cast<int>(seats.size()); ++i) {
+        if (i != current && !finished(seats[i]))
+            return false;
+    }
+    return turnsLeft(seats.at(current)) <= kTargetTurns;
+}
+
 double chanceToWin(const PointsDistribution& mine, const std::vector<PointsDistribution>& others)
 {
     if (others.empty())
@@ -362,7 +364,8 @@ struct WinEngine::Impl {
 
     // The turn of the current seat solved to win: each way it ends worth its chance to win with
     // the rest of the game played for points.
-    void solveTurn(TurnSolver& turn, const TurnStart& card, const Payoff& payoff)
+    // The chance of the turn before its first throw.
+    double solveTurn(TurnSolver& turn, const TurnStart& card, const Payoff& payoff)
     {
         const RuleTables& t = s.tables();
         const TurnKey k = keyOf(t, card);
@@ -386,18 +389,7 @@ struct WinEngine::Impl {
         std::size_t i = 0;
         turn.setTerminal(group, k.upper, k.tier,
                          [&](std::int64_t, int, int) { return worth[i++]; });
-        turn.solve();
-    }
-
-    // Every other seat has finished and the current one has at most kTargetTurns turns left:
-    // the target solver plays every turn left to win, exactly.
-    bool exactCase(const std::vector<TurnStart>& seats, int current) const
-    {
-        for (int i = 0; i < static_cast<int>(seats.size()); ++i) {
-            if (i != current && !finished(seats[i]))
-                return false;
-        }
-        return turnsLeft(seats[current]) <= kTargetTurns;
+        return turn.solve();
     }
 
     // A seat's coming turn is followed way by way while this few turns are left; with more, the
@@ -430,7 +422,7 @@ std::vector<WinChoice> WinEngine::chances(const SeatsPosition& p)
     }
     const Payoff payoff = m_impl->payoffOf(p.seats, p.current);
     std::vector<TargetChoice> valued;
-    if (m_impl->exactCase(p.seats, p.current)) {
+    if (chanceToWinIsExact(p.seats, p.current)) {
         valued = payoffChances(m_strategy, at, payoff, m_impl->threads);
     } else {
         TurnSolver turn(m_strategy.tables(), m_strategy.index());
@@ -451,11 +443,10 @@ double WinEngine::chanceBeforeTurn(const std::vector<TurnStart>& seats, int curr
     const Payoff payoff = m_impl->payoffOf(seats, current);
     if (finished(card))
         return payoff.at(finalTotal(m_strategy.rules(), card));
-    if (m_impl->exactCase(seats, current))
+    if (chanceToWinIsExact(seats, current))
         return payoffChance(m_strategy, card, payoff, m_impl->threads);
     TurnSolver turn(m_strategy.tables(), m_strategy.index());
-    m_impl->solveTurn(turn, card, payoff);
-    return std::clamp(turn.solve(), 0.0, 1.0);
+    return std::clamp(m_impl->solveTurn(turn, card, payoff), 0.0, 1.0);
 }
 
 PointsDistribution WinEngine::finalTotals(const TurnStart& card)

@@ -94,6 +94,10 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
+// Whether chances() is exact there: every other seat has finished and the current one has at most
+// kTargetTurns turns left, so the target solver plays every turn left to win.
+bool chanceToWinIsExact(const std::vector<TurnStart>& seats, int current);
+
 // The chance that a seat of this final-total distribution ends with the highest total against
 // seats of the others' (independent) distributions, a tie of k seats counting 1/k.
 double chanceToWin(const PointsDistribution& mine, const std::vector<PointsDistribution>& others);
