@@ -45,17 +45,23 @@ const Installation& installation()
     return made;
 }
 
-// H on a new board in the first turn of a game of two, timed until the hint is on show.
-void pressHint(benchmark::State& state)
+// A new board of the installation in the first turn of a game of two, on show.
+void startGameOfTwo(GameState& gs, TForm1& board)
 {
-    GameState gs;
-    TForm1 board(gs);
     board.advisor()->setStrategyFiles({installation().cache, installation().packaged});
     board.seedRandom(5);
     board.seatChosenPlayers({"Ann", "Bob", "", "", "", ""});
     newGame(gs, board);
     board.refreshAnnotations();
     board.show();
+}
+
+// H on a new board in the first turn of a game of two, timed until the hint is on show.
+void pressHint(benchmark::State& state)
+{
+    GameState gs;
+    TForm1 board(gs);
+    startGameOfTwo(gs, board);
     QApplication::processEvents();
 
     QElapsedTimer clock;
@@ -97,12 +103,7 @@ void hintWithTheChanceToWin(benchmark::State& state)
 {
     GameState gs;
     TForm1 board(gs);
-    board.advisor()->setStrategyFiles({installation().cache, installation().packaged});
-    board.seedRandom(5);
-    board.seatChosenPlayers({"Ann", "Bob", "", "", "", ""});
-    newGame(gs, board);
-    board.refreshAnnotations();
-    board.show();
+    startGameOfTwo(gs, board);
     board.advisor()->requestStrategy();
     if (!spinUntil([&] { return board.advisor()->futures() != nullptr; }, 300000)) {
         failWait(state, "the moments were not there within 300 s");

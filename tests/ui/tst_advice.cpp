@@ -69,6 +69,8 @@ private:
     void followHint();
     // Scores the current seat's first open row at once.
     void scoreFirstOpenRow();
+    // Game > New in the middle of a game, its question answered Yes: the game ends early.
+    void endGameEarly();
     bool gameOver() const { return m_board->btnRollDice->text() == QStringLiteral("Game Over!"); }
 
     std::unique_ptr<TempCwd> m_cwd;
@@ -151,6 +153,13 @@ void TestAdvice::followHint()
     if (best.doubled != m_gs.doublerPending)
         m_board->btnDoubler->click();
     QTest::mouseClick(m_board->cell(hint->seat, strategy::boardRowOf(best)), Qt::LeftButton);
+}
+
+void TestAdvice::endGameEarly()
+{
+    whenModal<QMessageBox>(m_board,
+                           [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    m_board->New1Click();
 }
 
 void TestAdvice::scoreFirstOpenRow()
@@ -451,9 +460,7 @@ void TestAdvice::reviewOfAGameEndedEarly()
     QTest::mouseClick(m_board->cell(1, Row3K), Qt::LeftButton);    // ANN: another
     scoreFirstOpenRow();                                           // BOB
     const int annTotal = m_gs.scores[1][RowGrand];
-    whenModal<QMessageBox>(m_board,
-                           [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
-    m_board->New1Click();
+    endGameEarly();
     QCOMPARE(m_gs.gamesStarted, 2u);
     QVERIFY(m_board->ReviewLastGame->isEnabled());
     QVERIFY(!m_board->btnReview->isVisible());
@@ -486,9 +493,7 @@ void TestAdvice::reviewKeepsItsSize()
         startGame();
         scoreFirstOpenRow(); // ANN
         scoreFirstOpenRow(); // BOB
-        whenModal<QMessageBox>(m_board,
-                               [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
-        m_board->New1Click();
+        endGameEarly();
         m_board->ReviewLastGame->trigger();
         ReviewWindow* window = m_board->reviewWindow();
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -643,9 +648,7 @@ void TestAdvice::reviewOfTheChancesToWin()
             followHint();    // ANN
         scoreFirstOpenRow(); // BOB
     }
-    whenModal<QMessageBox>(m_board,
-                           [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
-    m_board->New1Click();
+    endGameEarly();
     m_board->ReviewLastGame->trigger();
     ReviewWindow* window = m_board->reviewWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -680,9 +683,7 @@ void TestAdvice::reviewOfTheChancesToWin()
     window->hide();
     startGame(QString(), QString(), {"ANN", "", "", "", "", ""});
     scoreFirstOpenRow();
-    whenModal<QMessageBox>(m_board,
-                           [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
-    m_board->New1Click();
+    endGameEarly();
     m_board->ReviewLastGame->trigger();
     QTRY_VERIFY(window->isVisible() && !window->chartLines().isEmpty());
     QCOMPARE(summary->columnCount(), 6);
