@@ -1,11 +1,10 @@
 // Timings of the history file operations on large files: the player average, the stat board and
 // appending a record, with their peak memory.
+#include "benchscratch.h"
 #include "history.h"
 #include "statfigures.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -20,15 +19,7 @@ namespace {
 // Histories of PLAYER<n>.DAT with n lines, made once in a temporary current directory.
 QString historyOf(std::int64_t lines)
 {
-    static QTemporaryDir dir;
-    static bool entered = false;
-    if (!entered) {
-        if (!dir.isValid() || !QDir::setCurrent(dir.path())) {
-            std::fprintf(stderr, "cannot make a temporary directory\n");
-            std::exit(1);
-        }
-        entered = true;
-    }
+    enterScratchFolder();
     const QString player = QStringLiteral("P%1").arg(lines);
     const QString fileName = yomba::historyFileName(player);
     if (!QFile::exists(fileName)) {

@@ -1,5 +1,6 @@
 // Opening the stat board's charts of a long history: the file streamed, the series thinned, the
 // window made and drawn once.
+#include "benchscratch.h"
 #include "history.h"
 #include "historycharts.h"
 #include "historychartswindow.h"
@@ -7,10 +8,8 @@
 #include "statboard.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,15 +20,7 @@ namespace {
 // few hundred points, a few lines that cannot be read among them.
 QString historyOf(std::int64_t games)
 {
-    static QTemporaryDir dir;
-    static bool entered = false;
-    if (!entered) {
-        if (!dir.isValid() || !QDir::setCurrent(dir.path())) {
-            std::fprintf(stderr, "cannot make a temporary directory\n");
-            std::exit(1);
-        }
-        entered = true;
-    }
+    enterScratchFolder();
     const QString player = QStringLiteral("P%1").arg(games);
     const QString fileName = yomba::historyFileName(player);
     if (!QFile::exists(fileName)) {
