@@ -65,7 +65,10 @@ while read -r f; do
         owners=$({ dpkg -S "$path" || dpkg -S "/usr$path" || dpkg -S "${path#/usr}"; } 2>/dev/null |
             grep -v '^diversion' | sed -n 's/: \/.*//p' | tr ',' '\n' |
             sed 's/:.*//; s/[[:space:]]//g' | sort -u)
-        [ -n "$owners" ] || { fail "$name needs $path, which no installed package holds"; continue; }
+        if [ -z "$owners" ]; then
+            fail "$name needs $path, which no installed package holds"
+            continue
+        fi
         echo "$owners" | grep -qxFf "$scratch/depends" ||
             fail "$name needs $lib of $(echo "$owners" | tr '\n' ' ')which Depends does not name"
     done
@@ -79,10 +82,12 @@ run() {
         LD_LIBRARY_PATH="$root/usr/lib/yomba" QT_QPA_PLATFORM=offscreen YOMBA_NO_SETTINGS=1 "$@"
 }
 mkdir -p "$scratch/home" "$scratch/cache"
-run "$root/usr/bin/yomba-strategy" --help >"$scratch/help" 2>&1 || fail "yomba-strategy --help: $(cat "$scratch/help")"
+run "$root/usr/bin/yomba-strategy" --help >"$scratch/help" 2>&1 ||
+    fail "yomba-strategy --help: $(cat "$scratch/help")"
 grep -q '^usage: yomba-strategy' "$scratch/help" || fail "yomba-strategy --help printed no usage"
 # With the cache empty the carried table is read, not computed.
-run "$root/usr/bin/yomba-strategy" >"$scratch/table" 2>&1 || fail "yomba-strategy: $(cat "$scratch/table")"
+run "$root/usr/bin/yomba-strategy" >"$scratch/table" 2>&1 ||
+    fail "yomba-strategy: $(cat "$scratch/table")"
 grep -qF "read from $root/usr/share/yomba/strategy.table" "$scratch/table" ||
     fail "the packaged table was not read: $(grep '^time:' "$scratch/table")"
 for module in "$root"/usr/lib/yomba/*.so; do
@@ -100,7 +105,8 @@ status=0
 if package "$scratch/bare" -D CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF; then
     fail "cpack made a package without library dependencies"
 fi
-ls "$scratch"/bare/yomba_*.deb >/dev/null 2>&1 && fail "a package without library dependencies is left"
+ls "$scratch"/bare/yomba_*.deb >/dev/null 2>&1 &&
+    fail "a package without library dependencies is left"
 
 # Without dpkg-shlibdeps or file cpack stops at once and names the Debian package that holds it.
 # The tool is hidden by a file that cannot be run, bound over it where only cpack sees it.
