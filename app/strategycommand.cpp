@@ -56,7 +56,10 @@ constexpr char kUsage[] =
     "left after its key (du2). --upper: the Upper total. --tier: every filled upper row still\n"
     "meets its threshold (default yes). --yomba: the Yomba row holds more than 0 (default no).\n"
     "--doubler: still there (default yes). --points: the card's points without the bonus.\n"
-    "The table is kept in ~/.cache/yomba; --no-cache neither reads nor writes it.\n"
+    "The table is read from ~/.cache/yomba ($XDG_CACHE_HOME/yomba when set), else from the one\n"
+    "the installation carries (../share/yomba from the program's folder: /usr/share/yomba for\n"
+    "the package), else computed and kept in ~/.cache/yomba; --no-cache and --write-table read\n"
+    "neither: they compute it afresh and write no cache.\n"
     "Exit code 1: a command line not understood; 2: a position that cannot occur.\n";
 
 // Bounds of the numbers the command takes, beside those of a position.

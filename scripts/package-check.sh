@@ -16,7 +16,8 @@ if [ "$(id -u)" -ne 0 ]; then
   exec sudo --preserve-env=KEEP_ROOT bash "$0" "$@"
 fi
 
-bash "$top/scripts/setup.sh" debootstrap qt6-tools-dev qt6-l10n-tools
+# dpkg-dev and file: the package's dependencies are read from its programs.
+bash "$top/scripts/setup.sh" debootstrap dpkg-dev file qt6-tools-dev qt6-l10n-tools
 
 echo "== Building the package"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null

@@ -34,8 +34,12 @@ expectFile "$prefix/bin/yomba"
 expectFile "$prefix/bin/yomba-launcher"
 [ -x "$prefix/bin/yomba-launcher" ] || fail "launcher not executable"
 expectFile "$prefix/share/metainfo/$id.metainfo.xml"
+expectFile "$prefix/bin/yomba-strategy"
 if [ -f "$build/services/yomba_soundout.so" ]; then
     expectFile "$prefix/lib/yomba/yomba_soundout.so"
+fi
+if [ -f "$build/ui/yomba_reviewchart.so" ]; then
+    expectFile "$prefix/lib/yomba/yomba_reviewchart.so"
 fi
 for size in 48 128 256; do
     expectFile "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
