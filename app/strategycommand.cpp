@@ -539,7 +539,9 @@ int run(int argc, char** argv, const std::vector<RuleSet>& ruleSets)
     const bool fresh = a.has("--no-cache") || a.has("--write-table");
     const StrategyFiles files =
         fresh ? StrategyFiles{} : strategyFilesFor(QString::fromStdString(rules.ruleSet().name));
-    if (!fresh && files.cache.isEmpty())
+    // A cache folder refused as a link has been named already.
+    if (!fresh && files.cache.isEmpty() && qEnvironmentVariableIsEmpty("XDG_CACHE_HOME") &&
+        qEnvironmentVariableIsEmpty("HOME"))
         std::fprintf(stderr, "yomba-strategy: neither HOME nor XDG_CACHE_HOME is set, so the "
                              "table is not kept: it is computed each time\n");
     QElapsedTimer timer;

@@ -21,6 +21,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include "ownfolder.h"
 #include "regularfile.h"
 #include "savefile.h"
 #include "strategy/fnv.h"
@@ -259,8 +260,11 @@ QString strategyCacheFolder()
     // Without either there is no cache of the user's: never one at the root of the system.
     if (qEnvironmentVariableIsEmpty("XDG_CACHE_HOME") && qEnvironmentVariableIsEmpty("HOME"))
         return QString();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-           QStringLiteral("/yomba");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                           QStringLiteral("/yomba");
+    if (!folderLinkAllowed(folder, QStringLiteral("no strategy table is kept there")))
+        return QString();
+    return folder;
 }
 
 QString packagedStrategyFolder()

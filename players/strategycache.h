@@ -68,8 +68,9 @@ QString writeStrategyTable(const QString& path, const strategy::Strategy& table)
 // The file name of the table of a rule set: "strategy.table" for the game's own rules.
 QString strategyFileName(const QString& rulesName);
 // The user's cache of tables, ~/.cache/yomba (under XDG_CACHE_HOME when set); empty when
-// neither HOME nor XDG_CACHE_HOME is set: then no table is kept. Not the application's
-// CacheLocation, which would follow the game's long application name.
+// neither HOME nor XDG_CACHE_HOME is set, or when it is a link the game refuses
+// (folderLinkAllowed): then no table is kept. Not the application's CacheLocation, which
+// would follow the game's long application name.
 QString strategyCacheFolder();
 // A table that comes with an installation: share/yomba beside the program's bin folder.
 QString packagedStrategyFolder();

@@ -1,20 +1,22 @@
 #include "gamesettings.h"
 
-#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
-#include <QVariant>
 
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 #include <sys/stat.h>
 
+#include "ownfolder.h"
 #include "regularfile.h"
+#include "savefile.h"
 
 namespace yomba {
 
@@ -22,43 +24,144 @@ namespace {
 
 bool s_offForRun = false;
 
-constexpr char kSpeedKey[] = "computer/speed";
-constexpr char kPreviewKey[] = "board/showPreview";
-constexpr char kPositionKey[] = "board/position";
-constexpr char kSizeStepKey[] = "board/sizeStep";
-constexpr char kReviewSizeKey[] = "review/size";
-
 // A review window larger than this on any side is no size a screen shows.
 constexpr int kLargestSide = 16384;
-// QLockFile takes a lock file older than 30 s for stale and removes it; a younger one would
-// keep QSettings waiting, so the save is left for the next change or the exit.
-constexpr qint64 kStaleLockSeconds = 40;
+// Copies of the game save through this lock beside the file, as QSettings takes it (and so
+// earlier versions of the game): a save holds it for a moment, so one older than this is left
+// by a copy that died, and QLockFile removes it.
+constexpr int kStaleLockMs = 30000;
 constexpr qint64 kLockMaxBytes = 4096;
 
 constexpr std::array<const char*, 4> kSpeedNames = {"Slow", "Normal", "Fast", "Instant"};
 
 enum class FileState { Missing, Sound, Unsound };
 
-// Text as QSettings writes it: UTF-8 without control characters other than line ends and tabs.
-bool isText(const QByteArray& bytes)
+// What a sound file holds: each key at most once, every value in range.
+struct Stored {
+    std::optional<ComputerSpeed> speed;
+    std::optional<bool> showPreview;
+    std::optional<QPoint> position;
+    std::optional<int> sizeStep;
+    std::optional<QSize> reviewSize;
+};
+
+// Text as the game writes it: UTF-8 without control characters other than line ends and tabs.
+std::optional<QString> textOf(const QByteArray& bytes)
 {
     for (const char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 && u != '\t' && u != '\n' && u != '\r')
-            return false;
+            return std::nullopt;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    return !decoder.hasError();
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<int> numberIn(QStringView text, int low, int high)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < low || n > high)
+        return std::nullopt;
+    return n;
+}
+
+// "@Point(x y)" or "@Size(w h)", as QSettings writes a point or a size, each number in range.
+std::optional<std::pair<int, int>> pairIn(QStringView text, QLatin1StringView tag, int low,
+                                          int high)
+{
+    if (!text.startsWith(tag) || !text.endsWith(u')'))
+        return std::nullopt;
+    const QStringView inner = text.sliced(tag.size(), text.size() - tag.size() - 1);
+    const qsizetype space = inner.indexOf(u' ');
+    if (space < 0)
+        return std::nullopt;
+    const std::optional<int> a = numberIn(inner.first(space), low, high);
+    const std::optional<int> b = numberIn(inner.sliced(space + 1), low, high);
+    if (!a || !b)
+        return std::nullopt;
+    return std::pair(*a, *b);
+}
+
+template <typename T> bool setOnce(std::optional<T>& slot, std::optional<T> value)
+{
+    if (slot || !value)
+        return false;
+    slot = value;
+    return true;
+}
+
+// One key of the file with its value: false when the key is none of the game's, is there
+// twice, or its value is out of range.
+bool take(Stored& s, const QString& key, QStringView value)
+{
+    if (key == QLatin1String("computer/speed")) {
+        for (std::size_t i = 0; i < kSpeedNames.size(); ++i) {
+            if (value == QLatin1String(kSpeedNames[i]))
+                return setOnce(s.speed, std::optional(ComputerSpeed(i)));
+        }
+        return false;
+    }
+    if (key == QLatin1String("board/showPreview")) {
+        if (value != QLatin1String("true") && value != QLatin1String("false"))
+            return false;
+        return setOnce(s.showPreview, std::optional(value == QLatin1String("true")));
+    }
+    if (key == QLatin1String("board/position")) {
+        const auto xy = pairIn(value, QLatin1String("@Point("), -GameSettings::kPlaceLimit,
+                               GameSettings::kPlaceLimit);
+        return xy && setOnce(s.position, std::optional(QPoint(xy->first, xy->second)));
+    }
+    if (key == QLatin1String("board/sizeStep")) {
+        return setOnce(s.sizeStep, numberIn(value, -GameSettings::kSizeStepLimit,
+                                            GameSettings::kSizeStepLimit));
+    }
+    if (key == QLatin1String("review/size")) {
+        const auto wh = pairIn(value, QLatin1String("@Size("), 1, kLargestSide);
+        return wh && setOnce(s.reviewSize, std::optional(QSize(wh->first, wh->second)));
+    }
+    return false;
+}
+
+// The file read as INI: sections, key=value lines, blank lines and comments (; or #). Anything
+// else, or any key take() refuses, makes it no settings file of the game's.
+std::optional<Stored> parse(const QString& text)
+{
+    Stored s;
+    QString section;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            if (!line.endsWith(u']'))
+                return std::nullopt;
+            section = line.sliced(1, line.size() - 2).toString();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0 || section.isEmpty())
+            return std::nullopt;
+        const QString key = section + u'/' + line.first(equals).trimmed().toString();
+        if (!take(s, key, line.sliced(equals + 1).trimmed()))
+            return std::nullopt;
+    }
+    return s;
 }
 
 // Looks at the file through a handle opened without blocking and without following a link, so
-// what is looked at is what stands at the name. Its folder must be a folder (or missing).
-FileState inspect(const QString& path)
+// what is looked at is what stands at the name; it is sound when it reads as the game's own
+// (*stored then holds it). Its folder must be a folder, missing, or a link the game follows.
+FileState inspect(const QString& path, Stored* stored = nullptr)
 {
+    const QString folder = QFileInfo(path).path();
+    if (!folderLinkAllowed(folder, QStringLiteral("the settings last for this run only")))
+        return FileState::Unsound;
     struct stat st;
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).path());
-    if (::lstat(folder.constData(), &st) != 0)
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
         return errno == ENOENT ? FileState::Missing : FileState::Unsound;
     if (!S_ISDIR(st.st_mode))
         return FileState::Unsound;
@@ -70,32 +173,25 @@ FileState inspect(const QString& path)
     QByteArray bytes;
     QString why;
     if (opened.status != FileOpen::Opened ||
-        !readWhole(file, GameSettings::kMaxBytes, &bytes, &why) || !isText(bytes))
+        !readWhole(file, GameSettings::kMaxBytes, &bytes, &why))
         return FileState::Unsound;
+    const std::optional<QString> text = textOf(bytes);
+    const std::optional<Stored> read = text ? parse(*text) : std::nullopt;
+    if (!read)
+        return FileState::Unsound;
+    if (stored)
+        *stored = *read;
     return FileState::Sound;
 }
 
-// The lock QSettings takes beside the file while it writes: free when there is none, or only a
-// stale one it would remove at once. Anything else there (a link, a pipe) is never opened.
-bool lockIsFree(const QString& lockPath)
+// What QLockFile reads or makes at a lock's name: nothing there yet, or a small regular file.
+// Anything else (a link, a pipe, a folder) is never opened.
+bool mayTakeLock(const QString& lockPath)
 {
     struct stat st;
     if (::lstat(QFile::encodeName(lockPath).constData(), &st) != 0)
         return errno == ENOENT;
-    if (!S_ISREG(st.st_mode) || st.st_size > kLockMaxBytes)
-        return false;
-    const qint64 age = QDateTime::currentSecsSinceEpoch() - qint64(st.st_mtime);
-    return std::llabs(age) > kStaleLockSeconds;
-}
-
-std::optional<bool> readBool(const QVariant& value)
-{
-    const QString text = value.toString();
-    if (text == QLatin1String("true"))
-        return true;
-    if (text == QLatin1String("false"))
-        return false;
-    return std::nullopt;
+    return S_ISREG(st.st_mode) && st.st_size <= kLockMaxBytes;
 }
 
 } // namespace
@@ -130,12 +226,22 @@ GameSettings::GameSettings(const QString& path) : m_path(path)
 {
     if (m_path.isEmpty())
         return;
-    const FileState state = inspect(m_path);
+    Stored stored;
+    const FileState state = inspect(m_path, &stored);
     if (state == FileState::Unsound)
         return;
     m_persistent = true;
-    if (state == FileState::Sound)
-        read();
+    m_speed = stored.speed.value_or(m_speed);
+    m_showPreview = stored.showPreview.value_or(m_showPreview);
+    m_boardPosition = stored.position;
+    m_sizeStep = stored.sizeStep.value_or(m_sizeStep);
+    m_reviewSize = stored.reviewSize;
+}
+
+void GameSettings::setBoardPosition(QPoint place)
+{
+    if (std::abs(place.x()) <= kPlaceLimit && std::abs(place.y()) <= kPlaceLimit)
+        m_boardPosition = place;
 }
 
 void GameSettings::setReviewSize(QSize size)
@@ -151,44 +257,47 @@ void GameSettings::setSizeStep(int step)
         m_sizeStep = step;
 }
 
-void GameSettings::read()
+// The INI text QSettings writes for these keys: sections and keys in order, a blank line
+// between sections, LF line ends.
+QByteArray GameSettings::fileBytes() const
 {
-    QSettings file(m_path, QSettings::IniFormat);
-    const QString speed = file.value(QLatin1String(kSpeedKey)).toString();
-    for (std::size_t i = 0; i < kSpeedNames.size(); ++i) {
-        if (speed == QLatin1String(kSpeedNames[i]))
-            m_speed = ComputerSpeed(i);
+    QByteArray bytes = "[board]\n";
+    if (m_boardPosition) {
+        bytes += "position=@Point(" + QByteArray::number(m_boardPosition->x()) + ' ' +
+                 QByteArray::number(m_boardPosition->y()) + ")\n";
     }
-    if (const std::optional<bool> preview = readBool(file.value(QLatin1String(kPreviewKey))))
-        m_showPreview = *preview;
-    const QVariant position = file.value(QLatin1String(kPositionKey));
-    if (position.typeId() == QMetaType::QPoint)
-        m_boardPosition = position.toPoint();
-    const QVariant reviewSize = file.value(QLatin1String(kReviewSizeKey));
-    if (reviewSize.typeId() == QMetaType::QSize)
-        setReviewSize(reviewSize.toSize());
-    bool ok = false;
-    const int step = file.value(QLatin1String(kSizeStepKey)).toString().toInt(&ok);
-    if (ok)
-        setSizeStep(step);
+    bytes += QByteArray("showPreview=") + (m_showPreview ? "true" : "false") + '\n';
+    bytes += "sizeStep=" + QByteArray::number(m_sizeStep) + '\n';
+    bytes += QByteArray("\n[computer]\nspeed=") + kSpeedNames[std::size_t(m_speed)] + '\n';
+    if (m_reviewSize) {
+        bytes += "\n[review]\nsize=@Size(" + QByteArray::number(m_reviewSize->width()) + ' ' +
+                 QByteArray::number(m_reviewSize->height()) + ")\n";
+    }
+    return bytes;
 }
 
 bool GameSettings::save()
 {
-    if (!m_persistent || inspect(m_path) == FileState::Unsound ||
-        !lockIsFree(m_path + QStringLiteral(".lock")))
+    if (!m_persistent)
         return false;
-    QSettings file(m_path, QSettings::IniFormat);
-    file.setValue(QLatin1String(kSpeedKey), QLatin1String(kSpeedNames[std::size_t(m_speed)]));
-    file.setValue(QLatin1String(kPreviewKey), m_showPreview);
-    if (m_boardPosition)
-        file.setValue(QLatin1String(kPositionKey), *m_boardPosition);
-    if (m_reviewSize)
-        file.setValue(QLatin1String(kReviewSizeKey), *m_reviewSize);
-    file.setValue(QLatin1String(kSizeStepKey), m_sizeStep);
-    file.sync();
-    // A format error concerns what was read before; the options are written all the same.
-    return file.status() != QSettings::AccessError;
+    if (const FileState state = inspect(m_path);
+        state == FileState::Unsound ||
+        (state == FileState::Missing && !QDir().mkpath(QFileInfo(m_path).path())))
+        return false;
+    // Taken without waiting: a lock held by another copy, or a stale one that cannot be
+    // removed (a read-only folder, something in the way of its removal), skips this save.
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    if (!mayTakeLock(lockPath) || !mayTakeLock(lockPath + QStringLiteral(".rmlock")))
+        return false;
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(kStaleLockMs);
+    if (!lock.tryLock(0))
+        return false;
+    // Another copy may have written it meanwhile: only a file that is still the game's own is
+    // replaced.
+    if (inspect(m_path) == FileState::Unsound)
+        return false;
+    return replaceFile(m_path, fileBytes()).isEmpty();
 }
 
 } // namespace yomba

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -12,16 +13,21 @@ namespace yomba {
 
 // The options the game remembers from one run to the next: the board's place and size step,
 // the computers' speed, the score preview switch and the review window's size. They are kept
-// in an INI file read through QSettings, but only when that file (or its absence) is sound: a
-// link, a named pipe, a device, a folder, a huge or binary file is never opened through
-// QSettings (which would block on a pipe or write through a link); the game then keeps its
-// options for the run only, starting from the defaults. Nothing here shows a message.
+// in an INI file (as QSettings writes it), read and written only when that file (or its
+// absence) is sound: a regular file of text that holds the game's keys and nothing else, each
+// once, with values in range. Anything else (a link, a named pipe, a device, a folder, a huge
+// or binary file, an unknown key or a value out of range) is left as it is for the whole run,
+// and the options last for the run only, starting from the defaults. Nothing here shows a
+// message.
 class GameSettings {
 public:
     // Larger than any file the game writes (a few hundred bytes): a larger one is not read.
     static constexpr qint64 kMaxBytes = 64 * 1024;
-    // The board's size steps a file may give; others read as 0, the designed size.
+    // The board's size steps a file may give.
     static constexpr int kSizeStepLimit = 20;
+    // A board place farther than this from the desktop's origin is on no screen; within it a
+    // rectangle at the place cannot overflow.
+    static constexpr int kPlaceLimit = 1000000;
 
     // <the desktop's configuration folder>/yomba/yomba.conf (~/.config/yomba/yomba.conf).
     static QString standardPath();
@@ -41,9 +47,10 @@ public:
     void setComputerSpeed(ComputerSpeed speed) { m_speed = speed; }
     bool showPreview() const { return m_showPreview; }
     void setShowPreview(bool on) { m_showPreview = on; }
-    // The board's frame position at the end of the last run; nullopt: never saved.
+    // The board's frame position at the end of the last run, each coordinate within
+    // kPlaceLimit; nullopt: never saved.
     std::optional<QPoint> boardPosition() const { return m_boardPosition; }
-    void setBoardPosition(QPoint place) { m_boardPosition = place; }
+    void setBoardPosition(QPoint place);
     // The review window's size; nullopt: never saved (the window's designed size).
     std::optional<QSize> reviewSize() const { return m_reviewSize; }
     void setReviewSize(QSize size);
@@ -51,13 +58,14 @@ public:
     int sizeStep() const { return m_sizeStep; }
     void setSizeStep(int step);
 
-    // Writes every option when the file (or its absence) and its lock file are still sound
-    // and no other copy of the game is saving it just now; otherwise leaves the file as it is.
+    // Writes every option when the file (or its absence) is still sound and its lock can be
+    // taken at once (no other copy of the game is saving it just now, and a stale lock could
+    // be removed); otherwise leaves the file as it is, and the options last for the run.
     // Never waits. True when written.
     bool save();
 
 private:
-    void read();
+    QByteArray fileBytes() const;
 
     QString m_path;
     bool m_persistent = false;

@@ -27,6 +27,7 @@
 #include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
@@ -34,6 +35,7 @@
 #include <chrono>
 #include <climits>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -57,6 +59,7 @@
 #include "filelock.h"
 #include "filenames.h"
 #include "fonts.h"
+#include "gamesettings.h"
 #include "history.h"
 #include "jpeg.h"
 #include "jpegencode.h"
@@ -68,6 +71,7 @@
 #include "scorecell.h"
 #include "sound.h"
 #include "statboard.h"
+#include "strategycache.h"
 #include "tempcwd.h"
 #include "turn.h"
 
@@ -819,6 +823,21 @@ private slots:
                          QStringLiteral("msg:") + QString::fromLatin1(kPickPlayersMessage)}));
         QVERIFY(!t.board().PickforPlay1->isEnabled());
     }
+
+    // config/yomba is read-only, with a stale lock beside the settings file that cannot be
+    // removed: each save gives up at once, and the options last for the run.
+    void staleSettingsLockInReadOnlyFolder()
+    {
+        GameSettings settings(QDir::currentPath() + QStringLiteral("/config/yomba/yomba.conf"));
+        QVERIFY(settings.persistent());
+        QCOMPARE(settings.computerSpeed(), ComputerSpeed::Slow);
+        settings.setComputerSpeed(ComputerSpeed::Fast);
+        QVERIFY(!settings.save());
+        settings.setSizeStep(3);
+        QVERIFY(!settings.save());
+        QCOMPARE(settings.computerSpeed(), ComputerSpeed::Fast);
+        QCOMPARE(settings.sizeStep(), 3);
+    }
 };
 
 class TestFaults : public QObject {
@@ -848,6 +867,9 @@ private slots:
     void lockHeldThenLeftByAKilledCopy();
     void lockInTheWay_data();
     void lockInTheWay();
+    void staleSettingsLockInReadOnlyFolder();
+    void gameFolderLinks_data();
+    void gameFolderLinks();
     void hostileNames_data();
     void hostileNames();
 
@@ -1507,6 +1529,141 @@ void TestFaults::lockInTheWay()
     QCOMPARE(stateOf(lock), before);
     if (!roster)
         QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
+}
+
+void TestFaults::staleSettingsLockInReadOnlyFolder()
+{
+    if (const QString why = nobodyUnavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY(QDir().mkpath(QStringLiteral("config/yomba")));
+    const QByteArray settings("[computer]\nspeed=Slow\n");
+    QVERIFY(putFile(QStringLiteral("config/yomba/yomba.conf"), settings));
+    QVERIFY(putFile(QStringLiteral("config/yomba/yomba.conf.lock"), QByteArray()));
+    {
+        QFile lock(QStringLiteral("config/yomba/yomba.conf.lock"));
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    }
+    // The player's own folder and file, the folder made read-only.
+    QVERIFY(prepareForNobody(m_cwd->path(), false));
+    QVERIFY(::chmod("config", 0755) == 0);
+    QVERIFY(::chown("config/yomba", kNobody, kNobody) == 0 && ::chmod("config/yomba", 0555) == 0);
+    QVERIFY(::chown("config/yomba/yomba.conf", kNobody, kNobody) == 0);
+
+    runChild("staleSettingsLockInReadOnlyFolder");
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(fileBytes(QStringLiteral("config/yomba/yomba.conf")), settings);
+    QCOMPARE(entries(QStringLiteral("config/yomba")),
+             (QStringList{QStringLiteral("yomba.conf"), QStringLiteral("yomba.conf.lock")}));
+}
+
+// What the run writes to stderr while `run` runs.
+static QByteArray stderrOf(const std::function<void()>& run)
+{
+    QTemporaryFile capture;
+    if (!capture.open())
+        return "<cannot capture>";
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(capture.handle(), 2);
+    run();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    capture.seek(0);
+    return capture.readAll();
+}
+
+// The settings' folder and the strategy table's cache folder each a symbolic link: followed
+// to a folder of the user's own, otherwise refused (the settings last for the run, no table is
+// kept), and each refusal named once on stderr.
+void TestFaults::gameFolderLinks_data()
+{
+    QTest::addColumn<QString>("target"); // what the links lead to
+    QTest::addColumn<bool>("followed");
+
+    QTest::newRow("own folder") << "own" << true;
+    QTest::newRow("another user's folder") << "other" << false;
+    QTest::newRow("a file") << "file" << false;
+    QTest::newRow("nothing") << "nothing" << false;
+}
+
+void TestFaults::gameFolderLinks()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, followed);
+    if (target == QLatin1String("other") && ::geteuid() != 0)
+        QSKIP("needs root to make a folder of another user");
+    const QString base = m_cwd->path();
+    const QString targets[] = {base + QStringLiteral("/dotfiles/config"),
+                               base + QStringLiteral("/dotfiles/cache")};
+    for (const QString& t : targets) {
+        if (target == QLatin1String("file")) {
+            QVERIFY(QDir().mkpath(QFileInfo(t).path()));
+            QVERIFY(putFile(t, "[computer]\nspeed=Fast\n"));
+        } else if (target != QLatin1String("nothing")) {
+            QVERIFY(QDir().mkpath(t));
+            QVERIFY(putFile(t + QStringLiteral("/yomba.conf"), "[computer]\nspeed=Fast\n"));
+        }
+        if (target == QLatin1String("other"))
+            QVERIFY(::chown(QFile::encodeName(t).constData(), kNobody, kNobody) == 0);
+    }
+    QVERIFY(QDir().mkpath(QStringLiteral("config")) && QDir().mkpath(QStringLiteral("cache")));
+    const QString configFolder = base + QStringLiteral("/config/yomba");
+    const QString cacheFolder = base + QStringLiteral("/cache/yomba");
+    QVERIFY(QFile::link(targets[0], configFolder));
+    QVERIFY(QFile::link(targets[1], cacheFolder));
+    const bool hadCache = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(base + QStringLiteral("/cache")));
+    const auto restore = qScopeGuard([&] {
+        if (hadCache)
+            qputenv("XDG_CACHE_HOME", oldCache);
+        else
+            qunsetenv("XDG_CACHE_HOME");
+    });
+    const QString file = configFolder + QStringLiteral("/yomba.conf");
+
+    bool persistent = false;
+    ComputerSpeed speed = ComputerSpeed::Normal;
+    bool saved = false;
+    QStringList caches;
+    const QByteArray said = stderrOf([&] {
+        for (int round = 0; round < 2; ++round) {
+            GameSettings settings(file);
+            persistent = settings.persistent();
+            speed = settings.computerSpeed();
+            settings.setComputerSpeed(ComputerSpeed::Instant);
+            saved = settings.save();
+            caches << strategyCacheFolder();
+        }
+    });
+    QCOMPARE(persistent, followed);
+    QCOMPARE(saved, followed);
+    QCOMPARE(speed, followed ? ComputerSpeed::Instant : ComputerSpeed::Normal);
+    QCOMPARE(caches, QStringList(2, followed ? cacheFolder : QString()));
+    if (followed) {
+        QVERIFY(said.isEmpty());
+        QCOMPARE(
+            fileBytes(targets[0] + QStringLiteral("/yomba.conf")),
+            QByteArray("[board]\nshowPreview=true\nsizeStep=0\n\n[computer]\nspeed=Instant\n"));
+        return;
+    }
+    const QList<QByteArray> lines = said.trimmed().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(
+        lines[0].startsWith("yomba: " + QFile::encodeName(configFolder) + " is a symbolic link") &&
+            lines[0].endsWith(": the settings last for this run only."),
+        lines[0].constData());
+    QVERIFY2(
+        lines[1].startsWith("yomba: " + QFile::encodeName(cacheFolder) + " is a symbolic link") &&
+            lines[1].endsWith(": no strategy table is kept there."),
+        lines[1].constData());
+    if (target == QLatin1String("file"))
+        QCOMPARE(fileBytes(targets[0]), QByteArray("[computer]\nspeed=Fast\n"));
 }
 
 void TestFaults::hostileNames_data()

@@ -147,10 +147,14 @@ QStringList folderTree(const QString& folder)
 
 // Should anything still wait reading the named pipe at path after half a minute, opens it for
 // writing and closes it again (every second from then on), so that the reader gets an end of
-// file: a build that blocks on the pipe fails its test rather than hanging it.
+// file: a build that blocks on the pipe fails its test rather than hanging it. With `free`,
+// that is called instead (for a wait on something else in the way).
 class PipeRescue {
 public:
-    explicit PipeRescue(const QString& path) : m_path(QFile::encodeName(path)) {}
+    explicit PipeRescue(const QString& path, std::function<void()> free = {})
+        : m_path(QFile::encodeName(path)), m_free(std::move(free))
+    {
+    }
     ~PipeRescue()
     {
         {
@@ -169,6 +173,10 @@ private:
         auto wait = std::chrono::seconds(30);
         while (!m_wake.wait_for(lock, wait, [this] { return m_done; })) {
             m_rescued = true;
+            if (m_free) {
+                m_free();
+                continue;
+            }
             const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0)
                 ::close(fd);
@@ -177,6 +185,7 @@ private:
     }
 
     QByteArray m_path;
+    std::function<void()> m_free;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_done = false;
@@ -2134,6 +2143,16 @@ void TestBoard::settingsLastFromRunToRun()
     first->settings().setSizeStep(-2);
     QVERIFY(first->close());
     first.reset();
+    QCOMPARE(readBytes(home.file()), QByteArray("[board]\n"
+                                                "position=@Point(400 310)\n"
+                                                "showPreview=false\n"
+                                                "sizeStep=-2\n"
+                                                "\n"
+                                                "[computer]\n"
+                                                "speed=Fast\n"
+                                                "\n"
+                                                "[review]\n"
+                                                "size=@Size(700 560)\n"));
 
     GameState secondGame;
     std::unique_ptr<TForm1> second = shownBoard(secondGame);
@@ -2148,15 +2167,17 @@ void TestBoard::settingsLastFromRunToRun()
 }
 
 // Whatever stands at the settings file's name, or whatever it holds, that is no settings file
-// of the game gives the defaults; where it is no regular file of text nothing is written (and
-// nothing through a link), and nothing waits on a pipe or reads a device.
+// of the game (a key it does not know, a value out of range) gives the defaults and is left as
+// it is for the whole run (nothing through a link); nothing waits on a pipe or reads a device.
 void TestBoard::unsoundSettingsGiveTheDefaults_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("written"); // the game's choice later goes to the file
 
     QTest::newRow("missing") << "missing" << true;
-    QTest::newRow("values out of range") << "values" << true;
+    QTest::newRow("values out of range") << "values" << false;
+    QTest::newRow("place at the ends of int") << "far place" << false;
+    QTest::newRow("60 KB of INI-like garbage") << "ini garbage" << false;
     QTest::newRow("link to another file") << "link" << false;
     QTest::newRow("named pipe") << "fifo" << false;
     QTest::newRow("link to /dev/zero") << "zero" << false;
@@ -2164,7 +2185,7 @@ void TestBoard::unsoundSettingsGiveTheDefaults_data()
     QTest::newRow("folder") << "folder" << false;
     QTest::newRow("huge") << "huge" << false;
     QTest::newRow("unreadable") << "unreadable" << false;
-    QTest::newRow("its folder a link") << "folder link" << false;
+    QTest::newRow("its folder a link to a file") << "folder link" << false;
     QTest::newRow("its folder a file") << "folder file" << false;
 }
 
@@ -2179,7 +2200,7 @@ void TestBoard::unsoundSettingsGiveTheDefaults()
     writeBytes(elsewhere + QStringLiteral("/yomba.conf"), kFastSettings);
     if (kind == QLatin1String("folder link") || kind == QLatin1String("folder file")) {
         if (kind == QLatin1String("folder link"))
-            QVERIFY(QFile::link(elsewhere, home.folder()));
+            QVERIFY(QFile::link(elsewhere + QStringLiteral("/yomba.conf"), home.folder()));
         else
             writeBytes(home.folder(), kFastSettings);
     } else {
@@ -2189,6 +2210,17 @@ void TestBoard::unsoundSettingsGiveTheDefaults()
         writeBytes(file, "[computer]\nspeed=99\n[board]\nshowPreview=maybe\n"
                          "position=@Point(-30000 -30000)\nsizeStep=-999\n"
                          "[review]\nsize=@Size(-3 400)\n");
+    } else if (kind == QLatin1String("far place")) {
+        writeBytes(file,
+                   QByteArray(kFastSettings) + "[board]\nposition=@Point(2147483647 2147483647)\n");
+    } else if (kind == QLatin1String("ini garbage")) {
+        QByteArray bytes(kFastSettings);
+        for (int i = 0; bytes.size() < 60 * 1024; ++i)
+            bytes += QStringLiteral("[part%1]\nkey%1 = value %2\n; note\nx%1=\n\n")
+                         .arg(i)
+                         .arg(i * 7919)
+                         .toLatin1();
+        writeBytes(file, bytes);
     } else if (kind == QLatin1String("link")) {
         QVERIFY(QFile::link(elsewhere + QStringLiteral("/yomba.conf"), file));
     } else if (kind == QLatin1String("fifo")) {
@@ -2231,9 +2263,10 @@ void TestBoard::unsoundSettingsGiveTheDefaults()
         QCOMPARE(folderTree(home.path()), before);
 }
 
-// The lock QSettings takes beside the file while it writes: one that stands in the way (not
-// a lock file, or a fresh one of a copy saving just now) leaves the file as it was for this
-// save, without waiting; a stale one is taken over.
+// The lock beside the file while a copy writes it: one that stands in the way (not a lock
+// file, a fresh one of a copy saving just now, or a stale one that cannot be removed) leaves
+// the file as it was, without waiting, and the options last for the run; a stale one is taken
+// over.
 void TestBoard::settingsLockNeverHoldsTheGame_data()
 {
     QTest::addColumn<QString>("kind");
@@ -2242,6 +2275,7 @@ void TestBoard::settingsLockNeverHoldsTheGame_data()
     QTest::newRow("no lock") << "none" << true;
     QTest::newRow("stale lock") << "stale" << true;
     QTest::newRow("fresh lock") << "fresh" << false;
+    QTest::newRow("stale lock, a folder at its removal lock") << "rmlock" << false;
     QTest::newRow("named pipe") << "fifo" << false;
     QTest::newRow("link to /dev/zero") << "zero" << false;
 }
@@ -2254,9 +2288,10 @@ void TestBoard::settingsLockNeverHoldsTheGame()
     const QString lock = home.file() + QStringLiteral(".lock");
     QVERIFY(QDir().mkpath(home.folder()));
     writeBytes(home.file(), "[computer]\nspeed=Slow\n");
-    if (kind == QLatin1String("stale") || kind == QLatin1String("fresh")) {
+    if (kind == QLatin1String("stale") || kind == QLatin1String("fresh") ||
+        kind == QLatin1String("rmlock")) {
         writeBytes(lock, QByteArray());
-        if (kind == QLatin1String("stale")) {
+        if (kind != QLatin1String("fresh")) {
             QFile f(lock);
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
@@ -2267,14 +2302,21 @@ void TestBoard::settingsLockNeverHoldsTheGame()
     } else if (kind == QLatin1String("zero")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lock));
     }
+    const QString rmlock = lock + QStringLiteral(".rmlock");
+    if (kind == QLatin1String("rmlock"))
+        QVERIFY(QDir().mkpath(rmlock));
     const QStringList before = folderTree(home.path());
 
-    PipeRescue rescue(lock);
+    // A save that waits on the removal lock is freed by removing that folder.
+    PipeRescue rescue(lock, kind == QLatin1String("rmlock")
+                                ? std::function<void()>([rmlock] { QDir().rmdir(rmlock); })
+                                : std::function<void()>());
     GameState gs;
     std::unique_ptr<TForm1> board = shownBoard(gs);
     QVERIFY(board->SpeedSlow->isChecked());
     board->SpeedFast->trigger();
     QVERIFY(board->close());
+    QCOMPARE(board->settings().computerSpeed(), ComputerSpeed::Fast);
     board.reset();
     QVERIFY(!rescue.rescued());
     if (written) {
