@@ -40,7 +40,8 @@ public:
     bool recordGame(int seat, std::int32_t total);
     std::string averageText(int seat);
     void showStatBoard(int seat, StatBoardMode mode);
-    bool askQuitConfirmation(const std::string& text);
+    // Yes, No (also Escape) or "End, Don't Record" (object name EndUnrecorded).
+    QuitAnswer askQuitConfirmation(const std::string& text);
     void showMessage(const std::string& text);
 
 private:

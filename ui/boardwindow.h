@@ -101,7 +101,7 @@ public:
     {
         m_services->showStatBoard(seat, mode);
     }
-    bool askQuitConfirmation(const std::string& text) override
+    QuitAnswer askQuitConfirmation(const std::string& text) override
     {
         return m_services->askQuitConfirmation(text);
     }

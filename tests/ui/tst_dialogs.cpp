@@ -1,4 +1,5 @@
 #include "addplayers.h"
+#include "boardwindow.h"
 #include "fonts.h"
 #include "gamestate.h"
 #include "historychartswindow.h"
@@ -8,6 +9,7 @@
 #include "soundlog.h"
 #include "statboard.h"
 #include "tempcwd.h"
+#include "turn.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -179,6 +181,11 @@ private slots:
     void statBoard_chartsFollowTheBoardsSize();
     void statBoard_chartsWithoutGames_data();
     void statBoard_chartsWithoutGames();
+    void statBoard_fromTheMenuAfterAComputerFinishedLast_data();
+    void statBoard_fromTheMenuAfterAComputerFinishedLast();
+
+    void quit_threeAnswers_data();
+    void quit_threeAnswers();
 
 private:
     std::unique_ptr<TempCwd> m_cwd;
@@ -1070,4 +1077,93 @@ void TestDialogs::statBoard_chartsWithoutGames()
 }
 
 QTEST_MAIN(TestDialogs)
+// ---- The board's menu: the stat board and the quit question ----
+
+void TestDialogs::statBoard_fromTheMenuAfterAComputerFinishedLast_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("boardShown"); // else the message that the computer has none
+    QTest::newRow("the computer's seat is current") << 2 << false;
+    QTest::newRow("the person's seat is current") << 1 << true;
+}
+
+// Options > Display Stat Board once the game is over: the person gets his board, a computer's
+// seat a message saying why there is none, never nothing at all.
+void TestDialogs::statBoard_fromTheMenuAfterAComputerFinishedLast()
+{
+    QFETCH(int, current);
+    QFETCH(bool, boardShown);
+    writeFile(QStringLiteral("Ann.DAT"), record(0, 120) + "\r\n");
+    GameState gs = seated({"Ann", "PC/Exp"}, current, true);
+    gs.rollCaption = "Game Over!";
+    TForm1 board(gs);
+    auto* form4 = new TForm4(&board);
+    board.setWindows(nullptr, nullptr, nullptr, form4);
+    ModalDriver driver;
+    QString shownFor;
+    if (boardShown)
+        driver.expect<TForm4>([&](TForm4* d) {
+            shownFor = child<QLabel>(*d, "lblPlayer")->text();
+            d->accept();
+        });
+    else
+        driver.expectMessage();
+    board.DisplayStatBoard->trigger();
+    QTRY_VERIFY(driver.allDone());
+    if (boardShown) {
+        QCOMPARE(shownFor, QStringLiteral("Ann"));
+        QCOMPARE(child<QLineEdit>(*form4, "edThisGame")->text(), QStringLiteral("      120"));
+    } else {
+        QCOMPARE(driver.texts(), QStringList{QStringLiteral("PC/Exp is played by the computer: its "
+                                                            "games are not recorded and it has no "
+                                                            "stat board.")});
+    }
+}
+
+void TestDialogs::quit_threeAnswers_data()
+{
+    QTest::addColumn<QString>("button"); // the object name of the answer
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("annRecorded");
+    QTest::newRow("Yes") << QStringLiteral("Yes") << true << true;
+    QTest::newRow("No") << QStringLiteral("No") << false << false;
+    QTest::newRow("End, Don't Record") << QStringLiteral("EndUnrecorded") << true << false;
+}
+
+// Closing during a game: Yes records the seat that has scored and not the one that has scored
+// nothing; "End, Don't Record" ends the game with nothing written; No keeps it running.
+void TestDialogs::quit_threeAnswers()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, closes);
+    QFETCH(bool, annRecorded);
+    GameState gs;
+    TForm1 board(gs);
+    board.setRandomSource([](int) { return 1; });
+    board.seatChosenPlayers(SeatChoice{"ANN", "BOB", "", "", "", ""});
+    newGame(gs, board);
+    scoreCellClicked(gs, board, 1, RowOnes); // five ones
+    QCOMPARE(int(gs.currentPlayer), 2);
+
+    ModalDriver driver;
+    QStringList answers;
+    driver.expect<QMessageBox>([&](QMessageBox* box) {
+        for (QAbstractButton* b : box->buttons())
+            answers << b->text();
+        QAbstractButton* answer =
+            button == QLatin1String("EndUnrecorded")
+                ? box->findChild<QPushButton*>(button)
+                : box->button(button == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No);
+        QVERIFY(answer);
+        answer->click();
+    });
+    QCOMPARE(board.close(), closes);
+    QVERIFY(driver.allDone());
+    QVERIFY(answers.contains(QStringLiteral("End, Don't Record")));
+    QCOMPARE(answers.size(), 3);
+    QCOMPARE(readFile(QStringLiteral("ANN.DAT")).endsWith("|   5\r\n"), annRecorded);
+    QVERIFY(!QFile::exists(QStringLiteral("BOB.DAT")));
+    QCOMPARE(gs.noGameRunning, false);
+}
+
 #include "tst_dialogs.moc"
