@@ -1,7 +1,7 @@
 // The table of best games: every history of a folder of 30,000 players read through the history
 // reader, and a folder whose one player has 1,000,000 games.
 #include "benchscratch.h"
-#include "bestgames.h"
+#include "bestgamestable.h"
 #include "history.h"
 
 #include <QDir>

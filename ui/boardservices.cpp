@@ -104,6 +104,15 @@ void BoardServices::showStatBoard(int seat, StatBoardMode mode)
     }
 }
 
+void BoardServices::showStatBoardFromMenu()
+{
+    // After the game is over it shows the last seat's game as the one just played, when that
+    // game is on file; one whose record failed leaves the board as before it.
+    const int seat = m_gs.currentPlayer;
+    showStatBoard(seat, m_gs.noGameRunning && gameOnFile(seat) ? StatBoardMode::AfterGame
+                                                               : StatBoardMode::DuringGame);
+}
+
 QuitAnswer BoardServices::askQuitConfirmation(const std::string& text)
 {
     QMessageBox box(QMessageBox::Question, QCoreApplication::translate("BoardServices", "Confirm"),

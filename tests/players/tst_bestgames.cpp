@@ -1,4 +1,4 @@
-#include "bestgames.h"
+#include "bestgamestable.h"
 #include "history.h"
 #include "tempcwd.h"
 
