@@ -88,8 +88,9 @@ BestGamesDialog::BestGamesDialog(QWidget* parent) : QDialog(parent, kDialogFrame
     m_table->verticalHeader()->hide();
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setFocusPolicy(Qt::NoFocus); // Enter is for OK
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_table->setMinimumSize(360, 330);
     layout->addWidget(m_table);
     m_note = new QLabel(this);
