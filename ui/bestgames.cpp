@@ -127,14 +127,14 @@ void BestGamesDialog::fill(const BestGamesRead& read)
     QStringList notes;
     if (read.games.isEmpty())
         notes << QCoreApplication::translate("BestGames", "There are no games on file yet.");
-    if (!read.errors.isEmpty()) {
+    if (read.errors.size() == 1)
         notes << QCoreApplication::translate("BestGames",
-                                             "%n histories could not be read and are left out.",
-                                             nullptr, int(read.errors.size()));
-        m_note->setToolTip(read.errors.join(QLatin1Char('\n')));
-    } else {
-        m_note->setToolTip(QString());
-    }
+                                             "1 history could not be read and is left out.");
+    else if (read.errors.size() > 1)
+        notes << QCoreApplication::translate("BestGames",
+                                             "%1 histories could not be read and are left out.")
+                     .arg(read.errors.size());
+    m_note->setToolTip(read.errors.join(QLatin1Char('\n')));
     m_note->setText(notes.join(QLatin1Char('\n')));
     m_note->setVisible(!notes.isEmpty());
 }

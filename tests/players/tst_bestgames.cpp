@@ -1,8 +1,10 @@
 #include "bestgamestable.h"
 #include "history.h"
+#include "regularfile.h"
 #include "tempcwd.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace yomba;
@@ -127,6 +129,21 @@ private slots:
         QCOMPARE(rows(forward.games()).first(), QStringLiteral("1 C 7 2026/01/02|10:00 0"));
         QCOMPARE(forward.games().at(1).player, QStringLiteral("A"));
         QCOMPARE(forward.games().at(1).line, 0);
+    }
+
+    // A history over the size limit is refused unread and named; the others still count.
+    void tooLargeHistoryLeftOutAndNamed()
+    {
+        writeBytes(QStringLiteral("Ann.DAT"), game(1, 200));
+        QFile big(QStringLiteral("Big.DAT"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(kHistoryMaxBytes + 1)); // sparse: nothing is written
+        big.close();
+        const BestGamesRead read = readBestGames();
+        QCOMPARE(rows(read.games), QStringList{QStringLiteral("1 Ann 200 2026/01/01|10:00 1")});
+        QCOMPARE(read.errors.size(), 1);
+        QVERIFY(read.errors.first().contains(QStringLiteral("Big.DAT")));
+        QCOMPARE(read.players, 1);
     }
 
     void cancelledBeforeTheFirstFile()
