@@ -13,6 +13,10 @@ enum class MenuCommand { New, Players, PickForPlay };
 // rank and the verdict sound), or during a game (the figures of the games on file).
 enum class StatBoardMode { AfterGame, DuringGame };
 
+// The answers to the quit question: go on playing, end the game with its scores on file, or
+// end it with nothing written.
+enum class QuitAnswer { No, Yes, EndWithoutRecording };
+
 // Everything the engine needs from outside: the board window mirrors the model through the
 // view calls, and the services give it sound, chance, files and the modal windows.
 // Tests implement it with a recorder.
@@ -43,10 +47,10 @@ public:
     // Appends the seat's game to its player's history; false when it could not be recorded
     // (the player has been told why).
     virtual bool recordGame(int seat, std::int32_t total) = 0;
-    virtual std::string averageText(int seat) = 0;                 // exactly 4 characters
-    virtual void showStatBoard(int seat, StatBoardMode mode) = 0;  // modal
-    virtual bool askQuitConfirmation(const std::string& text) = 0; // Yes/No box "Confirm"
-    virtual void showMessage(const std::string& text) = 0;         // plain OK box
+    virtual std::string averageText(int seat) = 0;                       // exactly 4 characters
+    virtual void showStatBoard(int seat, StatBoardMode mode) = 0;        // modal
+    virtual QuitAnswer askQuitConfirmation(const std::string& text) = 0; // box "Confirm"
+    virtual void showMessage(const std::string& text) = 0;               // plain OK box
 };
 
 } // namespace yomba

@@ -450,17 +450,30 @@ void endTurn(GameState& gs, Board& board)
 
 bool confirmQuit(GameState& gs, Board& board)
 {
-    if (!board.askQuitConfirmation(kQuitQuestion))
+    const QuitAnswer answer = board.askQuitConfirmation(kQuitQuestion);
+    if (answer == QuitAnswer::No)
         return false;
-    for (int seat = 1; seat <= gs.playerCount && seat <= kSeats; ++seat) {
+    for (int seat = 1; answer == QuitAnswer::Yes && seat <= gs.playerCount && seat <= kSeats;
+         ++seat) {
         // A seat that finished in this game already has its record; a second would count
-        // the same game twice.
-        if (!gs.recordedThisGame[seat])
+        // the same game twice. A seat that has scored nothing has played no game.
+        if (!gs.recordedThisGame[seat] && hasScored(gs, seat))
             board.recordGame(seat, gs.scores[seat][RowGrand]);
     }
     // The game ends with the last seat current, as when it is played to its end.
     gs.currentPlayer = gs.playerCount;
     return true;
+}
+
+bool hasScored(const GameState& gs, int seat)
+{
+    if (!isSeat(seat))
+        return false;
+    for (int row = 1; row <= kRows; ++row) {
+        if (isCategory(row) && !gs.cellText[seat][row].empty())
+            return true;
+    }
+    return false;
 }
 
 bool isGameOver(const GameState& gs)

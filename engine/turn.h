@@ -60,8 +60,11 @@ struct RowPreview {
 };
 std::array<RowPreview, kRows + 1> scorePreview(const GameState& gs);
 
-// Quitting a running game early: true on Yes, after recording every seat's Grand total.
+// Quitting a running game early: true when the game ends. On Yes every seat that has scored
+// and is not yet on file gets its Grand total recorded; on End Without Recording none does.
 bool confirmQuit(GameState& gs, Board& board);
+// Whether any of the seat's score rows holds a score (a 0 scored counts).
+bool hasScored(const GameState& gs, int seat);
 // The main window's close request: whether it may close.
 bool mayClose(GameState& gs, Board& board);
 // The last seat has finished the game: Roll Dice reads "Game Over!" and is off.

@@ -226,3 +226,12 @@ StatRead readStatFigures(const QString& player, const QDateTime& now, bool after
 }
 
 } // namespace yomba
+
+namespace yomba {
+
+QString historyDateText(const QByteArray& date, const QLocale& locale)
+{
+    return dateText(date.left(10), locale);
+}
+
+} // namespace yomba

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include <cmath>
@@ -84,13 +85,14 @@ std::string BoardServices::averageText(int seat)
 
 void BoardServices::showStatBoard(int seat, StatBoardMode mode)
 {
+    // A computer's game is never recorded, so the board is only asked for it from the menu,
+    // during a game or after one: it says why there is no board.
     if (m_computers.levelAt(seat)) {
-        if (mode == StatBoardMode::DuringGame)
-            showPlainMessage(
-                m_window, QCoreApplication::translate("BoardServices",
-                                                      "%1 is played by the computer: its games are "
-                                                      "not recorded and it has no stat board.")
-                              .arg(QString::fromLatin1(m_gs.playerNames[seat])));
+        showPlainMessage(m_window,
+                         QCoreApplication::translate("BoardServices",
+                                                     "%1 is played by the computer: its games are "
+                                                     "not recorded and it has no stat board.")
+                             .arg(QString::fromLatin1(m_gs.playerNames[seat])));
         return;
     }
     if (m_form4) {
@@ -102,13 +104,29 @@ void BoardServices::showStatBoard(int seat, StatBoardMode mode)
     }
 }
 
-bool BoardServices::askQuitConfirmation(const std::string& text)
+void BoardServices::showStatBoardFromMenu()
+{
+    // After the game is over it shows the last seat's game as the one just played, when that
+    // game is on file; one whose record failed leaves the board as before it.
+    const int seat = m_gs.currentPlayer;
+    showStatBoard(seat, m_gs.noGameRunning && gameOnFile(seat) ? StatBoardMode::AfterGame
+                                                               : StatBoardMode::DuringGame);
+}
+
+QuitAnswer BoardServices::askQuitConfirmation(const std::string& text)
 {
     QMessageBox box(QMessageBox::Question, QCoreApplication::translate("BoardServices", "Confirm"),
                     engineText(text), QMessageBox::Yes | QMessageBox::No, m_window);
+    QPushButton* unrecorded =
+        box.addButton(QCoreApplication::translate("BoardServices", "End, Don't Record"),
+                      QMessageBox::DestructiveRole);
+    unrecorded->setObjectName(QStringLiteral("EndUnrecorded"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    box.exec();
+    if (box.clickedButton() == unrecorded)
+        return QuitAnswer::EndWithoutRecording;
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? QuitAnswer::Yes : QuitAnswer::No;
 }
 
 void BoardServices::showMessage(const std::string& text)

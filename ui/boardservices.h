@@ -40,7 +40,11 @@ public:
     bool recordGame(int seat, std::int32_t total);
     std::string averageText(int seat);
     void showStatBoard(int seat, StatBoardMode mode);
-    bool askQuitConfirmation(const std::string& text);
+    // Options > Display Stat Board: the current player's board, after the game when it is over
+    // and his game is on file; for a computer's seat the message why it has none.
+    void showStatBoardFromMenu();
+    // Yes, No (also Escape) or "End, Don't Record" (object name EndUnrecorded).
+    QuitAnswer askQuitConfirmation(const std::string& text);
     void showMessage(const std::string& text);
 
 private:

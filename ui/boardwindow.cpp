@@ -18,6 +18,7 @@
 #include "aboutbox.h"
 #include "addplayers.h"
 #include "advisor.h"
+#include "bestgames.h"
 #include "boardcolours.h"
 #include "boardscale.h"
 #include "boardservices.h"
@@ -139,6 +140,7 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
                         [this] { return m_annotations->highlightedRow(); },
                         [this](int seat, int row) { scoreFromBoard(seat, row); }});
     m_winner = std::make_unique<WinnerPanel>(m_gs, lblWinner);
+    m_bestGames = new BestGames(m_gs, *m_computers, *m_services, *m_winner, Options, this);
     m_reviewLaunch = std::make_unique<ReviewLaunch>(*m_advisor, this, *m_settings);
     connect(m_advisor, &Advisor::lastGameChancesReady, this,
             [this] { m_reviewLaunch->chancesReady(); });
@@ -585,6 +587,7 @@ void TForm1::refreshAnnotations()
     ReviewLastGame->setEnabled(!m_advisor->lastGame().empty());
     btnReview->setVisible(over && !m_advisor->lastGame().empty());
     m_winner->show();
+    m_bestGames->sync();
     if (m_computers->wantsTable())
         m_advisor->requestStrategy();
     // A game of several seats plays and hints to win once the table is there.
@@ -721,16 +724,6 @@ void TForm1::SColorClick()
 void TForm1::RColorClick()
 {
     m_colours->restore();
-}
-
-void TForm1::DisplayStatBoardClick()
-{
-    // After the game is over it shows the last seat's game as the one just played, when that
-    // game is on file; one whose record failed leaves the board as before it.
-    const int seat = m_gs.currentPlayer;
-    const bool onFile = m_services->gameOnFile(seat);
-    showStatBoard(seat, m_gs.noGameRunning && onFile ? StatBoardMode::AfterGame
-                                                     : StatBoardMode::DuringGame);
 }
 
 void TForm1::AboutClick()

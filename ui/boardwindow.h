@@ -37,6 +37,7 @@ class ReviewLaunch;
 class ReviewWindow;
 class SeatMark;
 class WinnerPanel;
+class BestGames;
 class TAboutBox;
 class TForm2;
 class TForm3;
@@ -101,7 +102,7 @@ public:
     {
         m_services->showStatBoard(seat, mode);
     }
-    bool askQuitConfirmation(const std::string& text) override
+    QuitAnswer askQuitConfirmation(const std::string& text) override
     {
         return m_services->askQuitConfirmation(text);
     }
@@ -122,7 +123,7 @@ public:
     void SoundOffClick();
     void SColorClick();
     void RColorClick();
-    void DisplayStatBoardClick();
+    void DisplayStatBoardClick() { m_services->showStatBoardFromMenu(); }
     void AboutClick();
     void UndoScoreClick();
     void ShowPreviewClick();
@@ -208,6 +209,7 @@ private:
 
     Advisor* m_advisor = nullptr;
     ComputerSeats* m_computers = nullptr;
+    BestGames* m_bestGames = nullptr;
 
     std::unique_ptr<GameSettings> m_settings;
     std::unique_ptr<BoardServices> m_services;

@@ -43,6 +43,8 @@ void WinnerPanel::show()
         text = QCoreApplication::translate("WinnerPanel", "A tie: %1 and %2 with %3.")
                    .arg(winners.join(QStringLiteral(", ")), last, points);
     }
+    if (!m_mark.isEmpty())
+        text += QLatin1Char('\n') + m_mark;
     m_label->setText(text);
     // The height its text needs at the size shown, kept as a designed height.
     QRect design = BoardScale::designGeometry(m_label);

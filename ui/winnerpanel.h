@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "gamestate.h"
 
 class QLabel;
@@ -13,10 +15,13 @@ public:
     WinnerPanel(const GameState& gs, QLabel* lblWinner) : m_gs(gs), m_label(lblWinner) {}
 
     void show();
+    // Lines shown under who won (the best games the game entered); empty for none.
+    void setMark(const QString& mark) { m_mark = mark; }
 
 private:
     const GameState& m_gs;
     QLabel* m_label;
+    QString m_mark;
 };
 
 } // namespace yomba

@@ -946,6 +946,9 @@ void TestFaults::historyIsDirectoryAtEarlyEnd()
     Table t({QStringLiteral("Solo"), QStringLiteral("Ann")});
     QVERIFY(t.launch());
     QVERIFY(t.score(RowFives));
+    // Ann scores too: a seat that has scored nothing gets no record.
+    QVERIFY(t.score(RowFives));
+    const int annTotal = t.gs.scores[2][RowGrand];
     t.answerer.take();
     t.answerer.answer = QMessageBox::Yes;
     t.board().New1->trigger();
@@ -955,14 +958,15 @@ void TestFaults::historyIsDirectoryAtEarlyEnd()
     QVERIFY(log[0].startsWith(QStringLiteral("ask:You can quit the game now")));
     QCOMPARE(log[1], QStringLiteral("msg:Could not open the history file Solo.DAT: ") + why +
                          QStringLiteral(". This game was not recorded."));
-    QVERIFY(isOldPlusOne(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords, "   0"));
+    QVERIFY(isOldPlusOne(fileBytes(QStringLiteral("Ann.DAT")), kTwoRecords,
+                         QByteArray::number(annTotal).rightJustified(4)));
     checkDirectoryHistoryWhole();
     // The new game has started, with Ann's average over her three records.
     QVERIFY(!t.gs.noGameRunning);
     QCOMPARE(int(t.gs.currentPlayer), 1);
     QVERIFY(t.board().cell(1, RowFives)->text().isEmpty());
     QCOMPARE(t.cellText("P1Avg"), QStringLiteral("   0"));
-    QCOMPARE(t.cellText("P2Avg"), QStringLiteral(" 126"));
+    QCOMPARE(t.cellText("P2Avg"), QString::number((210 + 170 + annTotal) / 3).rightJustified(4));
     QVERIFY(t.score(RowOnes));
 }
 

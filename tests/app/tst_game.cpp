@@ -433,7 +433,8 @@ void TestGame::newAnsweredYes()
     board.New1->trigger();
 
     QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Ann.DAT")), {"   5"}));
-    QVERIFY(isHistoryOf(fileBytes(QStringLiteral("Bob.DAT")), {"   0"}));
+    // Bob has scored nothing: he has played no game.
+    QVERIFY(!QFile::exists(QStringLiteral("Bob.DAT")));
     QCOMPARE(int(m_gs->currentPlayer), 1);
     QVERIFY(board.cell(1, RowFives)->text().isEmpty());
     QCOMPARE(board.btnRollDice->text(), QStringLiteral("Roll Dice - 2 turns left"));

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "board.h"
@@ -29,6 +30,7 @@ public:
     std::deque<int> script; // randomInt pops these in order: value, colour, die by die
     int overdrawn = 0;      // draws made with the script empty
     bool answerYes = false;
+    std::optional<yomba::QuitAnswer> quitAnswer; // when set, the quit question's answer
     bool recordFails = false; // appendGameRecord reports that the record is not on file
 
     std::vector<Entry> records;   // recordGame: the seat, its total, noGameRunning then
@@ -46,6 +48,7 @@ public:
         script.clear();
         overdrawn = 0;
         answerYes = false;
+        quitAnswer.reset();
         recordFails = false;
         records.clear();
         statShown.clear();
@@ -185,10 +188,12 @@ public:
         put(QStringLiteral("stat"));
         statShown.push_back({seat, 0, mode == yomba::StatBoardMode::AfterGame});
     }
-    bool askQuitConfirmation(const std::string& text) override
+    yomba::QuitAnswer askQuitConfirmation(const std::string& text) override
     {
         put(QStringLiteral("ask ") + q(text));
-        return answerYes;
+        return quitAnswer  ? *quitAnswer
+               : answerYes ? yomba::QuitAnswer::Yes
+                           : yomba::QuitAnswer::No;
     }
     void showMessage(const std::string& text) override
     {

@@ -208,6 +208,7 @@ private slots:
     void onePlayerGame();
     void threePlayerGame();
     void confirmQuitNo();
+    void confirmQuitYes_data();
     void confirmQuitYes();
     void confirmQuitSkipsRecordedSeats();
     void mayClose_data();
@@ -629,7 +630,7 @@ void TestEngine::newDuringGame()
         QVERIFY(sameState(gs, before));
         return;
     }
-    QCOMPARE(recordList(), (QStringList{QStringLiteral("1:9"), QStringLiteral("2:0")}));
+    QCOMPARE(recordList(), QStringList{QStringLiteral("1:9")});
     // The records are written before the new game clears the board.
     QVERIFY(board.log.lastIndexOf(QRegularExpression(QStringLiteral("append .*"))) <
             board.log.indexOf(QRegularExpression(QStringLiteral("cell .*"))));
@@ -1312,17 +1313,30 @@ void TestEngine::confirmQuitNo()
     QVERIFY(sameState(gs, before));
 }
 
+// Yes records the Grand total of every seat that has scored, a scored 0 included; a seat that
+// has scored nothing has played no game. End Without Recording writes nothing at all.
+void TestEngine::confirmQuitYes_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("records");
+    QTest::newRow("Yes") << int(QuitAnswer::Yes)
+                         << QStringList{QStringLiteral("1:3"), QStringLiteral("2:0")};
+    QTest::newRow("End Without Recording") << int(QuitAnswer::EndWithoutRecording) << QStringList();
+}
+
 void TestEngine::confirmQuitYes()
 {
+    QFETCH(int, answer);
+    QFETCH(QStringList, records);
     startGame(3);
     score(1, RowOnes, QStringLiteral("11123"));
-    score(2, RowFours, QStringLiteral("44412"));
-    board.answerYes = true;
+    score(2, RowSixes, QStringLiteral("44412"));
+    QCOMPARE(cell(2, RowSixes), QStringLiteral("0"));
+    board.quitAnswer = QuitAnswer(answer);
     board.log.clear();
     QVERIFY(confirmQuit(gs, board));
     QCOMPARE(board.log.first(), QStringLiteral("ask ") + kQuit);
-    QCOMPARE(recordList(),
-             (QStringList{QStringLiteral("1:3"), QStringLiteral("2:12"), QStringLiteral("3:0")}));
+    QCOMPARE(recordList(), records);
     QCOMPARE(int(gs.currentPlayer), 3);
     QVERIFY(board.statShown.empty());
 }
@@ -1342,40 +1356,53 @@ void TestEngine::confirmQuitSkipsRecordedSeats()
     const QString first = recordList().first();
     QCOMPARE(int(gs.currentPlayer), 2);
 
+    score(2, RowTwos, QStringLiteral("22345"));
     board.answerYes = true;
     QVERIFY(confirmQuit(gs, board));
-    QCOMPARE(recordList(), (QStringList{first, QStringLiteral("2:0"), QStringLiteral("3:0")}));
+    QCOMPARE(recordList(), (QStringList{first, QStringLiteral("2:4")}));
 
     scriptRoll(QStringLiteral("12345"), QStringLiteral("12121"));
     newGame(gs, board);
     board.records.clear();
+    score(1, RowThrees, QStringLiteral("33312"));
     QVERIFY(confirmQuit(gs, board));
-    QCOMPARE(recordList(),
-             (QStringList{QStringLiteral("1:0"), QStringLiteral("2:0"), QStringLiteral("3:0")}));
+    QCOMPARE(recordList(), QStringList{QStringLiteral("1:9")});
 }
 
 void TestEngine::mayClose_data()
 {
     QTest::addColumn<bool>("gameRunning");
-    QTest::addColumn<bool>("yes");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("scored"); // seat 1 has scored before the question
     QTest::addColumn<bool>("closes");
-    QTest::newRow("no game") << false << false << true;
-    QTest::newRow("game running, Yes") << true << true << true;
-    QTest::newRow("game running, No") << true << false << false;
+    QTest::addColumn<int>("records");
+    const int no = int(QuitAnswer::No);
+    const int yes = int(QuitAnswer::Yes);
+    const int unrecorded = int(QuitAnswer::EndWithoutRecording);
+    QTest::newRow("no game") << false << no << false << true << 0;
+    QTest::newRow("game running, Yes before any score") << true << yes << false << true << 0;
+    QTest::newRow("game running, Yes after a score") << true << yes << true << true << 1;
+    QTest::newRow("game running, No") << true << no << true << false << 0;
+    QTest::newRow("game running, End Without Recording") << true << unrecorded << true << true << 0;
 }
 
 void TestEngine::mayClose()
 {
     QFETCH(bool, gameRunning);
-    QFETCH(bool, yes);
+    QFETCH(int, answer);
+    QFETCH(bool, scored);
     QFETCH(bool, closes);
+    QFETCH(int, records);
     startGame(2);
+    if (scored)
+        score(1, RowOnes, QStringLiteral("11123"));
     gs.noGameRunning = !gameRunning;
-    board.answerYes = yes;
+    board.quitAnswer = QuitAnswer(answer);
+    board.log.clear();
     QCOMPARE(yomba::mayClose(gs, board), closes);
     QCOMPARE(board.only(QStringLiteral("ask")),
              gameRunning ? QStringList{QStringLiteral("ask ") + kQuit} : QStringList());
-    QCOMPARE(board.records.size(), size_t(gameRunning && yes ? 2 : 0));
+    QCOMPARE(board.records.size(), size_t(records));
 }
 
 void TestEngine::undoRestoresTheStateBeforeTheScore_data()

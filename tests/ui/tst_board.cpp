@@ -1065,7 +1065,9 @@ void TestBoard::closeDuringGame()
     QVERIFY(m_log->heard.isEmpty());
     QVERIFY(!QFile::exists(QStringLiteral("ANN.DAT")));
 
-    // Yes records both players' current totals and closes.
+    // Yes records the current total of the player who has scored and closes; the one who has
+    // scored nothing has played no game.
+    m_gs.cellText[1][RowOnes] = "3";
     m_gs.scores[1][RowGrand] = 57;
     whenModal<QMessageBox>(m_board,
                            [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
@@ -1074,7 +1076,7 @@ void TestBoard::closeDuringGame()
     QFile ann(QStringLiteral("ANN.DAT"));
     QVERIFY(ann.open(QIODevice::ReadOnly));
     QVERIFY(ann.readAll().endsWith("|  57\r\n"));
-    QVERIFY(QFile::exists(QStringLiteral("BOB.DAT")));
+    QVERIFY(!QFile::exists(QStringLiteral("BOB.DAT")));
 }
 
 void TestBoard::closingHidesWindowsBeforeItsSound()

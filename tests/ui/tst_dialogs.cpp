@@ -1,15 +1,24 @@
 #include "addplayers.h"
+#include "bestgames.h"
+#include "boardservices.h"
+#include "boardwindow.h"
+#include "computerseats.h"
 #include "fonts.h"
 #include "gamestate.h"
+#include "history.h"
 #include "historychartswindow.h"
 #include "modal.h"
 #include "playerselection.h"
+#include "scorecell.h"
 #include "sound.h"
 #include "soundlog.h"
 #include "statboard.h"
 #include "tempcwd.h"
+#include "turn.h"
+#include "winnerpanel.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -20,11 +29,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -179,6 +190,17 @@ private slots:
     void statBoard_chartsFollowTheBoardsSize();
     void statBoard_chartsWithoutGames_data();
     void statBoard_chartsWithoutGames();
+    void statBoard_fromTheMenuAfterAComputerFinishedLast_data();
+    void statBoard_fromTheMenuAfterAComputerFinishedLast();
+
+    void quit_threeAnswers_data();
+    void quit_threeAnswers();
+
+    void bestGames_table_data();
+    void bestGames_table();
+    void bestGames_markAtGameOver_data();
+    void bestGames_markAtGameOver();
+    void bestGames_markOfAGamePlayedToItsEnd();
 
 private:
     std::unique_ptr<TempCwd> m_cwd;
@@ -1070,4 +1092,275 @@ void TestDialogs::statBoard_chartsWithoutGames()
 }
 
 QTEST_MAIN(TestDialogs)
+// ---- The board's menu: the stat board and the quit question ----
+
+void TestDialogs::statBoard_fromTheMenuAfterAComputerFinishedLast_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("boardShown"); // else the message that the computer has none
+    QTest::newRow("the computer's seat is current") << 2 << false;
+    QTest::newRow("the person's seat is current") << 1 << true;
+}
+
+// Options > Display Stat Board once the game is over: the person gets his board, a computer's
+// seat a message saying why there is none, never nothing at all.
+void TestDialogs::statBoard_fromTheMenuAfterAComputerFinishedLast()
+{
+    QFETCH(int, current);
+    QFETCH(bool, boardShown);
+    writeFile(QStringLiteral("Ann.DAT"), record(0, 120) + "\r\n");
+    GameState gs = seated({"Ann", "PC/Exp"}, current, true);
+    gs.rollCaption = "Game Over!";
+    TForm1 board(gs);
+    auto* form4 = new TForm4(&board);
+    board.setWindows(nullptr, nullptr, nullptr, form4);
+    ModalDriver driver;
+    QString shownFor;
+    if (boardShown)
+        driver.expect<TForm4>([&](TForm4* d) {
+            shownFor = child<QLabel>(*d, "lblPlayer")->text();
+            d->accept();
+        });
+    else
+        driver.expectMessage();
+    board.DisplayStatBoard->trigger();
+    QTRY_VERIFY(driver.allDone());
+    if (boardShown) {
+        QCOMPARE(shownFor, QStringLiteral("Ann"));
+        QCOMPARE(child<QLineEdit>(*form4, "edThisGame")->text(), QStringLiteral("      120"));
+    } else {
+        QCOMPARE(driver.texts(), QStringList{QStringLiteral("PC/Exp is played by the computer: its "
+                                                            "games are not recorded and it has no "
+                                                            "stat board.")});
+    }
+}
+
+void TestDialogs::quit_threeAnswers_data()
+{
+    QTest::addColumn<QString>("button"); // the object name of the answer
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("annRecorded");
+    QTest::newRow("Yes") << QStringLiteral("Yes") << true << true;
+    QTest::newRow("No") << QStringLiteral("No") << false << false;
+    QTest::newRow("End, Don't Record") << QStringLiteral("EndUnrecorded") << true << false;
+}
+
+// Closing during a game: Yes records the seat that has scored and not the one that has scored
+// nothing; "End, Don't Record" ends the game with nothing written; No keeps it running.
+void TestDialogs::quit_threeAnswers()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, closes);
+    QFETCH(bool, annRecorded);
+    GameState gs;
+    TForm1 board(gs);
+    board.setRandomSource([](int) { return 1; });
+    board.seatChosenPlayers(SeatChoice{"ANN", "BOB", "", "", "", ""});
+    newGame(gs, board);
+    scoreCellClicked(gs, board, 1, RowOnes); // five ones
+    QCOMPARE(int(gs.currentPlayer), 2);
+
+    ModalDriver driver;
+    QStringList answers;
+    driver.expect<QMessageBox>([&](QMessageBox* box) {
+        for (QAbstractButton* b : box->buttons())
+            answers << b->text();
+        QAbstractButton* answer =
+            button == QLatin1String("EndUnrecorded")
+                ? box->findChild<QPushButton*>(button)
+                : box->button(button == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No);
+        QVERIFY(answer);
+        answer->click();
+    });
+    QCOMPARE(board.close(), closes);
+    QVERIFY(driver.allDone());
+    QVERIFY(answers.contains(QStringLiteral("End, Don't Record")));
+    QCOMPARE(answers.size(), 3);
+    QCOMPARE(readFile(QStringLiteral("ANN.DAT")).endsWith("|   5\r\n"), annRecorded);
+    QVERIFY(!QFile::exists(QStringLiteral("BOB.DAT")));
+    QCOMPARE(gs.noGameRunning, false);
+}
+
+// ---- Best games ----
+
+namespace {
+
+// A record of day `day` of January 2026 at 10:00.
+QByteArray gameOn(int day, int total)
+{
+    return formatGameRecord(QDateTime(QDate(2026, 1, day), QTime(10, 0)), total) + "\r\n";
+}
+
+// The rows of the best games' table, "place|name|total|date".
+QStringList tableRows(BestGamesDialog& dlg)
+{
+    auto* table = child<QTableWidget>(dlg, "BestGamesTable");
+    QStringList rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << table->item(r, c)->text();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QString shortDate(int day)
+{
+    return QLocale().toString(QDate(2026, 1, day), QLocale::ShortFormat);
+}
+
+} // namespace
+
+void TestDialogs::bestGames_table_data()
+{
+    QTest::addColumn<bool>("withGames");
+    QTest::newRow("histories on file") << true;
+    QTest::newRow("no histories") << false;
+}
+
+// Options > Best Games: the ten best of every history, unreadable lines left out; with none on
+// file the window says so.
+void TestDialogs::bestGames_table()
+{
+    QFETCH(bool, withGames);
+    if (withGames) {
+        writeFile(QStringLiteral("Ann.DAT"), gameOn(1, 200) + "2026/01/02|10:00| 9x9\r\n");
+        writeFile(QStringLiteral("Bob.DAT"), gameOn(3, 310) + gameOn(4, 200));
+    }
+    GameState gs;
+    TForm1 board(gs);
+    QString title;
+    QStringList rows;
+    QString note;
+    ModalDriver driver;
+    driver.expect<BestGamesDialog>([&](BestGamesDialog* d) {
+        QTRY_VERIFY(!d->reading());
+        title = d->windowTitle();
+        rows = tableRows(*d);
+        auto* label = child<QLabel>(*d, "lblBestGamesNote");
+        note = label->isVisible() ? label->text() : QString();
+        d->accept();
+    });
+    auto* action = board.findChild<QAction*>(QStringLiteral("BestGames1"));
+    QVERIFY(action);
+    // In the Options menu, right after Display Stat Board.
+    const QList<QAction*> options = board.Options->actions();
+    QCOMPARE(options.indexOf(action), options.indexOf(board.DisplayStatBoard) + 1);
+    action->trigger();
+    QVERIFY(driver.allDone());
+    QCOMPARE(title, QStringLiteral("Yomba Best Games"));
+    if (withGames) {
+        QCOMPARE(rows, (QStringList{QStringLiteral("1|Bob|310|") + shortDate(3),
+                                    QStringLiteral("2|Ann|200|") + shortDate(1),
+                                    QStringLiteral("2|Bob|200|") + shortDate(4)}));
+        QCOMPARE(note, QString());
+    } else {
+        QCOMPARE(rows, QStringList());
+        QCOMPARE(note, QStringLiteral("There are no games on file yet."));
+    }
+}
+
+void TestDialogs::bestGames_markAtGameOver_data()
+{
+    QTest::addColumn<QStringList>("seats");      // the names, seat 1 first
+    QTest::addColumn<QList<int>>("totals");      // their Grand totals, each its file's record
+    QTest::addColumn<QByteArray>("bobsHistory"); // another player's games
+    QTest::addColumn<QString>("mark");
+
+    QByteArray tenBetter;
+    for (int day = 1; day <= 10; ++day)
+        tenBetter += gameOn(day, 300);
+    QTest::newRow("enters second")
+        << QStringList{QStringLiteral("Ann")} << QList<int>{250} << gameOn(1, 300) + gameOn(2, 100)
+        << QStringLiteral("A best game: Ann is number 2 of the ten "
+                          "best.");
+    QTest::newRow("ties an earlier game: shares its place")
+        << QStringList{QStringLiteral("Ann")} << QList<int>{250} << gameOn(1, 250)
+        << QStringLiteral("A best game: Ann is number 1 of the ten best.");
+    QTest::newRow("ten better on file: no mark")
+        << QStringList{QStringLiteral("Ann")} << QList<int>{250} << tenBetter << QString();
+    QTest::newRow("ten equal ones earlier: no mark")
+        << QStringList{QStringLiteral("Ann")} << QList<int>{300} << tenBetter << QString();
+    QTest::newRow("one name in two seats, each its own record")
+        << QStringList{QStringLiteral("Ann"), QStringLiteral("Ann")} << QList<int>{120, 250}
+        << gameOn(1, 300)
+        << QStringLiteral("A best game: Ann is number 2 of the ten best.\nA best game: Ann is "
+                          "number 3 of the ten best.");
+    QTest::newRow("a computer's seat has none")
+        << QStringList{QStringLiteral("Ann"), QStringLiteral("PC/Exp")} << QList<int>{250, 400}
+        << QByteArray() << QStringLiteral("A best game: Ann is number 1 of the ten best.");
+}
+
+// At Game Over each person's game that entered the ten best is marked under who won. Every
+// seat's record is written as endTurn writes it, seat by seat.
+void TestDialogs::bestGames_markAtGameOver()
+{
+    QFETCH(QStringList, seats);
+    QFETCH(QList<int>, totals);
+    QFETCH(QByteArray, bobsHistory);
+    QFETCH(QString, mark);
+    writeFile(QStringLiteral("Bob.DAT"), bobsHistory);
+    GameState gs;
+    gs.playerCount = std::uint8_t(seats.size());
+    QByteArray anns = gameOn(1, 90);
+    for (int seat = 1; seat <= seats.size(); ++seat) {
+        gs.playerNames[seat] = seats[seat - 1].toStdString();
+        gs.scores[seat][RowGrand] = totals[seat - 1];
+        gs.recordedThisGame[seat] = true;
+        if (seats[seat - 1] == QLatin1String("Ann"))
+            anns += formatGameRecord(QDateTime(QDate(2026, 2, 1), QTime(9, 0)), totals[seat - 1]) +
+                    "\r\n";
+    }
+    writeFile(QStringLiteral("Ann.DAT"), anns);
+    gs.gamesStarted = 1;
+    gs.currentPlayer = gs.playerCount;
+    gs.noGameRunning = true;
+    gs.rollEnabled = false;
+    gs.rollCaption = "Game Over!";
+
+    QWidget window;
+    QMenu options;
+    options.addAction(QStringLiteral("Display Stat Board"))
+        ->setObjectName(QStringLiteral("DisplayStatBoard"));
+    ComputerSeats computers(gs, {});
+    BoardServices services(gs, computers, &window, [] { return false; });
+    QLabel lblWinner(&window);
+    WinnerPanel winner(gs, &lblWinner);
+    BestGames best(gs, computers, services, winner, &options, &window);
+    QSignalSpy changed(&best, &BestGames::markChanged);
+    best.sync();
+    QVERIFY(best.reading());
+    QTRY_VERIFY(!best.reading());
+    QCOMPARE(best.mark(), mark);
+    QCOMPARE(changed.count(), mark.isEmpty() ? 0 : 1);
+    if (!mark.isEmpty())
+        QVERIFY(lblWinner.text().endsWith(QLatin1Char('\n') + mark));
+
+    // A new game takes the mark away.
+    gs.rollCaption = "Roll Dice";
+    gs.rollEnabled = true;
+    best.sync();
+    QCOMPARE(best.mark(), QString());
+}
+
+// A game of one played to Game Over on the board: its record enters the table and is marked.
+void TestDialogs::bestGames_markOfAGamePlayedToItsEnd()
+{
+    writeFile(QStringLiteral("Bob.DAT"), gameOn(1, 9000) + gameOn(2, 1));
+    GameState gs;
+    TForm1 board(gs);
+    board.setRandomSource([](int) { return 1; });
+    board.seatChosenPlayers(SeatChoice{"Ann", "", "", "", "", ""});
+    newGame(gs, board);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    for (int row : {RowOnes, RowTwos, RowThrees, RowFours, RowFives, RowSixes, Row3K, Row4K, RowFH,
+                    RowFl, RowStr, RowYomba, RowDumper, RowDumper, RowDumper})
+        QTest::mouseClick(board.cell(1, row), Qt::LeftButton);
+    QVERIFY(isGameOver(gs));
+    QTRY_VERIFY(board.lblWinner->text().contains(
+        QStringLiteral("A best game: Ann is number 2 of the ten best.")));
+}
+
 #include "tst_dialogs.moc"

@@ -32,7 +32,7 @@ public:
     bool recordGame(int, std::int32_t) override { return true; }
     std::string averageText(int) override { return "   0"; }
     void showStatBoard(int, StatBoardMode) override {}
-    bool askQuitConfirmation(const std::string&) override { return false; }
+    QuitAnswer askQuitConfirmation(const std::string&) override { return QuitAnswer::No; }
     void showMessage(const std::string&) override {}
 
 private:
