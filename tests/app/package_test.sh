@@ -57,7 +57,9 @@ while read -r f; do
         grep -q "/$lib\$" "$scratch/files" && continue
         # The file the loader takes here, and the packages that hold it (dpkg knows a file of
         # the merged /usr by one of its two paths): "pkg:arch[, pkg2:arch]: /path".
-        path=$(ldd "$f" | awk -v lib="$lib" '$1 == lib && $2 == "=>" { print $3 }')
+        # The dynamic loader is listed by its path alone: "/lib64/ld-linux-x86-64.so.2 (0x…)".
+        path=$(ldd "$f" | awk -v lib="$lib" '$1 == lib && $2 == "=>" { print $3 }
+            $1 ~ ("/" lib "$") { print $1 }' | head -n 1)
         case "$path" in
         /*) ;;
         *) fail "$name needs $lib, which is not installed here"; continue ;;
