@@ -287,9 +287,32 @@ void ComputerSeats::step()
     m_plan = planNow(); // the rest of the plan goes on from here
     if (next.kind == ComputerStep::Kind::Roll || next.kind == ComputerStep::Kind::Score)
         m_steps.clear();
-    if (next.kind == ComputerStep::Kind::Score)
+    if (next.kind == ComputerStep::Kind::Score) {
         m_logEnded = true; // the turn is over; its log stays until the next one begins
+        m_handedTo = m_gs.currentPlayer;
+    }
     sync();
+}
+
+ComputerSeats::Told ComputerSeats::toldNow() const
+{
+    if (!playsNow())
+        return {};
+    const int seat = m_gs.currentPlayer;
+    const bool thisGame = !m_log.isEmpty() && m_logged.game == m_gs.gamesStarted;
+    if (thisGame && !m_logEnded && m_logged.seat == seat)
+        return {seat, m_log};
+    if (thisGame && m_logEnded && m_handedTo == seat && m_gs.rollsUsed <= 1)
+        return {m_logged.seat, m_log};
+    return {seat, {}};
+}
+
+void ComputerSeats::takenBack()
+{
+    stop();
+    m_log.clear();
+    m_logEnded = false;
+    m_handedTo = 0;
 }
 
 void ComputerSeats::tell(const QString& line)
@@ -303,6 +326,7 @@ void ComputerSeats::tell(const QString& line)
     else if (m_logged == m_plan)
         m_log.removeLast();
     m_logEnded = false;
+    m_handedTo = 0;
     m_log << line;
     m_logged = m_plan;
     emit told(m_plan.seat);

@@ -81,6 +81,16 @@ public:
     // What the computer has set out to do in the turn it plays now or played last, a line per
     // plan (planText), oldest first.
     QStringList turnLog() const { return m_log; }
+    // The computer's turn the board tells of now, and its lines: the current seat's turn as far
+    // as told; right after a computer's turn ended, that turn, until the next seat's turn tells
+    // its first plan or a person's turn comes. Seat 0 while no computer plays.
+    struct Told {
+        int seat = 0;
+        QStringList lines;
+    };
+    Told toldNow() const;
+    // The game went back (an undo): the plan and what was told of the turns taken back go.
+    void takenBack();
 
 signals:
     // The computer's turn began or went on (seat), or no computer plays now (0).
@@ -112,6 +122,7 @@ private:
     QStringList m_log;
     Plan m_logged;           // the plan of the log's last line
     bool m_logEnded = false; // the log's turn has been scored
+    int m_handedTo = 0;      // the seat the log's turn passed to; 0 once that seat acts or tells
 };
 
 } // namespace yomba
