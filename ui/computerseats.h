@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <array>
@@ -49,6 +50,7 @@ public:
         std::function<void(int seat, int row)> score;
     };
     ComputerSeats(const GameState& gs, Hands hands, QObject* parent = nullptr);
+    ~ComputerSeats() override;
 
     std::optional<strategy::ComputerLevel> levelAt(int seat) const;
     bool anyComputer() const;
@@ -107,6 +109,10 @@ private:
     };
     Plan planNow() const;
     void step();
+    // The plan for the position now, worked out off the window's thread; planReady() takes it.
+    void startPlan();
+    void planReady(std::uint64_t serial, const Plan& plan,
+                   const std::vector<strategy::ComputerStep>& steps, const std::mt19937_64& rng);
     void tell(const QString& line);
 
     const GameState& m_gs;
@@ -115,6 +121,9 @@ private:
     std::mt19937_64 m_rng{std::random_device{}()};
     ComputerSpeed m_speed = ComputerSpeed::Normal;
     QTimer m_timer;
+    QThreadPool m_planner;
+    bool m_planning = false;        // a plan is being worked out
+    std::uint64_t m_planSerial = 0; // counts the stops: a plan from before one is dropped
     std::deque<strategy::ComputerStep> m_steps;
     Plan m_plan;
     bool m_acting = false;
