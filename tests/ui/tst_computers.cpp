@@ -605,7 +605,7 @@ void TestComputers::aSecondComputersPanelTellsOnlyItsTurn()
     QVERIFY(handedOver);
 }
 
-// Six Experts at Instant: Ctrl+Q pressed while a computer's roll runs brings the quit question
+// Six Experts at Instant: Ctrl+Q pressed while a computer's move runs brings the quit question
 // each time, and a click on the Game menu opens it.
 void TestComputers::menusAnswerWhileComputersPlayAtInstant()
 {
