@@ -64,6 +64,10 @@ struct GameState {
     std::shared_ptr<const GameState> undoPoint;
     std::vector<int> drawsSinceUndoPoint;
     std::vector<int> replayDraws;
+
+    // Seats the program plays itself (the computer's). Their moves leave a person's undo
+    // offered and are taken back with his score; their own scores offer no undo.
+    std::array<bool, kSeats + 1> seatPlaysItself{};
 };
 
 // The dice as the rule book reads them.

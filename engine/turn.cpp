@@ -51,6 +51,18 @@ void endUndoOffer(GameState& gs)
     gs.drawsSinceUndoPoint.clear();
 }
 
+bool playsItself(const GameState& gs, int seat)
+{
+    return isSeat(seat) && gs.seatPlaysItself[seat];
+}
+
+// The current seat acts: a person's move ends the offer, the computer's is taken back with it.
+void seatActs(GameState& gs)
+{
+    if (!playsItself(gs, gs.currentPlayer))
+        endUndoOffer(gs);
+}
+
 } // namespace
 
 void setRollState(GameState& gs, Board& board, bool enabled, const std::string& caption)
@@ -147,7 +159,7 @@ void rollDice(GameState& gs, Board& board)
     // A press of Roll Dice in a turn (the turn's own first roll comes with no roll counted)
     // is the next player acting: the last score can no longer be taken back.
     if (gs.rollsUsed > 0)
-        endUndoOffer(gs);
+        seatActs(gs);
     gs.noGameRunning = false;
     bool anyMarked = false;
     for (int n = 1; n <= kDice; ++n)
@@ -188,7 +200,7 @@ void markDieForRoll(GameState& gs, Board& board, int die)
 {
     if (!gs.rollEnabled || die < 1 || die > kDice)
         return;
-    endUndoOffer(gs);
+    seatActs(gs);
     gs.rollFlags[die] = true;
     board.setDieVisible(die, false);
 }
@@ -211,15 +223,18 @@ void scoreCellClicked(GameState& gs, Board& board, int seat, int row)
         board.play(Sound::Doh);
         return;
     }
-    // The state just before the score, for its undo; it holds no undo of its own. What it
-    // leaves out is set aside while it is copied, so the copy allocates nothing more.
-    const std::shared_ptr<const GameState> previous = std::move(gs.undoPoint);
-    gs.undoPoint.reset();
-    gs.drawsSinceUndoPoint.clear();
-    std::vector<int> replay = std::move(gs.replayDraws);
-    gs.replayDraws.clear();
-    gs.undoPoint = std::make_shared<const GameState>(gs);
-    gs.replayDraws = std::move(replay);
+    // A person's score: the state just before it, for its undo; it holds no undo of its own.
+    // What it leaves out is set aside while it is copied, so the copy allocates nothing more.
+    // The computer's score keeps the person's undo as it stands.
+    if (!playsItself(gs, seat)) {
+        const std::shared_ptr<const GameState> previous = std::move(gs.undoPoint);
+        gs.undoPoint.reset();
+        gs.drawsSinceUndoPoint.clear();
+        std::vector<int> replay = std::move(gs.replayDraws);
+        gs.replayDraws.clear();
+        gs.undoPoint = std::make_shared<const GameState>(gs);
+        gs.replayDraws = std::move(replay);
+    }
 
     sortDiceDescending(gs);
     recordScore(gs, board, seat, row);
@@ -350,7 +365,7 @@ void writeCellText(GameState& gs, Board& board, int seat, int row)
 
 void toggleDoubler(GameState& gs, Board& board)
 {
-    endUndoOffer(gs);
+    seatActs(gs);
     gs.doublerPending = !gs.doublerPending;
     board.setDoublerCaption(gs.doublerPending ? "Pending" : "Double");
 }

@@ -41,10 +41,12 @@ void updateTotals(GameState& gs, Board& board);
 void checkBonusReach(GameState& gs, Board& board);
 void endTurn(GameState& gs, Board& board);
 
-// Undo of the last score, offered from the score until the next player does anything (marks a
-// die, rolls, arms the doubler, scores), and never for a score that finished a player's game or
-// after a new game. It puts back the whole state as it was just before the click and shows it;
-// nothing is heard or written. False when there is nothing to undo.
+// Undo of a person's last score, offered from the score until a person does anything next
+// (marks a die, rolls, arms the doubler, scores), and never for a score that finished a
+// player's game or after a new game. The moves of the seats the program plays itself in
+// between do not end it and are taken back with the score. It puts back the whole state as it
+// was just before the click and shows it; nothing is heard or written. False when there is
+// nothing to undo.
 bool canUndoScore(const GameState& gs);
 bool undoScore(GameState& gs, Board& board);
 // Mirrors the whole state into the board's view: cells, seat marks, the current player with his

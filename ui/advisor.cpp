@@ -185,14 +185,30 @@ void Advisor::beforeScore(int seat, int boardRow)
     sync();
     if (m_currentClosed)
         return;
-    if (const auto choice = strategy::clickChoice(m_gs, seat, boardRow))
-        record(seat, *choice);
+    const auto choice = strategy::clickChoice(m_gs, seat, boardRow);
+    if (!choice)
+        return;
+    if (!m_gs.seatPlaysItself[std::size_t(seat)]) {
+        m_beforePersonScore.clear();
+        for (int s = 1; s <= m_current.seats(); ++s)
+            m_beforePersonScore.push_back(m_current.decisions(s).size());
+    }
+    record(seat, *choice);
 }
 
 void Advisor::afterUndo(int seat)
 {
-    if (!m_currentClosed)
-        m_current.takeBack(seat);
+    if (!m_currentClosed) {
+        if (m_beforePersonScore.size() == std::size_t(m_current.seats())) {
+            for (int s = 1; s <= m_current.seats(); ++s) {
+                while (m_current.decisions(s).size() > m_beforePersonScore[std::size_t(s - 1)])
+                    m_current.takeBack(s);
+            }
+        } else {
+            m_current.takeBack(seat);
+        }
+    }
+    m_beforePersonScore.clear();
     sync();
 }
 

@@ -106,6 +106,9 @@ private:
     StrategyProvider* m_provider = nullptr;
 
     strategy::GameLog m_current;
+    // Each seat's number of decisions just before the last score of a person: his undo takes
+    // back every decision since, the computer's seats' with his.
+    std::vector<std::size_t> m_beforePersonScore;
     std::uint32_t m_currentGame = 0; // gs.gamesStarted of m_current; 0: none
     bool m_currentClosed = false;
     strategy::GameLog m_last;

@@ -504,10 +504,9 @@ void TForm1::scoreFromBoard(int seat, int row)
 
 void TForm1::UndoScoreClick()
 {
-    if (canUndoScore(m_gs) && m_computers->levelAt(m_gs.undoPoint->currentPlayer))
-        return;
     if (undoScore(m_gs, *this)) {
-        personActed();
+        m_computers->takenBack();
+        m_annotations->clearComputerCells(); // a person acted, even within a computer's step
         m_advisor->afterUndo(m_gs.currentPlayer);
         refreshAnnotations();
     }
@@ -579,9 +578,7 @@ void TForm1::refreshAnnotations()
     m_advisor->sync();
     m_hint->clearIfMoved();
     m_annotations->refresh();
-    // A person does not take back the computer's score.
-    UndoScore->setEnabled(canUndoScore(m_gs) &&
-                          !m_computers->levelAt(m_gs.undoPoint->currentPlayer));
+    UndoScore->setEnabled(canUndoScore(m_gs));
     const bool over = isGameOver(m_gs);
     Hint->setEnabled(!m_gs.noGameRunning && isSeat(m_gs.currentPlayer) && !over);
     ReviewLastGame->setEnabled(!m_advisor->lastGame().empty());
@@ -669,7 +666,10 @@ void TForm1::PickforPlay1Click()
 
 void TForm1::seatChosenPlayers(const SeatChoice& chosen)
 {
-    if (seatPlayers(m_gs, chosen) > 0)
+    const int seated = seatPlayers(m_gs, chosen);
+    for (int seat = 1; seat <= kSeats; ++seat)
+        m_gs.seatPlaysItself[seat] = m_computers->levelAt(seat).has_value();
+    if (seated > 0)
         showSeatedPlayers();
 }
 

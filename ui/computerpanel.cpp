@@ -15,7 +15,9 @@ ComputerPanel::ComputerPanel(const GameState& gs, const ComputerSeats& computers
 
 void ComputerPanel::show()
 {
-    const int seat = m_computers.playsNow() ? int(m_gs.currentPlayer) : 0;
+    // The turn told of, under its own seat's heading.
+    const ComputerSeats::Told told = m_computers.toldNow();
+    const int seat = told.seat;
     const auto level = m_computers.levelAt(seat);
     if (!level) {
         m_label->hide();
@@ -35,12 +37,12 @@ void ComputerPanel::show()
         how = QCoreApplication::translate(
             "ComputerPanel", "It plays the best play most of the time, a near one otherwise.");
     // What it set out to do in this turn, step by step, under its level.
-    const QStringList steps = m_computers.turnLog();
-    QString told;
+    const QStringList& steps = told.lines;
+    QString lines;
     for (const QString& line : steps)
-        told += QStringLiteral("<br>") + line.toHtmlEscaped();
+        lines += QStringLiteral("<br>") + line.toHtmlEscaped();
     m_label->setText(QStringLiteral("<b>%1</b><br>%2<br>%3")
-                         .arg(computerEntry(*level).toHtmlEscaped(), how.toHtmlEscaped(), told));
+                         .arg(computerEntry(*level).toHtmlEscaped(), how.toHtmlEscaped(), lines));
     m_label->setAccessibleDescription(
         computerEntry(*level) + QStringLiteral(": ") + how +
         (steps.isEmpty() ? QString() : QLatin1Char(' ') + steps.join(QLatin1Char(' '))));

@@ -141,6 +141,14 @@ ComputerSeats::ComputerSeats(const GameState& gs, Hands hands, QObject* parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &ComputerSeats::step);
+    // One thread, kept for the run: the chance-to-win engine it holds learns as it plays.
+    m_planner.setMaxThreadCount(1);
+    m_planner.setExpiryTimeout(-1);
+}
+
+ComputerSeats::~ComputerSeats()
+{
+    m_planner.waitForDone();
 }
 
 std::optional<ComputerLevel> ComputerSeats::levelAt(int seat) const
@@ -236,6 +244,64 @@ void ComputerSeats::stop()
 {
     m_timer.stop();
     m_steps.clear();
+    // A plan being worked out is for a game that has moved on.
+    ++m_planSerial;
+    m_planning = false;
+}
+
+namespace {
+
+std::vector<ComputerStep> workOutSteps(const strategy::ComputerPlayer& player, const GameState& gs,
+                                       std::mt19937_64& rng)
+{
+    try {
+        return player.nextSteps(gs, rng);
+    } catch (const std::invalid_argument&) {
+        // A card the table cannot value (never in a game played on this board): the rule
+        // of thumb takes any card.
+        strategy::ComputerPlayer plain(ComputerLevel::Beginner);
+        return plain.nextSteps(gs, rng);
+    }
+}
+
+} // namespace
+
+void ComputerSeats::startPlan()
+{
+    // Worked out on the planner's thread, from copies: a plan to win can take longer than the
+    // window may stand still. The window goes on answering meanwhile.
+    m_planning = true;
+    const std::uint64_t serial = m_planSerial;
+    auto job = [this, serial, gs = m_gs, player = m_players[int(*levelAt(m_gs.currentPlayer))],
+                rng = m_rng]() mutable {
+        std::vector<ComputerStep> steps = workOutSteps(player, gs, rng);
+        QMetaObject::invokeMethod(
+            this,
+            [this, serial, rng, steps = std::move(steps),
+             plan = Plan{gs.gamesStarted, gs.currentPlayer, gs.rollsUsed}] {
+                planReady(serial, plan, steps, rng);
+            },
+            Qt::QueuedConnection);
+    };
+    m_planner.start(std::move(job));
+}
+
+void ComputerSeats::planReady(std::uint64_t serial, const Plan& plan,
+                              const std::vector<ComputerStep>& steps, const std::mt19937_64& rng)
+{
+    if (serial != m_planSerial)
+        return; // stopped since: the game went elsewhere
+    m_planning = false;
+    if (!playsNow() || !(plan == planNow())) {
+        sync();
+        return;
+    }
+    m_rng = rng;
+    m_steps.assign(steps.begin(), steps.end());
+    m_plan = plan;
+    // The plan is told first; its steps follow, one a pause.
+    tell(planText(m_gs, steps));
+    m_timer.start(pauseOf(m_speed));
 }
 
 void ComputerSeats::step()
@@ -249,22 +315,9 @@ void ComputerSeats::step()
         return;
     }
     if (m_steps.empty() || !(m_plan == planNow())) {
-        const strategy::ComputerPlayer& player = m_players[int(*levelAt(m_gs.currentPlayer))];
-        std::vector<ComputerStep> steps;
-        try {
-            steps = player.nextSteps(m_gs, m_rng);
-        } catch (const std::invalid_argument&) {
-            // A card the table cannot value (never in a game played on this board): the rule
-            // of thumb takes any card.
-            strategy::ComputerPlayer plain(ComputerLevel::Beginner);
-            steps = plain.nextSteps(m_gs, m_rng);
-        }
-        m_steps.assign(steps.begin(), steps.end());
-        m_plan = planNow();
-        // The plan is told first; its steps follow, one a pause.
-        tell(planText(m_gs, steps));
-        m_timer.start(pauseOf(m_speed));
-        return;
+        if (!m_planning)
+            startPlan();
+        return; // the plan's end steps on
     }
     const ComputerStep next = m_steps.front();
     m_steps.pop_front();
@@ -287,9 +340,32 @@ void ComputerSeats::step()
     m_plan = planNow(); // the rest of the plan goes on from here
     if (next.kind == ComputerStep::Kind::Roll || next.kind == ComputerStep::Kind::Score)
         m_steps.clear();
-    if (next.kind == ComputerStep::Kind::Score)
+    if (next.kind == ComputerStep::Kind::Score) {
         m_logEnded = true; // the turn is over; its log stays until the next one begins
+        m_handedTo = m_gs.currentPlayer;
+    }
     sync();
+}
+
+ComputerSeats::Told ComputerSeats::toldNow() const
+{
+    if (!playsNow())
+        return {};
+    const int seat = m_gs.currentPlayer;
+    const bool thisGame = !m_log.isEmpty() && m_logged.game == m_gs.gamesStarted;
+    if (thisGame && !m_logEnded && m_logged.seat == seat)
+        return {seat, m_log};
+    if (thisGame && m_logEnded && m_handedTo == seat && m_gs.rollsUsed <= 1)
+        return {m_logged.seat, m_log};
+    return {seat, {}};
+}
+
+void ComputerSeats::takenBack()
+{
+    stop();
+    m_log.clear();
+    m_logEnded = false;
+    m_handedTo = 0;
 }
 
 void ComputerSeats::tell(const QString& line)
@@ -303,6 +379,7 @@ void ComputerSeats::tell(const QString& line)
     else if (m_logged == m_plan)
         m_log.removeLast();
     m_logEnded = false;
+    m_handedTo = 0;
     m_log << line;
     m_logged = m_plan;
     emit told(m_plan.seat);

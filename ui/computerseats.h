@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <array>
@@ -49,6 +50,7 @@ public:
         std::function<void(int seat, int row)> score;
     };
     ComputerSeats(const GameState& gs, Hands hands, QObject* parent = nullptr);
+    ~ComputerSeats() override;
 
     std::optional<strategy::ComputerLevel> levelAt(int seat) const;
     bool anyComputer() const;
@@ -81,6 +83,16 @@ public:
     // What the computer has set out to do in the turn it plays now or played last, a line per
     // plan (planText), oldest first.
     QStringList turnLog() const { return m_log; }
+    // The computer's turn the board tells of now, and its lines: the current seat's turn as far
+    // as told; right after a computer's turn ended, that turn, until the next seat's turn tells
+    // its first plan or a person's turn comes. Seat 0 while no computer plays.
+    struct Told {
+        int seat = 0;
+        QStringList lines;
+    };
+    Told toldNow() const;
+    // The game went back (an undo): the plan and what was told of the turns taken back go.
+    void takenBack();
 
 signals:
     // The computer's turn began or went on (seat), or no computer plays now (0).
@@ -97,6 +109,10 @@ private:
     };
     Plan planNow() const;
     void step();
+    // The plan for the position now, worked out off the window's thread; planReady() takes it.
+    void startPlan();
+    void planReady(std::uint64_t serial, const Plan& plan,
+                   const std::vector<strategy::ComputerStep>& steps, const std::mt19937_64& rng);
     void tell(const QString& line);
 
     const GameState& m_gs;
@@ -105,6 +121,9 @@ private:
     std::mt19937_64 m_rng{std::random_device{}()};
     ComputerSpeed m_speed = ComputerSpeed::Normal;
     QTimer m_timer;
+    QThreadPool m_planner;
+    bool m_planning = false;        // a plan is being worked out
+    std::uint64_t m_planSerial = 0; // counts the stops: a plan from before one is dropped
     std::deque<strategy::ComputerStep> m_steps;
     Plan m_plan;
     bool m_acting = false;
@@ -112,6 +131,7 @@ private:
     QStringList m_log;
     Plan m_logged;           // the plan of the log's last line
     bool m_logEnded = false; // the log's turn has been scored
+    int m_handedTo = 0;      // the seat the log's turn passed to; 0 once that seat acts or tells
 };
 
 } // namespace yomba

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <algorithm>
@@ -78,19 +79,41 @@ void KeyRouter::dropPendingInput()
     m_droppingInput = false;
 }
 
+bool KeyRouter::isMenuMnemonic(const QKeyEvent* event) const
+{
+    const QMenuBar* bar = m_window->findChild<QMenuBar*>();
+    if (!bar)
+        return false;
+    const QList<QKeySequence> pressed = pressedAs(event);
+    const QList<QAction*> menus = bar->actions();
+    return std::any_of(menus.begin(), menus.end(), [&](const QAction* menu) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(menu->text());
+        return menu->isEnabled() && !mnemonic.isEmpty() && pressed.contains(mnemonic);
+    });
+}
+
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_droppingInput && isUserInput(event->type())) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == m_window)
+    // What waited while a score or a roll ran goes, when it would act on the board; the menus
+    // and their shortcuts answer (the board's own H is the hint for what was on it).
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (m_droppingInput && widget && widget->window() == m_window) {
+        const bool inMenuBar = qobject_cast<QMenuBar*>(widget) != nullptr;
+        if (isUserInput(event->type()) && !inMenuBar)
             return true;
-    }
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (m_droppingInput && widget && widget->window() == m_window) {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool command = isCommandShortcut(watched, key) &&
+                                 !m_hint->shortcuts().contains(QKeySequence(key->key()));
+            if (command || isMenuMnemonic(key)) {
+                event->ignore();
+                return true;
+            }
             event->accept(); // no shortcut: its key press is dropped with the rest
             return true;
         }
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
         // The board's commands come before a text field's own keys (Ctrl+Z, letters): the
         // field that holds the focus for the keys would take them otherwise.
         if (isCommandShortcut(watched, static_cast<QKeyEvent*>(event))) {

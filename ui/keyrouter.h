@@ -37,7 +37,8 @@ public:
 
     // Input that reached the board while a score or a roll ran (held back by synchronous
     // sounds and modal windows) is meant for what the player saw then, not for the new turn:
-    // it is thrown away. Called after every score and roll.
+    // what would act on the board is thrown away. The menu bar and the commands' shortcuts
+    // answer, once the score or roll is done. Called after every score and roll.
     void dropPendingInput();
 
 protected:
@@ -47,6 +48,8 @@ private:
     bool FormKeyPress(QObject* receiver, QKeyEvent* event);
     // Whether a key is the shortcut of one of the board's commands, pressed in the board.
     bool isCommandShortcut(QObject* receiver, const QKeyEvent* event) const;
+    // Whether a key opens one of the board's menus (Alt and the letter of its name).
+    bool isMenuMnemonic(const QKeyEvent* event) const;
 
     const GameState& m_gs;
     QWidget* m_window;

@@ -219,6 +219,8 @@ private slots:
     void undoOffer_data();
     void undoOffer();
     void undoNotAfterAFinishedGame();
+    void undoThroughComputerSeats_data();
+    void undoThroughComputerSeats();
     void previewIsWhatTheClickStores_data();
     void previewIsWhatTheClickStores();
     void previewOnlyForTheCurrentTurn();
@@ -1547,6 +1549,88 @@ void TestEngine::undoNotAfterAFinishedGame()
         board.script.clear(); // seat 2's first roll was scripted
         cleanup();
     }
+}
+
+void TestEngine::undoThroughComputerSeats_data()
+{
+    QTest::addColumn<QString>("seats"); // P a person, C the computer, seat 1 first
+    QTest::addColumn<QString>("then");  // c a computer's turn, h half of one, m a person marks
+    QTest::addColumn<bool>("finishes"); // the first computer's score ends its game
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("a computer's turn") << "PC"
+                                       << "c" << false << true;
+    QTest::newRow("during a computer's turn") << "PC"
+                                              << "h" << false << true;
+    QTest::newRow("two computers' turns") << "PCC"
+                                          << "cc" << false << true;
+    QTest::newRow("the next person's first roll") << "PCP"
+                                                  << "c" << false << true;
+    QTest::newRow("the next person marks a die") << "PCP"
+                                                 << "cm" << false << false;
+    QTest::newRow("the person marks a die in his next turn") << "PC"
+                                                             << "cm" << false << false;
+    QTest::newRow("a computer finishes its game") << "PCP"
+                                                  << "c" << true << false;
+    QTest::newRow("the computer's own score") << "CP"
+                                              << "" << false << false;
+}
+
+// A person's score is taken back with every move of the computer's seats since, as long as no
+// person acted; the computer's turns then draw the same dice again.
+void TestEngine::undoThroughComputerSeats()
+{
+    QFETCH(QString, seats);
+    QFETCH(QString, then);
+    QFETCH(bool, finishes);
+    QFETCH(bool, offered);
+    startGame(int(seats.size()));
+    for (int seat = 1; seat <= int(seats.size()); ++seat)
+        gs.seatPlaysItself[seat] = seats[seat - 1] == QLatin1Char('C');
+    if (finishes) {
+        for (int row : kCategories)
+            fill(2, row, 1);
+        gs.cellText[2][RowFours].clear();
+        board.cells[2][RowFours].clear();
+        gs.dumpersLeft[2] = 0;
+    }
+    setDice(QStringLiteral("11123"));
+    const GameState before = gs;
+    score(1, RowOnes, QStringLiteral("11123"));
+    // The computer marks a die, rolls it, arms the doubler and scores its first open row.
+    auto computerMoves = [&](bool whole) {
+        markDieForRoll(gs, board, 1);
+        scriptRoll(QStringLiteral("6"), QStringLiteral("1"));
+        rollDice(gs, board);
+        if (!whole)
+            return;
+        toggleDoubler(gs, board);
+        const int seat = gs.currentPlayer;
+        for (int row : kCategories) {
+            if (gs.cellText[seat][row].empty()) {
+                scriptRoll(QStringLiteral("12345"), QStringLiteral("21212"));
+                scoreCellClicked(gs, board, seat, row);
+                break;
+            }
+        }
+    };
+    for (QChar step : then) {
+        if (step == QLatin1Char('m'))
+            markDieForRoll(gs, board, 2);
+        else
+            computerMoves(step == QLatin1Char('c'));
+    }
+    QCOMPARE(canUndoScore(gs), offered);
+    if (!offered) {
+        QVERIFY(!undoScore(gs, board));
+        return;
+    }
+    QVERIFY(undoScore(gs, board));
+    QVERIFY(sameState(gs, before));
+    QVERIFY(!canUndoScore(gs));
+    // The same click again brings the next seat the same first roll, drawn from the undone game.
+    scoreCellClicked(gs, board, 1, RowOnes);
+    QCOMPARE(diceText(), QStringLiteral("12345"));
+    QCOMPARE(colourText(), QStringLiteral("21212"));
 }
 
 void TestEngine::previewIsWhatTheClickStores_data()

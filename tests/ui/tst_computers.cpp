@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -30,6 +32,8 @@ using namespace yomba;
 using strategy::ComputerLevel;
 using yomba::testing::ModalDriver;
 using yomba::testing::SoundLog;
+
+Q_DECLARE_METATYPE(ComputerSpeed)
 
 namespace {
 
@@ -63,8 +67,18 @@ private slots:
     void quitDuringAComputerTurn_data();
     void quitDuringAComputerTurn();
     void sixComputersAtInstantSpeed();
+    void undoTakesBackTheComputersMoves_data();
+    void undoTakesBackTheComputersMoves();
+    void aSecondComputersPanelTellsOnlyItsTurn();
+    void menusAnswerWhileComputersPlayAtInstant();
 
 private:
+    QAction* speedAction(ComputerSpeed speed) const
+    {
+        const std::array<QAction*, 4> actions{m_board->SpeedSlow, m_board->SpeedNormal,
+                                              m_board->SpeedFast, m_board->SpeedInstant};
+        return actions[std::size_t(speed)];
+    }
     // Players > Pick for Play with these picks for seats 1, 2, ...; the game begins.
     void pick(const QList<Pick>& picks, bool pictureMessage);
     bool gameOver() const { return m_board->btnRollDice->text() == QStringLiteral("Game Over!"); }
@@ -311,12 +325,21 @@ void TestComputers::aPersonAndTwoComputersToGameOver()
              QString::number(std::lround(strategy::kCasualMean)));
 
     bool triedClicks = false;
+    bool undone = false;
     int turns = 0;
     while (!gameOver()) {
         if (m_gs.currentPlayer == 1) {
             QVERIFY(m_board->lblComputer->isHidden());
             personScores();
             ++turns;
+            // Once, her score is taken back after both computers have played theirs.
+            if (turns == 3 && !undone) {
+                QTRY_COMPARE_WITH_TIMEOUT(int(m_gs.currentPlayer), 1, 10000);
+                QVERIFY(m_board->UndoScore->isEnabled());
+                m_board->UndoScore->trigger();
+                undone = true;
+                --turns;
+            }
             continue;
         }
         if (!triedClicks) {
@@ -352,6 +375,14 @@ void TestComputers::aPersonAndTwoComputersToGameOver()
     QVERIFY(review->players[1].decisions.size() >= 15);
     QCOMPARE(review->players[1].pointsLost, 0.0);
     QCOMPARE(review->players[2].finalScore, double(m_gs.scores[3][RowGrand]));
+    // The decisions taken back with the undo are gone from the review: 15 scores each.
+    for (const strategy::PlayerReview& player : review->players) {
+        const auto scores =
+            std::count_if(player.decisions.begin(), player.decisions.end(), [](const auto& d) {
+                return d.decision.taken.kind == strategy::Choice::Kind::Score;
+            });
+        QCOMPARE(int(scores), 15);
+    }
 }
 
 void TestComputers::quitDuringAComputerTurn_data()
@@ -451,6 +482,199 @@ void TestComputers::sixComputersAtInstantSpeed()
         if (k % 3 == int(ComputerLevel::Expert))
             QCOMPARE(review->players[std::size_t(k)].pointsLost, 0.0);
     }
+}
+
+void TestComputers::undoTakesBackTheComputersMoves_data()
+{
+    QTest::addColumn<ComputerSpeed>("speed");
+    QTest::addColumn<bool>("during"); // Undo while the computer is in its turn
+    QTest::newRow("Instant, after its turn") << ComputerSpeed::Instant << false;
+    QTest::newRow("Fast, after its turn") << ComputerSpeed::Fast << false;
+    QTest::newRow("Normal, during its turn") << ComputerSpeed::Normal << true;
+}
+
+// Ann against Expert: Undo Score takes back her score and all the computer did since, her dice
+// those she scored with; the computer waits for her new choice, then plays its turn anew and
+// tells only that one.
+void TestComputers::undoTakesBackTheComputersMoves()
+{
+    QFETCH(ComputerSpeed, speed);
+    QFETCH(bool, during);
+    m_board->advisor()->requestStrategy();
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->advisor()->strategy(), 120000);
+    speedAction(speed)->trigger();
+    pick({{QStringLiteral("Ann"), {}}, {{}, ComputerLevel::Expert}}, true);
+    const GameState before = m_gs;
+    personScores();
+    QCOMPARE(int(m_gs.currentPlayer), 2);
+    if (during) {
+        // It has thrown again and told its next plan.
+        QTRY_VERIFY_WITH_TIMEOUT(m_board->computerSeats()->turnLog().size() >= 2, 10000);
+        QCOMPARE(int(m_gs.currentPlayer), 2);
+        QVERIFY(m_gs.rollsUsed > 1);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(int(m_gs.currentPlayer), 1, 10000);
+        QVERIFY(!m_board->cell(2, RowGrand)->text().isEmpty());
+    }
+    QVERIFY(m_board->UndoScore->isEnabled());
+    m_board->UndoScore->trigger();
+
+    auto standsAsBefore = [&] {
+        QCOMPARE(int(m_gs.currentPlayer), 1);
+        QCOMPARE(m_gs.cellText, before.cellText);
+        QCOMPARE(m_gs.dice, before.dice);
+        QCOMPARE(m_gs.dieColours, before.dieColours);
+        QCOMPARE(m_gs.rollsUsed, before.rollsUsed);
+    };
+    standsAsBefore();
+    QVERIFY(!m_board->UndoScore->isEnabled());
+    QVERIFY(m_board->lblComputer->isHidden());
+    for (int row = 1; row <= kRows; ++row)
+        QVERIFY(!m_board->cell(2, row)->hasComputerMark());
+    QTest::qWait(3 * pauseOf(speed) + 50);
+    standsAsBefore(); // the computer waits for her
+
+    QStringList toldAnew;
+    connect(m_board->computerSeats(), &ComputerSeats::told, this,
+            [&] { toldAnew << m_board->computerSeats()->turnLog().last(); });
+    QTest::mouseClick(m_board->cell(1, RowDumper), Qt::LeftButton);
+    QCOMPARE(int(m_gs.currentPlayer), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_gs.currentPlayer), 1, 20000);
+    QVERIFY(m_board->cell(1, RowOnes)->text().isEmpty());
+    int filled = 0;
+    for (int row : {RowOnes, RowTwos, RowThrees, RowFours, RowFives, RowSixes, Row3K, Row4K, RowFH,
+                    RowFl, RowStr, RowYomba, RowDumper})
+        filled += m_board->cell(2, row)->text().isEmpty() ? 0 : 1;
+    QCOMPARE(filled, 1);
+    const QStringList log = m_board->computerSeats()->turnLog();
+    QCOMPARE(log, toldAnew);
+    QVERIFY(log.last().startsWith(QStringLiteral("Scores ")));
+    QVERIFY(m_board->UndoScore->isEnabled()); // her new score, in its turn
+}
+
+// Expert and Casual at Fast: the Casual seat's panel begins with its own heading and its own
+// first plan; until then the panel still tells Expert's finished turn under Expert's heading.
+void TestComputers::aSecondComputersPanelTellsOnlyItsTurn()
+{
+    m_board->advisor()->requestStrategy();
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->advisor()->strategy(), 120000);
+    m_board->SpeedFast->trigger();
+    // The panel's heading and the lines under it, as shown at each moment the board tells.
+    struct Shown {
+        int seat;
+        QString heading;
+        QStringList lines;
+    };
+    QList<Shown> shown;
+    auto note = [&](int seat) {
+        QStringList parts = m_board->lblComputer->text().split(QStringLiteral("<br>"));
+        const QString heading = parts.value(0);
+        parts = parts.mid(3); // the heading, how it plays, the break before the steps
+        shown.push_back({seat, heading, parts});
+    };
+    connect(m_board->computerSeats(), &ComputerSeats::told, this, note);
+    connect(m_board->computerSeats(), &ComputerSeats::playing, this, note);
+    pick({{{}, ComputerLevel::Expert}, {{}, ComputerLevel::Casual}}, false);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(shown.begin(), shown.end(),
+                                         [](const Shown& s) {
+                                             return s.seat == 2 && !s.lines.isEmpty() &&
+                                                    s.heading.contains(QStringLiteral("Casual"));
+                                         }),
+                             15000);
+    QStringList expertLines;
+    bool handedOver = false;
+    for (const Shown& s : shown) {
+        if (s.seat == 1 && !s.lines.isEmpty())
+            expertLines = s.lines;
+        if (s.seat == 1)
+            continue;
+        if (!handedOver) {
+            // The turn has just passed to Casual: Expert's turn stays readable, as its own.
+            handedOver = true;
+            QCOMPARE(s.heading, QStringLiteral("<b>Computer (Expert)</b>"));
+            QCOMPARE(s.lines, expertLines);
+            QVERIFY(expertLines.last().startsWith(QStringLiteral("Scores ")));
+            continue;
+        }
+        // Its first plan, alone under its heading.
+        QCOMPARE(s.heading, QStringLiteral("<b>Computer (Casual)</b>"));
+        QCOMPARE(s.lines.size(), 1);
+        QVERIFY(s.lines[0] != expertLines.last());
+        break;
+    }
+    QVERIFY(handedOver);
+}
+
+// Six Experts at Instant: Ctrl+Q pressed while a computer's move runs brings the quit question
+// each time, and a click on the Game menu opens it.
+void TestComputers::menusAnswerWhileComputersPlayAtInstant()
+{
+    m_board->advisor()->requestStrategy();
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->advisor()->strategy(), 120000);
+    m_board->SpeedInstant->trigger();
+    QList<Pick> picks;
+    for (int k = 0; k < kSeats; ++k)
+        picks.push_back({{}, ComputerLevel::Expert});
+    pick(picks, false);
+    m_board->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_board));
+
+    // The keys and the click reach the board while a sound of the computer's move plays: they
+    // wait until the move is done, as a player's input waits for the window's thread.
+    int sounds = 0;
+    int pressed = 0;
+    bool clicked = false;
+    setSoundRecorder([&](const QString&, SoundMode) {
+        ++sounds;
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != m_board || QApplication::activeWindow() != m_board)
+            return;
+        if (sounds % 97 == 0 && pressed < 3) {
+            ++pressed;
+            QCoreApplication::postEvent(
+                focus, new QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier));
+            QCoreApplication::postEvent(
+                focus, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Q, Qt::ControlModifier));
+        } else if (sounds == 400 && !clicked) {
+            clicked = true;
+            QMenuBar* bar = m_board->menuBar();
+            const QPoint at = bar->actionGeometry(m_board->Game1->menuAction()).center();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(
+                    bar, new QMouseEvent(
+                             type, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::LeftButton,
+                             type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                             Qt::NoModifier));
+        }
+    });
+    bool menuOpened = false;
+    connect(m_board->Game1, &QMenu::aboutToShow, this, [&] {
+        menuOpened = true;
+        QTimer::singleShot(0, m_board->Game1, &QMenu::close);
+    });
+    ModalDriver driver;
+    QStringList asked;
+    for (int k = 0; k < 3; ++k) {
+        driver.expect<QMessageBox>([&](QMessageBox* box) {
+            asked << box->text();
+            box->button(QMessageBox::No)->click();
+            m_board->activateWindow(); // as the desktop gives it back
+        });
+    }
+    int polls = 0;
+    while (!gameOver() && polls < 6000) {
+        QTest::qWait(10);
+        ++polls;
+    }
+    setSoundRecorder({});
+    QVERIFY(gameOver());
+    QCOMPARE(pressed, 3);
+    QVERIFY(clicked);
+    QVERIFY(driver.allDone());
+    QCOMPARE(asked.size(), 3);
+    QVERIFY(asked[0].startsWith(QStringLiteral("You can quit the game now")));
+    QVERIFY(driver.unexpected().isEmpty());
+    QVERIFY(menuOpened);
 }
 
 QTEST_MAIN(TestComputers)
