@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -180,6 +181,8 @@ private slots:
     void statBoard_enterCloses();
     void statBoard_chartsOfTheHistory();
     void statBoard_chartsFollowTheBoardsSize();
+    void statBoard_fieldsShowTheirFiguresWhole_data();
+    void statBoard_fieldsShowTheirFiguresWhole();
     void statBoard_chartsOpenWithinTheScreen_data();
     void statBoard_chartsOpenWithinTheScreen();
     void statBoard_chartsOfALoneGame();
@@ -1041,6 +1044,48 @@ void TestDialogs::statBoard_chartsOfTheHistory()
     QTRY_VERIFY2(charts->cutTitles().isEmpty(),
                  qPrintable(charts->cutTitles().join(QStringLiteral(", "))));
     clearPointsLost();
+}
+
+void TestDialogs::statBoard_fieldsShowTheirFiguresWhole_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("five million games") << "edGmsPld"
+                                        << "5000000";
+    QTest::newRow("43 million games") << "edGmsPld"
+                                      << "43000000";
+    QTest::newRow("rank in 43 million") << "edTGRank"
+                                        << "43000000";
+    QTest::newRow("an average of a long history") << "edAvgBGm"
+                                                  << "1234.5678";
+    QTest::newRow("a long date") << "edHighDt"
+                                 << "2026/12/31";
+}
+
+// A figure longer than its box was designed for reads whole in a smaller size of the box's
+// font; a short figure after it has the designed size again.
+void TestDialogs::statBoard_fieldsShowTheirFiguresWhole()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    TForm4 dlg;
+    dlg.show();
+    auto* box = child<QLineEdit>(dlg, qPrintable(field));
+    QVERIFY(box);
+    const QFont designed = box->font();
+    const QRect geometry = box->geometry();
+    box->setText(text);
+    box->setCursorPosition(0);
+    // The room a framed line edit gives its text: 2 pixels inside the frame on either side.
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const int room = box->width() - 2 * frame - 4;
+    QVERIFY2(
+        box->fontMetrics().horizontalAdvance(text) <= room,
+        qPrintable(
+            QStringLiteral("%1 > %2").arg(box->fontMetrics().horizontalAdvance(text)).arg(room)));
+    QCOMPARE(box->geometry(), geometry);
+    box->setText(QStringLiteral("1"));
+    QCOMPARE(box->font(), designed);
 }
 
 void TestDialogs::statBoard_chartsOpenWithinTheScreen_data()
