@@ -258,7 +258,10 @@ private:
 
         auto* totals = new QLineSeries;
         totals->setName(QCoreApplication::translate("HistoryChart", "Grand total"));
-        totals->setPen(QPen(QColor(0x1f, 0x5f, 0xbf, 150), 1));
+        // A lone game has no line to show it: its dot is drawn large and round.
+        const bool lone = s.totals.size() == 1;
+        totals->setPen(QPen(QColor(0x1f, 0x5f, 0xbf, lone ? 255 : 150), lone ? 6 : 1, Qt::SolidLine,
+                            Qt::RoundCap));
         // Few games: each one a dot of its own as well.
         totals->setPointsVisible(s.totals.size() <= 200);
         totals->append(s.totals);
