@@ -245,6 +245,9 @@ bool BoardScale::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_client) {
         if (event->type() == QEvent::Resize)
             fitToClient();
+        // A child's size hint changed (a label's new text): a label may need more room.
+        else if (event->type() == QEvent::LayoutRequest && m_factor != 1)
+            applyAll();
         else if (event->type() == QEvent::ChildAdded) {
             QObject* child = static_cast<QChildEvent*>(event)->child();
             if (child->isWidgetType())

@@ -654,7 +654,10 @@ void TestBoard::labelsReadWholeAtEverySize()
     startRunningGame(2);
     m_board->setDumpersLeft(true, "3 dumpers left");
     m_board->lblCurrPl->setText(QStringLiteral("Current Player:"));
+    m_board->lblCP->setText(QStringLiteral("Current"));
     showBoardAt(m_board, factor, client);
+    m_board->lblCP->setText(QStringLiteral("Current Player:"));
+    QCoreApplication::processEvents();
     const QStringList cut = cutLabels(m_board->centralWidget());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     m_board->setDumpersLeft(true, "1 dumpers left");
