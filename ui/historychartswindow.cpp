@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -75,10 +75,17 @@ HistoryChartsWindow::HistoryChartsWindow(QWidget* parent) : QWidget(parent, Qt::
     const QSize room = openingArea().size() - kFrameAllowance;
     resize(std::min(kOpeningSize.width(), room.width()),
            std::min(kOpeningSize.height(), room.height()));
-    // Escape closes it, as it does a dialog.
-    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
     keepOnScreen(this);
+}
+
+// Escape closes it, as it does a dialog; the charts pass the key on to it.
+void HistoryChartsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // The available area of the screen of the window it is opened from.

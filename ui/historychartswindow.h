@@ -50,6 +50,9 @@ public:
     // An axis of a chart as it is drawn (chart 0: the totals, 1: the histogram, 2: points lost).
     ChartAxis chartAxis(int chart, Qt::Orientation orientation) const;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QRect openingArea() const;
     void placeOverOpener();

@@ -1127,15 +1127,27 @@ void TestDialogs::statBoard_chartsOpenWithinTheScreen()
     HistoryChartsWindow* charts = dlg.chartsWindow();
     QVERIFY(charts && charts->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(charts));
+    // Under a window manager its frame is known, and the place settled, once it is mapped.
+    QTRY_VERIFY2(area.contains(charts->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(charts->frameGeometry().x())
+                                .arg(charts->frameGeometry().y())
+                                .arg(charts->frameGeometry().width())
+                                .arg(charts->frameGeometry().height())));
+    // Over the stat board's middle where the screen allows, give or take half the window
+    // manager's frame, which is not known when the window is placed.
     const QRect frame = charts->frameGeometry();
-    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                  .arg(frame.x())
-                                                  .arg(frame.y())
-                                                  .arg(frame.width())
-                                                  .arg(frame.height())));
     QRect over(QPoint(), frame.size());
     over.moveCenter(dlg.frameGeometry().center());
-    QCOMPARE(frame.topLeft(), placeInside(over, area));
+    const QPoint expected = placeInside(over, area);
+    const QSize slack = (frame.size() - charts->size()) / 2 + QSize(1, 1);
+    QVERIFY2(std::abs(frame.x() - expected.x()) <= slack.width() &&
+                 std::abs(frame.y() - expected.y()) <= slack.height(),
+             qPrintable(QStringLiteral("at %1,%2 rather than %3,%4")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(expected.x())
+                            .arg(expected.y())));
 }
 
 // A history of one game: whole-number ticks on every axis of games and round totals, the
@@ -1252,9 +1264,9 @@ void TestDialogs::chartWindowsCloseOnEscape()
         QVERIFY(QTest::qWaitForWindowActive(window));
         focus->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
-        QVERIFY2(!window->isVisible(),
-                 qPrintable(QString::fromLatin1(focus->metaObject()->className()) +
-                            QLatin1Char(' ') + focus->objectName()));
+        QTRY_VERIFY2(!window->isVisible(),
+                     qPrintable(QString::fromLatin1(focus->metaObject()->className()) +
+                                QLatin1Char(' ') + focus->objectName()));
     }
 }
 
