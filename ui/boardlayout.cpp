@@ -36,7 +36,6 @@ struct RowLayout {
     const char* caption;
     int labelPixels; // 0: the window's default font
     bool bold;
-    bool rightAligned;
     const char* tooltip;
 };
 
@@ -44,39 +43,36 @@ const char kNoEntry[] = QT_TRANSLATE_NOOP("BoardLayout", "You CAN'T go here");
 
 const RowLayout kRowLayouts[kRows + 1] = {
     {},
-    {78, "lblOnes", 67, 80, QT_TRANSLATE_NOOP("BoardLayout", "Ones"), 0, false, false,
+    {78, "lblOnes", 67, 80, QT_TRANSLATE_NOOP("BoardLayout", "Ones"), 0, false,
      QT_TRANSLATE_NOOP("BoardLayout", "ONES")},
-    {98, "lblTwos", 67, 98, QT_TRANSLATE_NOOP("BoardLayout", "Twos"), 0, false, false,
+    {98, "lblTwos", 67, 98, QT_TRANSLATE_NOOP("BoardLayout", "Twos"), 0, false,
      QT_TRANSLATE_NOOP("BoardLayout", "TWOS")},
-    {117, "lblThrees", 61, 117, QT_TRANSLATE_NOOP("BoardLayout", "Threes"), 0, false, false,
+    {117, "lblThrees", 61, 117, QT_TRANSLATE_NOOP("BoardLayout", "Threes"), 0, false,
      QT_TRANSLATE_NOOP("BoardLayout", "THREES")},
-    {137, "lblFours", 68, 137, QT_TRANSLATE_NOOP("BoardLayout", "Fours"), 0, false, false,
+    {137, "lblFours", 68, 137, QT_TRANSLATE_NOOP("BoardLayout", "Fours"), 0, false,
      QT_TRANSLATE_NOOP("BoardLayout", "FOURS")},
-    {156, "lblFives", 69, 156, QT_TRANSLATE_NOOP("BoardLayout", "Fives"), 0, false, false,
+    {156, "lblFives", 69, 156, QT_TRANSLATE_NOOP("BoardLayout", "Fives"), 0, false,
      QT_TRANSLATE_NOOP("BoardLayout", "FIVES")},
-    {176, "lblSixes", 69, 176, QT_TRANSLATE_NOOP("BoardLayout", "Sixes"), 0, false, false,
+    {176, "lblSixes", 69, 176, QT_TRANSLATE_NOOP("BoardLayout", "Sixes"), 0, false,
      QT_TRANSLATE_NOOP("BoardLayout", "SIXES")},
-    {195, "lblUpper", 37, 195, QT_TRANSLATE_NOOP("BoardLayout", "Upper Total"), 12, true, false,
-     kNoEntry},
-    {215, "lbl3ofaKind", 46, 215, QT_TRANSLATE_NOOP("BoardLayout", "3 of A Kind"), 0, false, false,
+    {195, "lblUpper", 37, 195, QT_TRANSLATE_NOOP("BoardLayout", "Upper Total"), 12, true, kNoEntry},
+    {215, "lbl3ofaKind", 46, 215, QT_TRANSLATE_NOOP("BoardLayout", "3 of A Kind"), 0, false,
      QT_TRANSLATE_NOOP("BoardLayout", "Three of a Kind")},
-    {234, "lbl4ofaKind", 46, 234, QT_TRANSLATE_NOOP("BoardLayout", "4 of A Kind"), 0, false, false,
+    {234, "lbl4ofaKind", 46, 234, QT_TRANSLATE_NOOP("BoardLayout", "4 of A Kind"), 0, false,
      QT_TRANSLATE_NOOP("BoardLayout", "Four of a Kind")},
-    {254, "lblDFullHouse", 44, 254, QT_TRANSLATE_NOOP("BoardLayout", "Full House"), 0, false, false,
+    {254, "lblDFullHouse", 44, 254, QT_TRANSLATE_NOOP("BoardLayout", "Full House"), 0, false,
      QT_TRANSLATE_NOOP("BoardLayout", "Full House")},
-    {273, "lblFlush", 69, 273, QT_TRANSLATE_NOOP("BoardLayout", "Flush"), 0, false, true,
+    {273, "lblFlush", 69, 273, QT_TRANSLATE_NOOP("BoardLayout", "Flush"), 0, false,
      QT_TRANSLATE_NOOP("BoardLayout", "Flush")},
-    {293, "lblStraight", 61, 293, QT_TRANSLATE_NOOP("BoardLayout", "Straight"), 0, false, false,
+    {293, "lblStraight", 61, 293, QT_TRANSLATE_NOOP("BoardLayout", "Straight"), 0, false,
      QT_TRANSLATE_NOOP("BoardLayout", "Straight")},
-    {312, "lblYomba", 67, 312, QT_TRANSLATE_NOOP("BoardLayout", "Yomba"), 0, false, false,
+    {312, "lblYomba", 67, 312, QT_TRANSLATE_NOOP("BoardLayout", "Yomba"), 0, false,
      QT_TRANSLATE_NOOP("BoardLayout", "YOMBA")},
-    {332, "lblDumper", 57, 332, QT_TRANSLATE_NOOP("BoardLayout", "Dumper"), 0, false, false,
+    {332, "lblDumper", 57, 332, QT_TRANSLATE_NOOP("BoardLayout", "Dumper"), 0, false,
      QT_TRANSLATE_NOOP("BoardLayout", "Dumper")},
-    {351, "lblLower", 39, 351, QT_TRANSLATE_NOOP("BoardLayout", "Lower Total"), 12, true, false,
-     kNoEntry},
-    {371, "lblBonus", 65, 371, QT_TRANSLATE_NOOP("BoardLayout", "Bonus"), 0, false, false,
-     kNoEntry},
-    {390, "lblGrandTot", 28, 390, QT_TRANSLATE_NOOP("BoardLayout", "Grand Total"), 15, true, false,
+    {351, "lblLower", 39, 351, QT_TRANSLATE_NOOP("BoardLayout", "Lower Total"), 12, true, kNoEntry},
+    {371, "lblBonus", 65, 371, QT_TRANSLATE_NOOP("BoardLayout", "Bonus"), 0, false, kNoEntry},
+    {390, "lblGrandTot", 28, 390, QT_TRANSLATE_NOOP("BoardLayout", "Grand Total"), 15, true,
      kNoEntry},
 };
 
@@ -96,6 +92,19 @@ QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, const char* c
     return label;
 }
 
+// A label left of the seat columns keeps its designed caption's right end: a longer caption in
+// another language grows to the left, as does the label widened at another size, so that it
+// stays clear of the current seat's frame.
+void keepRightEnd(QLabel* label, const char* caption)
+{
+    label->setAlignment((label->alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight);
+    const QFontMetrics metrics = label->fontMetrics();
+    const int longer = metrics.horizontalAdvance(label->text()) -
+                       metrics.horizontalAdvance(QString::fromLatin1(caption));
+    if (longer > 0)
+        label->move(label->x() - std::min(longer, label->x()), label->y());
+}
+
 void makeRowLabels(QWidget* client)
 {
     for (int row = 1; row <= kRows; ++row) {
@@ -106,8 +115,7 @@ void makeRowLabels(QWidget* client)
             label->setFont(pixelFont("MS Sans Serif", rowLayout.labelPixels, rowLayout.bold));
             label->adjustSize();
         }
-        if (rowLayout.rightAligned)
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        keepRightEnd(label, rowLayout.caption);
     }
 }
 
@@ -341,7 +349,9 @@ void BoardLayout::buildBoard(QWidget* client)
         makeLabel(client, "lblPName", 28, 39, QT_TRANSLATE_NOOP("BoardLayout", "Player Name"));
     lblPName->setFont(pixelFont("MS Sans Serif", 12, true));
     lblPName->adjustSize();
+    keepRightEnd(lblPName, QT_TRANSLATE_NOOP("BoardLayout", "Player Name"));
     lblPAvg = makeLabel(client, "lblPAvg", 42, 59, QT_TRANSLATE_NOOP("BoardLayout", "Player Avg"));
+    keepRightEnd(lblPAvg, QT_TRANSLATE_NOOP("BoardLayout", "Player Avg"));
 
     for (int die = 1; die <= kDice; ++die)
         m_dieImage[die] = makeDieImage(client, die);

@@ -3,6 +3,7 @@
 #include <QChildEvent>
 #include <QEvent>
 #include <QLabel>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 
@@ -105,19 +106,46 @@ void applyFont(QWidget* widget, double factor)
     }
 }
 
+// A font's pixel size and a width are rounded apart, and a text's width does not grow in
+// proportion to its font: a one-line label at another factor widens to hold its text, away
+// from the side it is aligned to.
+QRect holdingText(const QLabel* label, QRect target)
+{
+    if (label->wordWrap() || label->text().isEmpty())
+        return target;
+    const int frame = label->frameWidth();
+    const int needed =
+        label->fontMetrics().horizontalAdvance(label->text()) + 2 * (label->margin() + frame);
+    const int more = needed - target.width();
+    if (more <= 0)
+        return target;
+    const Qt::Alignment align =
+        QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    if (align & Qt::AlignRight)
+        target.setLeft(target.left() - more);
+    else if (align & Qt::AlignHCenter)
+        target.adjust(-more / 2, 0, more - more / 2, 0);
+    else
+        target.setWidth(needed);
+    return target;
+}
+
 void apply(QWidget* child, double factor, QPoint origin)
 {
-    const QRect target = scaledRect(child->property(kDesignRect).toRect(), factor, origin);
-    child->setProperty(kShownRect, target);
-    if (child->geometry() != target)
-        child->setGeometry(target);
     applyFont(child, factor);
-    if (auto* label = qobject_cast<QLabel*>(child)) {
+    auto* label = qobject_cast<QLabel*>(child);
+    if (label) {
         const int margin = scaled(label->property(kDesignMargin).toInt(), factor);
         label->setProperty(kShownMargin, margin);
         if (label->margin() != margin)
             label->setMargin(margin);
     }
+    QRect target = scaledRect(child->property(kDesignRect).toRect(), factor, origin);
+    if (label && factor != 1)
+        target = holdingText(label, target);
+    child->setProperty(kShownRect, target);
+    if (child->geometry() != target)
+        child->setGeometry(target);
 }
 
 } // namespace
@@ -217,6 +245,9 @@ bool BoardScale::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_client) {
         if (event->type() == QEvent::Resize)
             fitToClient();
+        // A child's size hint changed (a label's new text): a label may need more room.
+        else if (event->type() == QEvent::LayoutRequest && m_factor != 1)
+            applyAll();
         else if (event->type() == QEvent::ChildAdded) {
             QObject* child = static_cast<QChildEvent*>(event)->child();
             if (child->isWidgetType())

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "modules.h"
+#include "widgets.h"
 
 namespace yomba {
 
@@ -37,6 +39,8 @@ ReviewChartMaker* chartMaker()
 
 // Large enough for every title, legend and axis label to read whole.
 constexpr QSize kOpeningSize(1100, 780);
+// What a window manager's frame may take of the screen around the window.
+constexpr QSize kFrameAllowance(20, 60);
 
 } // namespace
 
@@ -68,9 +72,39 @@ HistoryChartsWindow::HistoryChartsWindow(QWidget* parent) : QWidget(parent, Qt::
     m_note->setWordWrap(true);
     m_note->hide();
     m_box->addWidget(m_note);
-    const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const QSize room = openingArea().size() - kFrameAllowance;
     resize(std::min(kOpeningSize.width(), room.width()),
            std::min(kOpeningSize.height(), room.height()));
+    keepOnScreen(this);
+}
+
+// Escape closes it, as it does a dialog; the charts pass the key on to it.
+void HistoryChartsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The available area of the screen of the window it is opened from.
+QRect HistoryChartsWindow::openingArea() const
+{
+    const QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* shownOn = opener ? opener->screen() : screen();
+    return shownOn ? shownOn->availableGeometry() : QRect(0, 0, 1280, 1024);
+}
+
+// Over the middle of the window it was opened from, within the available area of that window's
+// screen.
+void HistoryChartsWindow::placeOverOpener()
+{
+    const QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect area = openingArea();
+    QRect frame = frameGeometry();
+    frame.moveCenter(opener ? opener->frameGeometry().center() : area.center());
+    move(placeInside(frame, area));
 }
 
 void HistoryChartsWindow::showCharts(const QString& player, const HistoryChartData& data,
@@ -108,6 +142,7 @@ void HistoryChartsWindow::showCharts(const QString& player, const HistoryChartDa
         series.histogram = data.histogram;
         series.bestPlay = bestPlayHistogram(data.games);
         series.binWidth = kChartBin;
+        series.player = player;
         for (qsizetype i = 0; i < pointsLost.size(); ++i)
             series.lost << QPointF(double(i + 1), pointsLost[i]);
 
@@ -129,15 +164,20 @@ void HistoryChartsWindow::showCharts(const QString& player, const HistoryChartDa
                 maker->scaleFonts(chart, m_scale);
         }
     }
-    if (!isVisible()) {
-        const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const bool opening = !isVisible();
+    if (opening) {
+        // Room is left for the window's frame, which is known only once it is shown.
+        const QSize room = openingArea().size() - kFrameAllowance;
         const QSize wanted = kOpeningSize * m_scale;
         resize(std::min(wanted.width(), room.width()), std::min(wanted.height(), room.height()));
         QFont font = m_note->font();
         font.setPointSizeF(QWidget::font().pointSizeF() * m_scale);
         m_note->setFont(font);
+        placeOverOpener();
     }
     show();
+    if (opening)
+        placeOverOpener(); // its frame now known
     raise();
     activateWindow();
 }
@@ -164,6 +204,14 @@ QStringList HistoryChartsWindow::cutTitles() const
         for (const QWidget* chart : m_chartList)
             cut << maker->cutTitles(chart);
     return cut;
+}
+
+ChartAxis HistoryChartsWindow::chartAxis(int chart, Qt::Orientation orientation) const
+{
+    ReviewChartMaker* maker = chartMaker();
+    return maker && chart >= 0 && chart < m_chartList.size()
+               ? maker->axisOf(m_chartList[chart], orientation)
+               : ChartAxis();
 }
 
 QString HistoryChartsWindow::note() const

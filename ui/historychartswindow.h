@@ -47,8 +47,16 @@ public:
     QStringList cutTitles() const;
     QString note() const;
     QFont chartTitleFont(int chart) const;
+    // An axis of a chart as it is drawn (chart 0: the totals, 1: the histogram, 2: points lost).
+    ChartAxis chartAxis(int chart, Qt::Orientation orientation) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QRect openingArea() const;
+    void placeOverOpener();
+
     QVBoxLayout* m_box;
     QLabel* m_note;
     QWidget* m_charts = nullptr;

@@ -23,6 +23,36 @@
 
 namespace yomba {
 
+namespace {
+
+// Ticks on whole numbers (every 1, 2 or 5 times a power of ten, at most about ten of them) over
+// low..high; roundEnds widens the range to the ticks on either side.
+void wholeTicks(QValueAxis* axis, double low, double high, bool roundEnds)
+{
+    const double span = std::max(high - low, 1.0);
+    double step = 1;
+    for (double power = 1; step * 10 < span; power *= 10) {
+        for (double m : {1.0, 2.0, 5.0, 10.0}) {
+            step = m * power;
+            if (step * 10 >= span)
+                break;
+        }
+    }
+    if (roundEnds) {
+        low = std::floor(low / step) * step;
+        high = std::ceil(high / step) * step;
+        if (high <= low)
+            high = low + step;
+    }
+    axis->setRange(low, high);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setLabelFormat(QStringLiteral("%d"));
+}
+
+} // namespace
+
 // Line charts of Qt Charts: a line per player, told apart by colour and by line style, over the
 // turns of the game.
 class LineChartMaker : public QObject, public ReviewChartMaker {
@@ -139,6 +169,43 @@ public:
         }
     }
 
+    ChartAxis axisOf(const QWidget* chart, Qt::Orientation orientation) const override
+    {
+        ChartAxis shown;
+        const auto* view = qobject_cast<const QChartView*>(chart);
+        if (!view || !view->chart())
+            return shown;
+        const QList<QAbstractAxis*> axes = view->chart()->axes(orientation);
+        if (axes.isEmpty())
+            return shown;
+        if (const auto* values = qobject_cast<const QValueAxis*>(axes.front())) {
+            shown.min = values->min();
+            shown.max = values->max();
+            const QByteArray format = values->labelFormat().toLatin1();
+            const bool whole = format.contains('d') || format.contains('i');
+            auto label = [&](double at) {
+                return whole ? QString::asprintf(format.constData(), int(std::lround(at)))
+                             : QString::asprintf(format.constData(), at);
+            };
+            if (values->tickType() == QValueAxis::TicksDynamic && values->tickInterval() > 0) {
+                const double step = values->tickInterval();
+                double at = values->tickAnchor() +
+                            std::ceil((shown.min - values->tickAnchor()) / step - 1e-9) * step;
+                for (; at <= shown.max + 1e-9 * step; at += step)
+                    shown.labels << label(at);
+            } else {
+                const int ticks = std::max(2, values->tickCount());
+                for (int i = 0; i < ticks; ++i)
+                    shown.labels << label(shown.min + (shown.max - shown.min) * i / (ticks - 1));
+            }
+        } else if (auto* categories = qobject_cast<QCategoryAxis*>(axes.front())) {
+            shown.min = categories->min();
+            shown.max = categories->max();
+            shown.labels = categories->categoriesLabels();
+        }
+        return shown;
+    }
+
     QFont titleFont(const QWidget* chart) const override
     {
         const auto* view = qobject_cast<const QChartView*>(chart);
@@ -191,7 +258,10 @@ private:
 
         auto* totals = new QLineSeries;
         totals->setName(QCoreApplication::translate("HistoryChart", "Grand total"));
-        totals->setPen(QPen(QColor(0x1f, 0x5f, 0xbf, 150), 1));
+        // A lone game has no line to show it: its dot is drawn large and round.
+        const bool lone = s.totals.size() == 1;
+        totals->setPen(QPen(QColor(0x1f, 0x5f, 0xbf, lone ? 255 : 150), lone ? 6 : 1, Qt::SolidLine,
+                            Qt::RoundCap));
         // Few games: each one a dot of its own as well.
         totals->setPointsVisible(s.totals.size() <= 200);
         totals->append(s.totals);
@@ -219,16 +289,14 @@ private:
         best->setName(QCoreApplication::translate("HistoryChart", "Best play's expected total (%1)")
                           .arg(s.reference, 0, 'f', 1));
         best->setPen(QPen(Qt::darkGreen, 1.5, Qt::DashLine));
-        best->append(1, s.reference);
-        best->append(right, s.reference);
         attach(best);
 
-        x->setRange(1, std::max(right, 2.0));
-        x->applyNiceNumbers();
-        x->setMin(std::max(x->min(), 0.0));
+        // Half a game's room on either side, so that the first and the last game (a lone
+        // one too) stand clear of the axes.
+        wholeTicks(x, 0.5, right + 0.5, false);
         const double margin = std::max(10.0, (high - low) * 0.05);
-        y->setRange(low - margin, high + margin);
-        y->applyNiceNumbers();
+        wholeTicks(y, low - margin, high + margin, true);
+        best->replace(QList<QPointF>{{x->min(), s.reference}, {x->max(), s.reference}});
         return viewOf(chart, parent);
     }
 
@@ -256,7 +324,8 @@ private:
                 values[int(std::lround((p.x() - first) / width))] = p.y();
             set->append(values);
         };
-        auto* his = new QBarSet(QCoreApplication::translate("HistoryChart", "His games"));
+        auto* his = new QBarSet(
+            s.player.isEmpty() ? QCoreApplication::translate("HistoryChart", "Games") : s.player);
         his->setColor(QColor(0x1f, 0x5f, 0xbf));
         fill(his, s.histogram);
         auto* best =
@@ -307,8 +376,7 @@ private:
         for (QBarSet* set : std::initializer_list<QBarSet*>{his, best})
             for (int i = 0; i < set->count(); ++i)
                 top = std::max(top, set->at(i));
-        y->setRange(0, top * 1.05);
-        y->applyNiceNumbers();
+        wholeTicks(y, 0, top * 1.05, true);
         return viewOf(chart, parent);
     }
 

@@ -24,6 +24,13 @@ struct ChartLine {
     QList<QPointF> swings;
 };
 
+// An axis of a chart as it is drawn: its range and the labels at its ticks, in order.
+struct ChartAxis {
+    double min = 0;
+    double max = 0;
+    QStringList labels;
+};
+
 // The charts of a player's history: his totals game by game with the average of his last ten
 // games, the histogram of his totals beside the best play's (scaled to his games), and the
 // points his choices lost in each game reviewed this session (empty: no such chart).
@@ -35,6 +42,7 @@ struct HistoryChartSeries {
     QList<QPointF> bestPlay;  // the same bins, the best play's games
     int binWidth = 25;
     QList<QPointF> lost; // (reviewed game of the session, from 1; points lost)
+    QString player;      // names his games in the histogram's legend; empty: "Games"
 };
 
 // The review's chart, drawn with Qt Charts in a plugin module of its own (yomba_reviewchart),
@@ -69,9 +77,11 @@ public:
     virtual void scaleFonts(QWidget* chart, double factor) const = 0;
     // The chart's title font, to see the factor taken.
     virtual QFont titleFont(const QWidget* chart) const = 0;
+    // The chart's axis along orientation.
+    virtual ChartAxis axisOf(const QWidget* chart, Qt::Orientation orientation) const = 0;
 };
 
 } // namespace yomba
 
-#define YombaReviewChartMaker_iid "io.github.yomba.ReviewChartMaker/4"
+#define YombaReviewChartMaker_iid "io.github.yomba.ReviewChartMaker/5"
 Q_DECLARE_INTERFACE(yomba::ReviewChartMaker, YombaReviewChartMaker_iid)

@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 
 #include <algorithm>
 #include <initializer_list>
@@ -44,6 +45,26 @@ void fitFontToBox(QLabel* label)
             break;
     }
     label->setFont(f);
+}
+
+// A figure too long for its box (a count of millions of games) is shown in a smaller size of
+// the box's font, so that it reads whole; one that fits keeps the designed size.
+void fitFieldText(QLineEdit* field)
+{
+    const char designFont[] = "designFont";
+    if (!field->property(designFont).isValid())
+        field->setProperty(designFont, field->font());
+    QFont font = field->property(designFont).value<QFont>();
+    // Inside its frame a line edit keeps 2 pixels on either side of the text.
+    const int frame = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                      nullptr, field)
+                                        : 0;
+    const QMargins margins = field->textMargins();
+    const int room = field->width() - 2 * frame - 4 - margins.left() - margins.right();
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(field->text()) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    if (field->font() != font)
+        field->setFont(font);
 }
 
 // Numbers stand right-aligned by their blanks; show a field from its first character.
@@ -108,6 +129,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, kDialogFrame)
         e->setFont(fieldFont);
         e->setGeometry(rect);
         e->setReadOnly(true);
+        connect(e, &QLineEdit::textChanged, e, [e] { fitFieldText(e); });
         return e;
     };
 

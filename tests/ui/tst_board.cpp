@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTranslator>
 
 #include <atomic>
 #include <chrono>
@@ -34,6 +35,7 @@
 
 #include "aboutbox.h"
 #include "addplayers.h"
+#include "boardscale.h"
 #include "boardwindow.h"
 #include "choicetext.h"
 #include "colours.h"
@@ -213,6 +215,10 @@ private slots:
     void changesWhileScaledStayInProportion();
     void sizeKeysWhereverTheFocus();
     void maximisedBoardFillsTheScreen();
+    void labelsReadWholeAtEverySize_data();
+    void labelsReadWholeAtEverySize();
+    void rowLabelsClearTheSeatFrame_data();
+    void rowLabelsClearTheSeatFrame();
     void diceDrawnAtTheSizeShown_data();
     void diceDrawnAtTheSizeShown();
     void pictureDecodedForTheLargestBox();
@@ -459,7 +465,20 @@ void TestBoard::boardScales()
     QVERIFY(std::abs(client.height() - board.height() - 2 * origin.y()) <= 1);
     for (auto it = design.begin(); it != design.end(); ++it) {
         const QString name = it.key()->objectName();
-        QCOMPARE(it.key()->geometry(), scaledRect(it->rect, s, origin));
+        const QRect expected = scaledRect(it->rect, s, origin);
+        auto* label = qobject_cast<QLabel*>(it.key());
+        if (label && !label->wordWrap() && !label->text().isEmpty() &&
+            label->geometry() != expected) {
+            // A one-line label widens to hold its text at the font size shown, in its row.
+            const QRect shown = label->geometry();
+            QVERIFY2(shown.contains(expected) && shown.top() == expected.top() &&
+                         shown.height() == expected.height(),
+                     qPrintable(name));
+            QCOMPARE(shown.width(), label->fontMetrics().horizontalAdvance(label->text()) +
+                                        2 * (label->margin() + label->frameWidth()));
+        } else {
+            QCOMPARE(it.key()->geometry(), expected);
+        }
         if (it->pixels > 0)
             QVERIFY2(it.key()->font().pixelSize() == std::max(1, qRound(it->pixels * s)),
                      qPrintable(name));
@@ -588,6 +607,134 @@ void TestBoard::maximisedBoardFillsTheScreen()
     QTRY_VERIFY(!m_board->isMaximized());
     QTRY_COMPARE(central->size(), QSize(611, 459));
     QCOMPARE(m_board->cell(6, RowGrand)->geometry(), QRect(371, 390, 32, 17));
+}
+
+// Shows the board at factor in a client of width × height (the board's own size when empty),
+// whether or not the screen would hold it.
+static void showBoardAt(TForm1* board, double factor, QSize client = {})
+{
+    QWidget* central = board->centralWidget();
+    auto* scale = central->findChild<BoardScale*>();
+    QVERIFY(scale);
+    if (client.isEmpty())
+        client = scale->scaledSize(factor);
+    board->resize(client.width(), client.height() + board->menuBar()->height());
+    QTRY_COMPARE(central->size(), client);
+    if (factor > 0)
+        scale->setFactor(factor);
+}
+
+// The one-line texts of the board whose text is wider than the room their label gives it.
+static QStringList cutLabels(QWidget* client)
+{
+    QStringList cut;
+    for (QLabel* label : client->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->wordWrap() || label->text().isEmpty())
+            continue;
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        if (needed > room)
+            cut << QStringLiteral("%1 \"%2\" %3 > %4")
+                       .arg(label->objectName(), label->text())
+                       .arg(needed)
+                       .arg(room);
+    }
+    return cut;
+}
+
+void TestBoard::labelsReadWholeAtEverySize_data()
+{
+    QTest::addColumn<double>("factor"); // 0: the factor the client gives
+    QTest::addColumn<QSize>("client");  // empty: the board's own size
+    for (double factor : {0.75, 0.875, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0})
+        QTest::addRow("step %g", factor) << factor << QSize();
+    QTest::newRow("window 500 x 420") << 0.0 << QSize(500, 420);
+    QTest::newRow("window 690 x 560") << 0.0 << QSize(690, 560);
+    QTest::newRow("window 1013 x 777") << 0.0 << QSize(1013, 777);
+    QTest::newRow("window 1500 x 1180") << 0.0 << QSize(1500, 1180);
+}
+
+// Every row and column label, the current player's, the dumpers' and the title read whole at
+// every size step and in a window of any size.
+void TestBoard::labelsReadWholeAtEverySize()
+{
+    QFETCH(double, factor);
+    QFETCH(QSize, client);
+    startRunningGame(2);
+    m_board->setDumpersLeft(true, "3 dumpers left");
+    m_board->lblCurrPl->setText(QStringLiteral("Current Player:"));
+    m_board->lblCP->setText(QStringLiteral("Current"));
+    showBoardAt(m_board, factor, client);
+    m_board->lblCP->setText(QStringLiteral("Current Player:"));
+    QCoreApplication::processEvents();
+    const QStringList cut = cutLabels(m_board->centralWidget());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    m_board->setDumpersLeft(true, "1 dumpers left");
+    m_board->setDumpersLeft(true, "3 dumpers left");
+    QVERIFY2(cutLabels(m_board->centralWidget()).isEmpty(), "set again at this size");
+}
+
+void TestBoard::rowLabelsClearTheSeatFrame_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr", "es", "nl", "it"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// In every language each row label and column label ends before the current seat's frame, or
+// no further right than the designed caption ends, and reads whole, at the smallest, the
+// designed and the double size.
+void TestBoard::rowLabelsClearTheSeatFrame()
+{
+    QFETCH(QString, language);
+    QStringList labels{QStringLiteral("lblPName"), QStringLiteral("lblPAvg")};
+    for (const char* name :
+         {"lblOnes", "lblTwos", "lblThrees", "lblFours", "lblFives", "lblSixes", "lblUpper",
+          "lbl3ofaKind", "lbl4ofaKind", "lblDFullHouse", "lblFlush", "lblStraight", "lblYomba",
+          "lblDumper", "lblLower", "lblBonus", "lblGrandTot"})
+        labels << QString::fromLatin1(name);
+    // Where each designed caption ends (exclusive), in English at the designed size.
+    QHash<QString, int> designedEnd;
+    for (const QString& name : std::as_const(labels))
+        designedEnd[name] = m_board->findChild<QLabel*>(name)->geometry().right() + 1;
+
+    QTranslator catalogue;
+    if (language != QLatin1String("en")) {
+        QVERIFY(catalogue.load(QStringLiteral(":/i18n/yomba_") + language));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    // Built anew, in this language.
+    delete m_board;
+    m_board = new TForm1(m_gs);
+    m_form2 = new TForm2(m_board);
+    m_about = new TAboutBox(m_board);
+    m_form3 = new TForm3(m_board);
+    m_form4 = new TForm4(m_board);
+    m_board->setWindows(m_form2, m_about, m_form3, m_form4);
+    m_board->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_board));
+    startRunningGame(1);
+    m_board->refreshAnnotations();
+    auto* mark = child<QWidget>("SeatMark");
+    QVERIFY(mark->isVisible());
+    QStringList faults;
+    for (double factor : {0.75, 1.0, 2.0}) {
+        showBoardAt(m_board, factor);
+        faults << cutLabels(m_board->centralWidget());
+        for (const QString& name : std::as_const(labels)) {
+            auto* label = m_board->findChild<QLabel*>(name);
+            QVERIFY(label);
+            const int limit = std::max(mark->x(), qRound(designedEnd[name] * factor));
+            if (label->geometry().right() + 1 > limit || label->x() < 0)
+                faults << QStringLiteral("%1 \"%2\" ends at %3 beyond %4 (%5)")
+                              .arg(name, label->text())
+                              .arg(label->geometry().right() + 1)
+                              .arg(limit)
+                              .arg(factor);
+        }
+    }
+    QCoreApplication::removeTranslator(&catalogue);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void TestBoard::diceDrawnAtTheSizeShown_data()

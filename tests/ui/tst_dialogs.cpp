@@ -9,12 +9,14 @@
 #include "historychartswindow.h"
 #include "modal.h"
 #include "playerselection.h"
+#include "reviewwindow.h"
 #include "scorecell.h"
 #include "sound.h"
 #include "soundlog.h"
 #include "statboard.h"
 #include "tempcwd.h"
 #include "turn.h"
+#include "widgets.h"
 #include "winnerpanel.h"
 
 #include <QAbstractItemView>
@@ -34,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -43,6 +46,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -188,6 +192,13 @@ private slots:
     void statBoard_enterCloses();
     void statBoard_chartsOfTheHistory();
     void statBoard_chartsFollowTheBoardsSize();
+    void statBoard_fieldsShowTheirFiguresWhole_data();
+    void statBoard_fieldsShowTheirFiguresWhole();
+    void statBoard_chartsOpenWithinTheScreen_data();
+    void statBoard_chartsOpenWithinTheScreen();
+    void statBoard_chartsOfALoneGame();
+    void chartWindowsCloseOnEscape_data();
+    void chartWindowsCloseOnEscape();
     void statBoard_chartsWithoutGames_data();
     void statBoard_chartsWithoutGames();
     void statBoard_fromTheMenuAfterAComputerFinishedLast_data();
@@ -1030,8 +1041,8 @@ void TestDialogs::statBoard_chartsOfTheHistory()
         QStringList({QStringLiteral("Grand total"), QStringLiteral("Average of the last 10 games"),
                      QStringLiteral("Best play's expected total (373.1)")}));
     QCOMPARE(series[0][0].points, (QList<QPointF>{{1, 300}, {2, 210}, {3, 240}}));
-    QCOMPARE(seriesNames(series[1]), QStringList({QStringLiteral("His games"),
-                                                  QStringLiteral("Best play, as many games")}));
+    QCOMPARE(seriesNames(series[1]),
+             QStringList({QStringLiteral("Jane"), QStringLiteral("Best play, as many games")}));
     // His three games among the bins, the best play's three spread over them.
     double his = 0, best = 0;
     for (const QPointF& p : series[1][0].points)
@@ -1055,6 +1066,230 @@ void TestDialogs::statBoard_chartsOfTheHistory()
     QTRY_VERIFY2(charts->cutTitles().isEmpty(),
                  qPrintable(charts->cutTitles().join(QStringLiteral(", "))));
     clearPointsLost();
+}
+
+void TestDialogs::statBoard_fieldsShowTheirFiguresWhole_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("five million games") << "edGmsPld"
+                                        << "5000000";
+    QTest::newRow("43 million games") << "edGmsPld"
+                                      << "43000000";
+    QTest::newRow("rank in 43 million") << "edTGRank"
+                                        << "43000000";
+    QTest::newRow("an average of a long history") << "edAvgBGm"
+                                                  << "1234.5678";
+    QTest::newRow("a long date") << "edHighDt"
+                                 << "2026/12/31";
+}
+
+// A figure longer than its box was designed for reads whole in a smaller size of the box's
+// font; a short figure after it has the designed size again.
+void TestDialogs::statBoard_fieldsShowTheirFiguresWhole()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    TForm4 dlg;
+    dlg.show();
+    auto* box = child<QLineEdit>(dlg, qPrintable(field));
+    QVERIFY(box);
+    const QFont designed = box->font();
+    const QRect geometry = box->geometry();
+    box->setText(text);
+    box->setCursorPosition(0);
+    // The room a framed line edit gives its text: 2 pixels inside the frame on either side.
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const int room = box->width() - 2 * frame - 4;
+    QVERIFY2(
+        box->fontMetrics().horizontalAdvance(text) <= room,
+        qPrintable(
+            QStringLiteral("%1 > %2").arg(box->fontMetrics().horizontalAdvance(text)).arg(room)));
+    QCOMPARE(box->geometry(), geometry);
+    box->setText(QStringLiteral("1"));
+    QCOMPARE(box->font(), designed);
+}
+
+void TestDialogs::statBoard_chartsOpenWithinTheScreen_data()
+{
+    QTest::addColumn<QString>("corner");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("top left") << "top left" << 1.0;
+    QTest::newRow("bottom right") << "bottom right" << 1.0;
+    QTest::newRow("bottom left, larger") << "bottom left" << 1.2;
+    QTest::newRow("middle") << "middle" << 1.0;
+}
+
+// Wherever the stat board stands, the charts open over its middle as far as the screen's
+// available area allows, and wholly within that area.
+void TestDialogs::statBoard_chartsOpenWithinTheScreen()
+{
+    QFETCH(QString, corner);
+    QFETCH(double, scale);
+    writeFile(QStringLiteral("Jane.DAT"), record(3, 300) + "\r\n" + record(1, 240) + "\r\n");
+    GameState gs = seated({"Jane"}, 1, true);
+    TForm4 dlg;
+    dlg.setChartScale(scale);
+    showFor(dlg, gs);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QRect area = dlg.screen()->availableGeometry();
+    const QSize outer = dlg.frameGeometry().size();
+    QPoint at = area.center() - QPoint(outer.width(), outer.height()) / 2;
+    if (corner == QLatin1String("top left"))
+        at = area.topLeft();
+    else if (corner == QLatin1String("bottom right"))
+        at = area.bottomRight() - QPoint(outer.width(), outer.height()) + QPoint(1, 1);
+    else if (corner == QLatin1String("bottom left"))
+        at = QPoint(area.left(), area.bottom() - outer.height() + 1);
+    dlg.move(at);
+    QTRY_COMPARE(dlg.frameGeometry().topLeft(), at);
+
+    QTest::mouseClick(child<QPushButton>(dlg, "btnCharts"), Qt::LeftButton);
+    HistoryChartsWindow* charts = dlg.chartsWindow();
+    QVERIFY(charts && charts->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(charts));
+    // Under a window manager its frame is known, and the place settled, once it is mapped.
+    QTRY_VERIFY2(area.contains(charts->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(charts->frameGeometry().x())
+                                .arg(charts->frameGeometry().y())
+                                .arg(charts->frameGeometry().width())
+                                .arg(charts->frameGeometry().height())));
+    // Over the stat board's middle where the screen allows, give or take half the window
+    // manager's frame, which is not known when the window is placed.
+    const QRect frame = charts->frameGeometry();
+    QRect over(QPoint(), frame.size());
+    over.moveCenter(dlg.frameGeometry().center());
+    const QPoint expected = placeInside(over, area);
+    const QSize slack = (frame.size() - charts->size()) / 2 + QSize(1, 1);
+    QVERIFY2(std::abs(frame.x() - expected.x()) <= slack.width() &&
+                 std::abs(frame.y() - expected.y()) <= slack.height(),
+             qPrintable(QStringLiteral("at %1,%2 rather than %3,%4")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(expected.x())
+                            .arg(expected.y())));
+}
+
+// A history of one game: whole-number ticks on every axis of games and round totals, the
+// lone game inside the plot rather than on its edge, the best play's line drawn across it,
+// and the player's games named after him.
+void TestDialogs::statBoard_chartsOfALoneGame()
+{
+    writeFile(QStringLiteral("Jane.DAT"), record(0, 245) + "\r\n");
+    clearPointsLost();
+    notePointsLost(QStringLiteral("Jane"), 1, 7.5);
+    GameState gs = seated({"Jane"}, 1, true);
+    TForm4 dlg;
+    showFor(dlg, gs);
+    dlg.show();
+    QTest::mouseClick(child<QPushButton>(dlg, "btnCharts"), Qt::LeftButton);
+    HistoryChartsWindow* charts = dlg.chartsWindow();
+    QVERIFY(charts && charts->isVisible());
+    clearPointsLost();
+
+    // Each axis of games or totals reads as distinct whole numbers, rising.
+    const struct {
+        int chart;
+        Qt::Orientation orientation;
+        const char* what;
+    } wholeAxes[] = {{0, Qt::Horizontal, "games"},
+                     {0, Qt::Vertical, "totals"},
+                     {1, Qt::Vertical, "games by total"},
+                     {2, Qt::Horizontal, "reviewed games"}};
+    for (const auto& axis : wholeAxes) {
+        const ChartAxis shown = charts->chartAxis(axis.chart, axis.orientation);
+        QVERIFY2(!shown.labels.isEmpty(), axis.what);
+        int previous = std::numeric_limits<int>::min();
+        for (const QString& label : shown.labels) {
+            bool whole = false;
+            const int value = label.toInt(&whole);
+            QVERIFY2(whole && value > previous,
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(axis.what),
+                                                             shown.labels.join(QLatin1Char(' ')))));
+            previous = value;
+        }
+    }
+    QCOMPARE(charts->chartAxis(0, Qt::Horizontal).labels, QStringList{QStringLiteral("1")});
+    QCOMPARE(charts->chartAxis(1, Qt::Vertical).labels,
+             (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}));
+
+    const QList<QList<ChartLine>> series = charts->chartSeries();
+    QCOMPARE(series.size(), 3);
+    const ChartAxis games = charts->chartAxis(0, Qt::Horizontal);
+    const ChartAxis totals = charts->chartAxis(0, Qt::Vertical);
+    QCOMPARE(series[0][0].points, (QList<QPointF>{{1, 245}}));
+    QVERIFY(games.min < 1 && games.max > 1);
+    QVERIFY(totals.min < 245 && totals.max > 245);
+    // The best play's line runs across the whole chart, within it.
+    const QList<QPointF>& best = series[0][2].points;
+    QVERIFY(series[0][2].name.startsWith(QLatin1String("Best play's expected total")));
+    QCOMPARE(best.size(), 2);
+    QCOMPARE(best.front().x(), games.min);
+    QCOMPARE(best.back().x(), games.max);
+    QCOMPARE(best.front().y(), best.back().y());
+    QVERIFY(best.front().y() > totals.min && best.front().y() < totals.max);
+
+    QCOMPARE(seriesNames(series[1]),
+             QStringList({QStringLiteral("Jane"), QStringLiteral("Best play, as many games")}));
+}
+
+void TestDialogs::chartWindowsCloseOnEscape_data()
+{
+    QTest::addColumn<bool>("review");
+    QTest::newRow("charts") << false;
+    QTest::newRow("review") << true;
+}
+
+// Escape closes the charts and the review window, as it does a dialog, wherever in them the
+// focus is.
+void TestDialogs::chartWindowsCloseOnEscape()
+{
+    QFETCH(bool, review);
+    writeFile(QStringLiteral("Jane.DAT"), record(0, 245) + "\r\n" + record(0, 300) + "\r\n");
+    GameState gs = seated({"Jane"}, 1, true);
+    TForm4 dlg;
+    std::unique_ptr<ReviewWindow> reviewWindow;
+    QWidget* window = nullptr;
+    std::function<void()> open;
+    if (review) {
+        reviewWindow = std::make_unique<ReviewWindow>();
+        strategy::GameReview game;
+        for (const char* name : {"ANN", "BOB"}) {
+            strategy::PlayerReview player;
+            player.name = name;
+            player.finished = true;
+            game.players.push_back(player);
+        }
+        reviewWindow->showReview(game, true);
+        window = reviewWindow.get();
+        open = [&] { reviewWindow->show(); };
+    } else {
+        showFor(dlg, gs);
+        dlg.show();
+        open = [&] { QTest::mouseClick(child<QPushButton>(dlg, "btnCharts"), Qt::LeftButton); };
+        open();
+        window = dlg.chartsWindow();
+        QVERIFY(window);
+    }
+    // Shown again as it is, its charts kept.
+    open = [window] { window->show(); };
+    QList<QWidget*> focusable{window};
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(window))
+            focusable << w;
+    for (QWidget* focus : std::as_const(focusable)) {
+        open();
+        QVERIFY(window->isVisible());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        focus->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY2(!window->isVisible(),
+                     qPrintable(QString::fromLatin1(focus->metaObject()->className()) +
+                                QLatin1Char(' ') + focus->objectName()));
+    }
 }
 
 void TestDialogs::statBoard_chartsWithoutGames_data()
