@@ -104,8 +104,10 @@ void BoardServices::showStatBoard(int seat, StatBoardMode mode)
 
 bool BoardServices::askQuitConfirmation(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("BoardServices", "Confirm"),
-                    engineText(text), QMessageBox::Yes | QMessageBox::No, m_window);
+    // Every message box has an English title in every language, as the plain ones carry the
+    // application title.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), engineText(text),
+                    QMessageBox::Yes | QMessageBox::No, m_window);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QStringList>
 
 #include "advisor.h"
 #include "choicetext.h"
 #include "computerseats.h"
+#include "numbertext.h"
 #include "scorecell.h"
 #include "strategy/gameposition.h"
 
@@ -65,49 +67,58 @@ void HintPanel::show()
     }
     const Dice& dice = hint->position.dice;
     const strategy::Choice& best = hint->best;
-    QString advice = hintAdvice(dice, best, hint->doublerArmed, hint->position.rollsLeft);
-    // With other seats at the board: the chance to win, and the play to win where it is not the
-    // play for points (the marks stay on the play for points).
-    QString chance;
-    if (hint->toWin) {
-        chance = QCoreApplication::translate("HintPanel", "Chance to win: %1 %")
-                     .arg(qRound(hint->toWin->chance * 100));
-        if (differentChoices(best, hint->toWin->choice))
-            advice = QCoreApplication::translate("HintPanel", "For the most points: %1; to win: %2")
-                         .arg(choiceText(dice, best, Wording::Advice),
-                              choiceText(dice, hint->toWin->choice, Wording::Advice));
-    }
+    const QString advice = hintAdvice(dice, best, hint->doublerArmed, hint->position.rollsLeft);
     if (best.kind == strategy::Choice::Kind::Keep) {
         for (int die = 1; die <= kDice; ++die)
             m_dice[die]->setHintMark(!best.hold[std::size_t(die - 1)]);
     } else {
         m_cells[hint->seat][strategy::boardRowOf(best)]->setHinted(true);
     }
-    QString expected = QCoreApplication::translate("HintPanel", "Expected final total: %1")
-                           .arg(best.expectedTotal, 0, 'f', 1);
+    const QString expected = QCoreApplication::translate("HintPanel", "Expected final total: %1")
+                                 .arg(decimalText(best.expectedTotal, 1));
     QString next;
     if (hint->nextBest) {
         next = QCoreApplication::translate("HintPanel", "Next best: %1 (%2)")
-                   .arg(choiceText(dice, *hint->nextBest, Wording::Advice))
-                   .arg(hint->nextBest->expectedTotal, 0, 'f', 1);
+                   .arg(choiceText(dice, *hint->nextBest, Wording::Advice),
+                        decimalText(hint->nextBest->expectedTotal, 1));
     }
-    if (chance.isEmpty()) {
+    // Alone at the board: the best play for points. With other seats, once the chances are
+    // known: its chance to win, or where the best to win is another play, both plays, each a
+    // sentence, the chance beside the play to win and the marks on the play for points.
+    QStringList lines{advice};
+    if (hint->toWin) {
+        const int chance = qRound(hint->toWin->chance * 100);
+        if (differentChoices(best, hint->toWin->choice)) {
+            const int rollsLeft = hint->position.rollsLeft;
+            lines = {QCoreApplication::translate("HintPanel", "For the most points (framed): %1")
+                         .arg(playAdvice(dice, best, hint->doublerArmed, rollsLeft)),
+                     QCoreApplication::translate("HintPanel", "To win (%1 % chance): %2")
+                         .arg(QString::number(chance), playAdvice(dice, hint->toWin->choice,
+                                                                  hint->doublerArmed, rollsLeft))};
+        } else {
+            lines << QCoreApplication::translate("HintPanel", "Chance to win: %1 %").arg(chance);
+        }
+    }
+    if (lines.size() == 1) {
         showText(QCoreApplication::translate("HintPanel", "<b>Hint</b><br>%1<br><br>%2<br>%3")
                      .arg(advice.toHtmlEscaped(), expected.toHtmlEscaped(), next.toHtmlEscaped()));
         m_label->setAccessibleDescription(advice + QLatin1Char(' ') + expected +
                                           QStringLiteral(". ") + next);
     } else {
         showText(QCoreApplication::translate("HintPanel", "<b>Hint</b><br>%1<br>%2<br><br>%3<br>%4")
-                     .arg(advice.toHtmlEscaped(), chance.toHtmlEscaped(), expected.toHtmlEscaped(),
-                          next.toHtmlEscaped()));
-        m_label->setAccessibleDescription(advice + QStringLiteral(". ") + chance +
-                                          QStringLiteral(". ") + expected + QStringLiteral(". ") +
-                                          next);
+                     .arg(lines[0].toHtmlEscaped(), lines[1].toHtmlEscaped(),
+                          expected.toHtmlEscaped(), next.toHtmlEscaped()));
+        // Read out as sentences: each line ends with its stop.
+        QString spoken;
+        for (const QString& line : lines)
+            spoken += line + (line.endsWith(QLatin1Char('.')) ? QStringLiteral(" ")
+                                                              : QStringLiteral(". "));
+        m_label->setAccessibleDescription(spoken + expected + QStringLiteral(". ") + next);
     }
     m_hintKey = positionKey();
     // Noted for the review as the person's help; the computer takes no hints.
     if (!m_computers.playsNow())
-        m_advisor.hintShown();
+        m_advisor.hintShown(*hint);
 }
 
 void HintPanel::clear()

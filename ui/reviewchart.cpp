@@ -1,5 +1,7 @@
 #include "reviewchartapi.h"
 
+#include "numbertext.h"
+
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -146,6 +148,15 @@ public:
     }
 
 private:
+    // A chart whose axes write their numbers in the language of the texts.
+    static QChart* newChart()
+    {
+        auto* chart = new QChart;
+        chart->setLocale(numberLocale());
+        chart->setLocalizeNumbers(true);
+        return chart;
+    }
+
     static QChartView* viewOf(QChart* chart, QWidget* parent)
     {
         chart->legend()->setAlignment(Qt::AlignBottom);
@@ -167,7 +178,7 @@ private:
 
     static QWidget* totalsChart(const HistoryChartSeries& s, QWidget* parent)
     {
-        auto* chart = new QChart;
+        auto* chart = newChart();
         chart->setTitle(QCoreApplication::translate("HistoryChart", "Grand total of each game"));
         auto* x = new QValueAxis;
         x->setTitleText(QCoreApplication::translate("HistoryChart", "Game"));
@@ -212,12 +223,12 @@ private:
             return QCoreApplication::translate("HistoryChart",
                                                "Game %1: average of the last 10 games %2")
                 .arg(qint64(std::llround(p.x())))
-                .arg(p.y(), 0, 'f', 1);
+                .arg(decimalText(p.y(), 1));
         });
 
         auto* best = new QLineSeries;
         best->setName(QCoreApplication::translate("HistoryChart", "Best play's expected total (%1)")
-                          .arg(s.reference, 0, 'f', 1));
+                          .arg(decimalText(s.reference, 1)));
         best->setPen(QPen(Qt::darkGreen, 1.5, Qt::DashLine));
         best->append(1, s.reference);
         best->append(right, s.reference);
@@ -234,7 +245,7 @@ private:
 
     static QWidget* histogramChart(const HistoryChartSeries& s, QWidget* parent)
     {
-        auto* chart = new QChart;
+        auto* chart = newChart();
         chart->setTitle(QCoreApplication::translate(
             "HistoryChart", "Games by Grand total, beside the best play's"));
         const int width = std::max(s.binWidth, 1);
@@ -284,7 +295,7 @@ private:
                 QToolTip::showText(QCursor::pos(),
                                    QCoreApplication::translate("HistoryChart", "%1, %2: %3 games")
                                        .arg(set->label(), categories[i])
-                                       .arg(set->at(i), 0, 'f', 1));
+                                       .arg(decimalText(set->at(i), 1)));
             });
         }
         // The bins' lowest totals as labels at their left edges, a few of them, so that each
@@ -314,7 +325,7 @@ private:
 
     static QWidget* lostChart(const HistoryChartSeries& s, QWidget* parent)
     {
-        auto* chart = new QChart;
+        auto* chart = newChart();
         chart->setTitle(QCoreApplication::translate(
             "HistoryChart", "Points lost to choices in the games reviewed"));
         auto* x = new QValueAxis;
@@ -335,7 +346,7 @@ private:
         tipOnHover(lost, [](QPointF p) {
             return QCoreApplication::translate("HistoryChart", "Reviewed game %1: %2 points lost")
                 .arg(qint64(std::llround(p.x())))
-                .arg(p.y(), 0, 'f', 1);
+                .arg(decimalText(p.y(), 1));
         });
         double high = 1;
         for (const QPointF& p : s.lost)
@@ -359,7 +370,7 @@ private:
                                          QColor(0x9e, 0x1e, 0x2e), QColor(0x20, 0x80, 0x90)};
         static const Qt::PenStyle styles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                               Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
-        auto* chart = new QChart;
+        auto* chart = newChart();
         chart->setTitle(
             chances ? QCoreApplication::translate("ReviewChart",
                                                   "Chance to win after each decision; rings: "
