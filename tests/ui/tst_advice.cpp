@@ -20,6 +20,7 @@
 #include "configfolder.h"
 #include "fonts.h"
 #include "gamesettings.h"
+#include "language.h"
 #include "modal.h"
 #include "reviewchartapi.h"
 #include "reviewwindow.h"
@@ -59,6 +60,8 @@ private slots:
     void hintAloneAtTheBoardAsBefore();
     void hintWithTheEnginesChance();
     void reviewOfTheChancesToWin();
+    void hintAndReviewInTheLanguage_data();
+    void hintAndReviewInTheLanguage();
 
 private:
     // The board replaced by a new one, made on the settings of this moment.
@@ -801,6 +804,59 @@ void TestAdvice::reviewOfTheChancesToWin()
     QCOMPARE(summary->columnCount(), 6);
     QVERIFY(!window->chartTabs());
     QVERIFY(window->chanceChartLines().isEmpty());
+}
+
+void TestAdvice::hintAndReviewInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("bestPlay");
+    QTest::addColumn<QString>("dice");
+    QTest::newRow("English") << "en"
+                             << "Expected final total: 383.9<br>Next best: roll die 5 again, "
+                                "keep 6 6 6 1 (379.2)"
+                             << "373.1"
+                             << "6g 6g 6p 1p 2g";
+    QTest::newRow("German") << "de"
+                            << "Erwartete Endsumme: 383,9<br>Zweitbester: wirf Würfel 5 noch "
+                               "einmal, behalte 6 6 6 1 (379,2)"
+                            << "373,1"
+                            << "6g 6g 6p 1p 2g";
+    QTest::newRow("French") << "fr"
+                            << "Total final attendu\u00a0: 383,9<br>Deuxième choix\u00a0: "
+                               "relancez le dé 5, gardez 6 6 6 1 (379,2)"
+                            << "373,1"
+                            << "6v 6v 6r 1r 2v";
+}
+
+// The hint and the review write their numbers with the decimal sign of their texts' language
+// (English keeps its point), the hint's plays in one mood, the dice with the letters of the
+// colours' names.
+void TestAdvice::hintAndReviewInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QFETCH(QString, bestPlay);
+    QFETCH(QString, dice);
+    startGame(QStringLiteral("66612"), QStringLiteral("11221"), {"ANN", "", "", "", "", ""});
+    QVERIFY(askHint());
+    Language shown(language);
+    QCOMPARE(shown.loaded(), language != QLatin1String("en"));
+    m_board->Hint->trigger();
+    const QString hint = m_board->lblHint->text();
+    QVERIFY2(hint.contains(expected), qPrintable(hint));
+
+    QTest::mouseClick(m_board->cell(1, RowSixes), Qt::LeftButton);
+    endGameEarly();
+    m_board->ReviewLastGame->trigger();
+    auto* summary = m_board->reviewWindow()->findChild<QTableWidget*>(QStringLiteral("Summary"));
+    QTRY_VERIFY_WITH_TIMEOUT(summary->rowCount() == 1, 120000);
+    QCOMPARE(summary->item(0, 2)->text(), bestPlay);
+    QCOMPARE(m_board->reviewWindow()
+                 ->findChild<QTableWidget*>(QStringLiteral("Decisions"))
+                 ->item(0, 3)
+                 ->text(),
+             dice);
 }
 
 QTEST_MAIN(TestAdvice)

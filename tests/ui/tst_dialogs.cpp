@@ -1,13 +1,16 @@
 #include "addplayers.h"
+#include "boardwindow.h"
 #include "fonts.h"
 #include "gamestate.h"
 #include "historychartswindow.h"
+#include "language.h"
 #include "modal.h"
 #include "playerselection.h"
 #include "sound.h"
 #include "soundlog.h"
 #include "statboard.h"
 #include "tempcwd.h"
+#include "turn.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -179,6 +182,10 @@ private slots:
     void statBoard_chartsFollowTheBoardsSize();
     void statBoard_chartsWithoutGames_data();
     void statBoard_chartsWithoutGames();
+
+    void languages_messageBoxTitlesStayEnglish();
+    void languages_statBoardDecimalSign_data();
+    void languages_statBoardDecimalSign();
 
 private:
     std::unique_ptr<TempCwd> m_cwd;
@@ -1067,6 +1074,91 @@ void TestDialogs::statBoard_chartsWithoutGames()
              QStringLiteral("There are no games on file for which to provide statistics. Check "
                             "back after you complete a game."));
     QVERIFY(!dlg.chartsWindow());
+}
+
+// ---- Languages ----
+
+// In German every message box keeps its English title: the question to end a game is
+// "Confirm", a plain message and the question to keep names carry the application title;
+// their texts are German.
+void TestDialogs::languages_messageBoxTitlesStayEnglish()
+{
+    Language german(QStringLiteral("de"));
+    QVERIFY(german.loaded());
+    ModalDriver driver;
+
+    GameState gs;
+    TForm1 board(gs);
+    board.seatChosenPlayers({"Ann", "Bob", "", "", "", ""});
+    newGame(gs, board);
+    driver.expectQuestion(QMessageBox::No);
+    board.New1Click();
+
+    TForm4 stats;
+    GameState none;
+    none.noGameRunning = true;
+    showFor(stats, none);
+    driver.expectMessage();
+    driver.expect<TForm4>([](TForm4* d) { d->accept(); });
+    stats.exec();
+
+    TForm3 names;
+    driver.expect<TForm3>([&](TForm3*) {
+        child<QLineEdit>(names, "Edit1")->setText(QStringLiteral("Cy"));
+        child<QPushButton>(names, "btnAddPlayerName")->click();
+        names.close();
+    });
+    driver.expectQuestion(QMessageBox::No);
+    names.exec();
+
+    QVERIFY(driver.allDone());
+    QCOMPARE(driver.captions(),
+             (QStringList{QStringLiteral("Confirm"), QStringLiteral("Yomba Test"),
+                          QStringLiteral("Yomba Test")}));
+    const QStringList texts = driver.texts();
+    QVERIFY2(texts[0].startsWith(QStringLiteral("Du kannst")), qPrintable(texts[0]));
+    QVERIFY2(texts[1].startsWith(QStringLiteral("Es sind noch keine Spiele")),
+             qPrintable(texts[1]));
+    QVERIFY2(texts[2].startsWith(QStringLiteral("Die hinzugefügten Namen")), qPrintable(texts[2]));
+}
+
+void TestDialogs::languages_statBoardDecimalSign_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("avgBefore");
+    QTest::addColumn<QString>("avgNow");
+    QTest::addColumn<QString>("lastTen");
+    QTest::newRow("English") << "en"
+                             << " 225.0000"
+                             << " 250.0000"
+                             << "    250.0";
+    QTest::newRow("German") << "de"
+                            << " 225,0000"
+                            << " 250,0000"
+                            << "    250,0";
+    QTest::newRow("French") << "fr"
+                            << " 225,0000"
+                            << " 250,0000"
+                            << "    250,0";
+}
+
+// The stat board's averages take the language's decimal sign and keep their widths.
+void TestDialogs::languages_statBoardDecimalSign()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, avgBefore);
+    QFETCH(QString, avgNow);
+    QFETCH(QString, lastTen);
+    Language shown(language);
+    writeFile(QStringLiteral("Jane.DAT"),
+              record(3, 200) + "\r\n" + record(2, 250) + "\r\n" + record(1, 300) + "\r\n");
+    GameState gs = seated({"Jane"}, 1, true);
+    TForm4 dlg;
+    showFor(dlg, gs);
+    dlg.show();
+    QCOMPARE(child<QLineEdit>(dlg, "edAvgBGm")->text(), avgBefore);
+    QCOMPARE(child<QLineEdit>(dlg, "edAvgAfGm")->text(), avgNow);
+    QCOMPARE(child<QLineEdit>(dlg, "edAvgOverLastTen")->text(), lastTen);
 }
 
 QTEST_MAIN(TestDialogs)
