@@ -6,6 +6,7 @@
 #include "language.h"
 #include "modal.h"
 #include "playerselection.h"
+#include "scorecell.h"
 #include "sound.h"
 #include "soundlog.h"
 #include "statboard.h"
@@ -186,6 +187,8 @@ private slots:
     void languages_messageBoxTitlesStayEnglish();
     void languages_statBoardDecimalSign_data();
     void languages_statBoardDecimalSign();
+    void languages_rowLabelsClearOfTheirCells_data();
+    void languages_rowLabelsClearOfTheirCells();
 
 private:
     std::unique_ptr<TempCwd> m_cwd;
@@ -1159,6 +1162,36 @@ void TestDialogs::languages_statBoardDecimalSign()
     QCOMPARE(child<QLineEdit>(dlg, "edAvgBGm")->text(), avgBefore);
     QCOMPARE(child<QLineEdit>(dlg, "edAvgAfGm")->text(), avgNow);
     QCOMPARE(child<QLineEdit>(dlg, "edAvgOverLastTen")->text(), lastTen);
+}
+
+void TestDialogs::languages_rowLabelsClearOfTheirCells_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "fr", "es", "nl", "it"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// In every language a row label ends a few pixels before its row's cells, the longer
+// captions of another language too ("Couleur" against the cell in French).
+void TestDialogs::languages_rowLabelsClearOfTheirCells()
+{
+    QFETCH(QString, language);
+    Language shown(language);
+    QVERIFY(shown.loaded());
+    GameState gs;
+    TForm1 board(gs);
+    const char* const labels[] = {
+        "lblOnes",  "lblTwos",     "lblThrees",   "lblFours",      "lblFives",   "lblSixes",
+        "lblUpper", "lbl3ofaKind", "lbl4ofaKind", "lblDFullHouse", "lblFlush",   "lblStraight",
+        "lblYomba", "lblDumper",   "lblLower",    "lblBonus",      "lblGrandTot"};
+    for (int row = 1; row <= kRows; ++row) {
+        const QLabel* label = child<QLabel>(board, labels[row - 1]);
+        const int gap = board.cell(1, row)->x() - (label->x() + label->width());
+        QVERIFY2(gap >= 8 && label->x() >= 0,
+                 qPrintable(QStringLiteral("%1 \"%2\": %3 pixels before its cell")
+                                .arg(QLatin1String(labels[row - 1]), label->text())
+                                .arg(gap)));
+    }
 }
 
 QTEST_MAIN(TestDialogs)
