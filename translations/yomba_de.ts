@@ -590,11 +590,15 @@ Spieler|Zum Spielen wählen</translation>
     </message>
     <message>
         <source>To win (%1 % chance): %2</source>
-        <translation>Zum Gewinnen (Chance %1 %): %2</translation>
+        <translation>Zum Gewinnen (Chance %1&#xa0;%): %2</translation>
     </message>
     <message>
-        <source>For the most points (framed): %1</source>
-        <translation>Für die meisten Punkte (umrahmt): %1</translation>
+        <source>For the most points (framed, expected %1): %2</source>
+        <translation>Für die meisten Punkte (umrahmt, erwartet %1): %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</source>
+        <translation>&lt;b&gt;Tipp&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</translation>
     </message>
 </context>
 <context>

@@ -590,11 +590,15 @@ Jugadores|Elegir para jugar</translation>
     </message>
     <message>
         <source>To win (%1 % chance): %2</source>
-        <translation>Para ganar (%1 % de probabilidad): %2</translation>
+        <translation>Para ganar (%1&#xa0;% de probabilidad): %2</translation>
     </message>
     <message>
-        <source>For the most points (framed): %1</source>
-        <translation>Para más puntos (enmarcada): %1</translation>
+        <source>For the most points (framed, expected %1): %2</source>
+        <translation>Para más puntos (enmarcada, total esperado %1): %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</source>
+        <translation>&lt;b&gt;Pista&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</translation>
     </message>
 </context>
 <context>

@@ -593,8 +593,12 @@ Joueurs|Choisir pour la partie</translation>
         <translation>Pour gagner (%1&#xa0;% de chances)&#xa0;: %2</translation>
     </message>
     <message>
-        <source>For the most points (framed): %1</source>
-        <translation>Pour le plus de points (encadré)&#xa0;: %1</translation>
+        <source>For the most points (framed, expected %1): %2</source>
+        <translation>Pour le plus de points (encadré, total attendu %1)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</source>
+        <translation>&lt;b&gt;Conseil&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</translation>
     </message>
 </context>
 <context>

@@ -590,11 +590,15 @@ Giocatori|Scegli chi gioca</translation>
     </message>
     <message>
         <source>To win (%1 % chance): %2</source>
-        <translation>Per vincere (%1 % di probabilità): %2</translation>
+        <translation>Per vincere (%1&#xa0;% di probabilità): %2</translation>
     </message>
     <message>
-        <source>For the most points (framed): %1</source>
-        <translation>Per più punti (incorniciata): %1</translation>
+        <source>For the most points (framed, expected %1): %2</source>
+        <translation>Per più punti (incorniciata, totale atteso %1): %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</source>
+        <translation>&lt;b&gt;Suggerimento&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</translation>
     </message>
 </context>
 <context>

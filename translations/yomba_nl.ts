@@ -590,11 +590,15 @@ Spelers|Kiezen voor het spel</translation>
     </message>
     <message>
         <source>To win (%1 % chance): %2</source>
-        <translation>Om te winnen (%1 % kans): %2</translation>
+        <translation>Om te winnen (%1&#xa0;% kans): %2</translation>
     </message>
     <message>
-        <source>For the most points (framed): %1</source>
-        <translation>Voor de meeste punten (omkaderd): %1</translation>
+        <source>For the most points (framed, expected %1): %2</source>
+        <translation>Voor de meeste punten (omkaderd, verwacht %1): %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</source>
+        <translation>&lt;b&gt;Tip&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QStringList>
 
 #include "advisor.h"
 #include "choicetext.h"
@@ -82,38 +81,37 @@ void HintPanel::show()
                    .arg(choiceText(dice, *hint->nextBest, Wording::Advice),
                         decimalText(hint->nextBest->expectedTotal, 1));
     }
-    // Alone at the board: the best play for points. With other seats, once the chances are
-    // known: its chance to win, or where the best to win is another play, both plays, each a
-    // sentence, the chance beside the play to win and the marks on the play for points.
-    QStringList lines{advice};
-    if (hint->toWin) {
-        const int chance = qRound(hint->toWin->chance * 100);
-        if (differentChoices(best, hint->toWin->choice)) {
-            const int rollsLeft = hint->position.rollsLeft;
-            lines = {QCoreApplication::translate("HintPanel", "For the most points (framed): %1")
-                         .arg(playAdvice(dice, best, hint->doublerArmed, rollsLeft)),
-                     QCoreApplication::translate("HintPanel", "To win (%1 % chance): %2")
-                         .arg(QString::number(chance), playAdvice(dice, hint->toWin->choice,
-                                                                  hint->doublerArmed, rollsLeft))};
-        } else {
-            lines << QCoreApplication::translate("HintPanel", "Chance to win: %1 %").arg(chance);
-        }
-    }
-    if (lines.size() == 1) {
+    const bool twoPlays = hint->toWin && differentChoices(best, hint->toWin->choice);
+    if (twoPlays) {
+        // The best to win is another play: both, each a sentence with its own figure beside it,
+        // the play for points the one the marks show. The runner-up for points is left out, so
+        // that the panel holds both.
+        const int rollsLeft = hint->position.rollsLeft;
+        const QString forPoints = QCoreApplication::translate(
+                                      "HintPanel", "For the most points (framed, expected %1): %2")
+                                      .arg(decimalText(best.expectedTotal, 1),
+                                           playAdvice(dice, best, hint->doublerArmed, rollsLeft));
+        const QString toWin =
+            QCoreApplication::translate("HintPanel", "To win (%1 % chance): %2")
+                .arg(QString::number(qRound(hint->toWin->chance * 100)),
+                     playAdvice(dice, hint->toWin->choice, hint->doublerArmed, rollsLeft));
+        showText(QCoreApplication::translate("HintPanel", "<b>Hint</b><br>%1<br>%2")
+                     .arg(forPoints.toHtmlEscaped(), toWin.toHtmlEscaped()));
+        m_label->setAccessibleDescription(forPoints + QLatin1Char(' ') + toWin);
+    } else if (hint->toWin) {
+        const QString chance = QCoreApplication::translate("HintPanel", "Chance to win: %1 %")
+                                   .arg(qRound(hint->toWin->chance * 100));
+        showText(QCoreApplication::translate("HintPanel", "<b>Hint</b><br>%1<br>%2<br><br>%3<br>%4")
+                     .arg(advice.toHtmlEscaped(), chance.toHtmlEscaped(), expected.toHtmlEscaped(),
+                          next.toHtmlEscaped()));
+        m_label->setAccessibleDescription(advice + QLatin1Char(' ') + chance +
+                                          QStringLiteral(". ") + expected + QStringLiteral(". ") +
+                                          next);
+    } else {
         showText(QCoreApplication::translate("HintPanel", "<b>Hint</b><br>%1<br><br>%2<br>%3")
                      .arg(advice.toHtmlEscaped(), expected.toHtmlEscaped(), next.toHtmlEscaped()));
         m_label->setAccessibleDescription(advice + QLatin1Char(' ') + expected +
                                           QStringLiteral(". ") + next);
-    } else {
-        showText(QCoreApplication::translate("HintPanel", "<b>Hint</b><br>%1<br>%2<br><br>%3<br>%4")
-                     .arg(lines[0].toHtmlEscaped(), lines[1].toHtmlEscaped(),
-                          expected.toHtmlEscaped(), next.toHtmlEscaped()));
-        // Read out as sentences: each line ends with its stop.
-        QString spoken;
-        for (const QString& line : lines)
-            spoken += line + (line.endsWith(QLatin1Char('.')) ? QStringLiteral(" ")
-                                                              : QStringLiteral(". "));
-        m_label->setAccessibleDescription(spoken + expected + QStringLiteral(". ") + next);
     }
     m_hintKey = positionKey();
     // Noted for the review as the person's help; the computer takes no hints.

@@ -616,8 +616,8 @@ void TestAdvice::hintOfTwoPlaysInSentences_data()
 }
 
 // Where the best to win is another play than the best for points, the hint says both, each as
-// a sentence in the board's words: the play for points with the marks, the play to win with its
-// chance.
+// a sentence in the board's words: the play for points with the marks and its expected total,
+// the play to win with its chance.
 void TestAdvice::hintOfTwoPlaysInSentences()
 {
     QFETCH(int, winner);
@@ -637,13 +637,11 @@ void TestAdvice::hintOfTwoPlaysInSentences()
     m_board->advisor()->setChanceSource(madeUpChances(table, 0.2, winner, 0.6249, nullptr));
     m_board->Hint->trigger();
 
-    const QString text = m_board->lblHint->text();
-    QVERIFY2(text.startsWith(QStringLiteral("<b>Hint</b><br>For the most points (framed): Roll "
-                                            "dice 1, 3, 4 and 5 again, keep 6.<br>") +
-                             toWin),
-             qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("<br><br>Expected final total: 367.7<br>Next best: ")),
-             qPrintable(text));
+    QCOMPARE(
+        m_board->lblHint->text(),
+        QStringLiteral("<b>Hint</b><br>For the most points (framed, expected 367.7): Roll dice "
+                       "1, 3, 4 and 5 again, keep 6.<br>") +
+            toWin);
     // The marks: the dice the play for points throws, no row.
     for (int die = 1; die <= kDice; ++die) {
         QCOMPARE(m_board->findChild<PictureBox*>(QStringLiteral("Image%1").arg(die))->hasHintMark(),
