@@ -1,7 +1,5 @@
 #include "reviewchartapi.h"
 
-#include "numbertext.h"
-
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -22,6 +20,8 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+
+#include "numbertext.h"
 
 namespace yomba {
 
@@ -148,15 +148,6 @@ public:
     }
 
 private:
-    // A chart whose axes write their numbers in the language of the texts.
-    static QChart* newChart()
-    {
-        auto* chart = new QChart;
-        chart->setLocale(numberLocale());
-        chart->setLocalizeNumbers(true);
-        return chart;
-    }
-
     static QChartView* viewOf(QChart* chart, QWidget* parent)
     {
         chart->legend()->setAlignment(Qt::AlignBottom);
@@ -178,7 +169,7 @@ private:
 
     static QWidget* totalsChart(const HistoryChartSeries& s, QWidget* parent)
     {
-        auto* chart = newChart();
+        auto* chart = new QChart;
         chart->setTitle(QCoreApplication::translate("HistoryChart", "Grand total of each game"));
         auto* x = new QValueAxis;
         x->setTitleText(QCoreApplication::translate("HistoryChart", "Game"));
@@ -245,7 +236,7 @@ private:
 
     static QWidget* histogramChart(const HistoryChartSeries& s, QWidget* parent)
     {
-        auto* chart = newChart();
+        auto* chart = new QChart;
         chart->setTitle(QCoreApplication::translate(
             "HistoryChart", "Games by Grand total, beside the best play's"));
         const int width = std::max(s.binWidth, 1);
@@ -325,7 +316,7 @@ private:
 
     static QWidget* lostChart(const HistoryChartSeries& s, QWidget* parent)
     {
-        auto* chart = newChart();
+        auto* chart = new QChart;
         chart->setTitle(QCoreApplication::translate(
             "HistoryChart", "Points lost to choices in the games reviewed"));
         auto* x = new QValueAxis;
@@ -370,7 +361,7 @@ private:
                                          QColor(0x9e, 0x1e, 0x2e), QColor(0x20, 0x80, 0x90)};
         static const Qt::PenStyle styles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                               Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
-        auto* chart = newChart();
+        auto* chart = new QChart;
         chart->setTitle(
             chances ? QCoreApplication::translate("ReviewChart",
                                                   "Chance to win after each decision; rings: "
