@@ -1010,7 +1010,7 @@ Spiel eines Spielers beendet hat, lässt sich nicht zurücknehmen.&lt;/p&gt;
 Computer in drei Stufen an: &lt;b&gt;Anfänger&lt;/b&gt; spielt nach einer einfachen Faustregel,
 &lt;b&gt;Amateur&lt;/b&gt; spielt wie ein ordentlicher Spieler (meist den besten Zug, manchmal einen
 knapp dahinter), &lt;b&gt;Experte&lt;/b&gt; spielt jedes Mal den besten Zug. Auf der Tafel heißen seine
-Plätze „PC/Beg“, „PC/Cas“ und „PC/Exp“; die Tafel über dem Bild sagt, was er tut. Er spielt
+Plätze „PC/Beg“, „PC/Cas“ und „PC/Exp“; die Anzeige über dem Bild sagt, was er tut. Er spielt
 auf derselben Tafel, mit denselben Tönen; seine Spiele werden nicht aufgezeichnet, und er hat
 keine Statistik. Optionen &amp;gt; Computer-Tempo stellt die Pause zwischen seinen Schritten ein:
 Langsam, Normal, Schnell oder Sofort. Während er spielt, werden Klicks auf die Zellen, die
