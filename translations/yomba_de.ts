@@ -270,10 +270,6 @@
         <source>%1 is played by the computer: its games are not recorded and it has no stat board.</source>
         <translation>%1 wird vom Computer gespielt: Seine Spiele werden nicht aufgezeichnet, und er hat keine Statistik.</translation>
     </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Bestätigen</translation>
-    </message>
 </context>
 <context>
     <name>CardAnnotations</name>
@@ -389,7 +385,7 @@
     </message>
     <message>
         <source>roll all five</source>
-        <translation>alle fünf werfen</translation>
+        <translation>wirf alle fünf</translation>
     </message>
     <message>
         <source>rolled %1, kept %2</source>
@@ -397,7 +393,7 @@
     </message>
     <message>
         <source>roll %1 again, keep %2</source>
-        <translation>%1 noch einmal werfen, %2 behalten</translation>
+        <translation>wirf %1 noch einmal, behalte %2</translation>
     </message>
     <message>
         <source>Roll all five dice again.</source>
@@ -425,7 +421,21 @@
     </message>
     <message>
         <source>Stand: </source>
-        <translation>Stehen lassen: </translation>
+        <translation>Würfle nicht weiter: </translation>
+    </message>
+    <message>
+        <source>Stand and %1</source>
+        <translation>Würfle nicht weiter und %1</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <comment>a green die&apos;s letter after its face, as in 6g: the colour&apos;s initial</comment>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <comment>a pink die&apos;s letter after its face, as in 6p: the colour&apos;s initial</comment>
+        <translation>p</translation>
     </message>
 </context>
 <context>
@@ -575,12 +585,20 @@ Spieler|Zum Spielen wählen</translation>
         <translation>Gewinnchance: %1 %</translation>
     </message>
     <message>
-        <source>For the most points: %1; to win: %2</source>
-        <translation>Für die meisten Punkte: %1; zum Gewinnen: %2</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</source>
         <translation>&lt;b&gt;Tipp&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</translation>
+    </message>
+    <message>
+        <source>To win (%1 % chance): %2</source>
+        <translation>Zum Gewinnen (Chance %1&#xa0;%): %2</translation>
+    </message>
+    <message>
+        <source>For the most points (framed, expected %1): %2</source>
+        <translation>Für die meisten Punkte (umrahmt, erwartet %1): %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</source>
+        <translation>&lt;b&gt;Tipp&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</translation>
     </message>
 </context>
 <context>
@@ -652,6 +670,14 @@ Spieler|Zum Spielen wählen</translation>
     <message>
         <source>Reviewed game %1: %2 points lost</source>
         <translation>Analysiertes Spiel %1: %2 Punkte verloren</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>C</source>
+        <comment>the locale of this language&apos;s numbers: its language code, such as de</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -984,7 +1010,7 @@ Spiel eines Spielers beendet hat, lässt sich nicht zurücknehmen.&lt;/p&gt;
 Computer in drei Stufen an: &lt;b&gt;Anfänger&lt;/b&gt; spielt nach einer einfachen Faustregel,
 &lt;b&gt;Amateur&lt;/b&gt; spielt wie ein ordentlicher Spieler (meist den besten Zug, manchmal einen
 knapp dahinter), &lt;b&gt;Experte&lt;/b&gt; spielt jedes Mal den besten Zug. Auf der Tafel heißen seine
-Plätze „PC/Beg“, „PC/Cas“ und „PC/Exp“; die Tafel über dem Bild sagt, was er tut. Er spielt
+Plätze „PC/Beg“, „PC/Cas“ und „PC/Exp“; die Anzeige über dem Bild sagt, was er tut. Er spielt
 auf derselben Tafel, mit denselben Tönen; seine Spiele werden nicht aufgezeichnet, und er hat
 keine Statistik. Optionen &amp;gt; Computer-Tempo stellt die Pause zwischen seinen Schritten ein:
 Langsam, Normal, Schnell oder Sofort. Während er spielt, werden Klicks auf die Zellen, die
@@ -1031,12 +1057,12 @@ Optionen &amp;gt; Farben zurücksetzen gibt jedem seine eigene Farbe zurück.&lt
 
 &lt;h3&gt;Tasten&lt;/h3&gt;
 &lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
-&lt;tr&gt;&lt;td&gt;1 2 3&lt;/td&gt;&lt;td&gt;die obere Reihe der Würfel markieren, von links nach rechts&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;4 5&lt;/td&gt;&lt;td&gt;die untere Reihe der Würfel markieren, von links nach rechts&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;1 2 3&lt;/td&gt;&lt;td&gt;markiere die obere Reihe der Würfel, von links nach rechts&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;4 5&lt;/td&gt;&lt;td&gt;markiere die untere Reihe der Würfel, von links nach rechts&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Enter&lt;/td&gt;&lt;td&gt;Würfeln&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Auf, Ab&lt;/td&gt;&lt;td&gt;eine deiner offenen Zeilen wählen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Leertaste&lt;/td&gt;&lt;td&gt;die gewählte Zeile eintragen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;D&lt;/td&gt;&lt;td&gt;den Doppler scharf machen oder entschärfen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Auf, Ab&lt;/td&gt;&lt;td&gt;wähle eine deiner offenen Zeilen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Leertaste&lt;/td&gt;&lt;td&gt;trag die gewählte Zeile ein&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;D&lt;/td&gt;&lt;td&gt;mach den Doppler scharf oder entschärfe ihn&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;H&lt;/td&gt;&lt;td&gt;Optionen &amp;gt; Tipp&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Strg+Z&lt;/td&gt;&lt;td&gt;Spiel &amp;gt; Eintrag rückgängig&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Strg+N&lt;/td&gt;&lt;td&gt;Spiel &amp;gt; Neu&lt;/td&gt;&lt;/tr&gt;
@@ -1123,10 +1149,6 @@ Optionen &amp;gt; Farben zurücksetzen gibt jedem seine eigene Farbe zurück.&lt
         <translation> (bei einem nicht zu Ende gespielten Spiel steht die erwartete Endsumme beim Abbruch für die Punkte)</translation>
     </message>
     <message>
-        <source> (hint)</source>
-        <translation> (Tipp)</translation>
-    </message>
-    <message>
         <source>the same</source>
         <translation>dieselbe</translation>
     </message>
@@ -1165,6 +1187,14 @@ Optionen &amp;gt; Farben zurücksetzen gibt jedem seine eigene Farbe zurück.&lt
     <message>
         <source>The chances to win cannot be worked out.</source>
         <translation>Die Gewinnchancen können nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source> (hint followed)</source>
+        <translation> (Tipp befolgt)</translation>
+    </message>
+    <message>
+        <source> (hint not followed)</source>
+        <translation> (Tipp nicht befolgt)</translation>
     </message>
 </context>
 <context>

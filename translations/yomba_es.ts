@@ -270,10 +270,6 @@
         <source>%1 is played by the computer: its games are not recorded and it has no stat board.</source>
         <translation>%1 lo juega el ordenador: sus partidas no se guardan y no tiene estadísticas.</translation>
     </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
 </context>
 <context>
     <name>CardAnnotations</name>
@@ -389,7 +385,7 @@
     </message>
     <message>
         <source>roll all five</source>
-        <translation>tirar los cinco</translation>
+        <translation>tira los cinco</translation>
     </message>
     <message>
         <source>rolled %1, kept %2</source>
@@ -397,7 +393,7 @@
     </message>
     <message>
         <source>roll %1 again, keep %2</source>
-        <translation>volver a tirar %1, guardar %2</translation>
+        <translation>vuelve a tirar %1, guarda %2</translation>
     </message>
     <message>
         <source>Roll all five dice again.</source>
@@ -426,6 +422,20 @@
     <message>
         <source>Stand: </source>
         <translation>Plántate: </translation>
+    </message>
+    <message>
+        <source>Stand and %1</source>
+        <translation>Plántate y %1</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <comment>a green die&apos;s letter after its face, as in 6g: the colour&apos;s initial</comment>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <comment>a pink die&apos;s letter after its face, as in 6p: the colour&apos;s initial</comment>
+        <translation>r</translation>
     </message>
 </context>
 <context>
@@ -575,12 +585,20 @@ Jugadores|Elegir para jugar</translation>
         <translation>Probabilidad de ganar: %1 %</translation>
     </message>
     <message>
-        <source>For the most points: %1; to win: %2</source>
-        <translation>Para más puntos: %1; para ganar: %2</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</source>
         <translation>&lt;b&gt;Pista&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</translation>
+    </message>
+    <message>
+        <source>To win (%1 % chance): %2</source>
+        <translation>Para ganar (%1&#xa0;% de probabilidad): %2</translation>
+    </message>
+    <message>
+        <source>For the most points (framed, expected %1): %2</source>
+        <translation>Para más puntos (enmarcada, total esperado %1): %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</source>
+        <translation>&lt;b&gt;Pista&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</translation>
     </message>
 </context>
 <context>
@@ -652,6 +670,14 @@ Jugadores|Elegir para jugar</translation>
     <message>
         <source>Reviewed game %1: %2 points lost</source>
         <translation>Partida analizada %1: %2 puntos perdidos</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>C</source>
+        <comment>the locale of this language&apos;s numbers: its language code, such as de</comment>
+        <translation>es</translation>
     </message>
 </context>
 <context>
@@ -1022,12 +1048,12 @@ Opciones &amp;gt; Restaurar colores devuelve a cada una su propio color.&lt;/li&
 
 &lt;h3&gt;Teclas&lt;/h3&gt;
 &lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
-&lt;tr&gt;&lt;td&gt;1 2 3&lt;/td&gt;&lt;td&gt;marcar la fila de dados de arriba, de izquierda a derecha&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;4 5&lt;/td&gt;&lt;td&gt;marcar la fila de dados de abajo, de izquierda a derecha&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;1 2 3&lt;/td&gt;&lt;td&gt;marca la fila de dados de arriba, de izquierda a derecha&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;4 5&lt;/td&gt;&lt;td&gt;marca la fila de dados de abajo, de izquierda a derecha&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Intro&lt;/td&gt;&lt;td&gt;Tirar dados&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Arriba, Abajo&lt;/td&gt;&lt;td&gt;elegir una de tus filas libres&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Espacio&lt;/td&gt;&lt;td&gt;apuntar en la fila elegida&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;D&lt;/td&gt;&lt;td&gt;activar o desactivar el duplicador&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Arriba, Abajo&lt;/td&gt;&lt;td&gt;elige una de tus filas libres&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Espacio&lt;/td&gt;&lt;td&gt;apunta en la fila elegida&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;D&lt;/td&gt;&lt;td&gt;activa o desactiva el duplicador&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;H&lt;/td&gt;&lt;td&gt;Opciones &amp;gt; Pista&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Juego &amp;gt; Deshacer puntuación&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+N&lt;/td&gt;&lt;td&gt;Juego &amp;gt; Nueva partida&lt;/td&gt;&lt;/tr&gt;
@@ -1107,15 +1133,11 @@ Opciones &amp;gt; Restaurar colores devuelve a cada una su propio color.&lt;/li&
     </message>
     <message>
         <source>Best play: what a new game is worth, played perfectly. Points lost (skill): the sum of what each decision cost in expected points, 0 for a best one. Luck: the score, less best play, plus the points lost%1. Dice: g green, p pink.</source>
-        <translation>Juego óptimo: lo que vale una partida nueva jugada a la perfección. Puntos perdidos (habilidad): la suma de lo que costó cada decisión en puntos esperados, 0 si fue la mejor. Suerte: la puntuación, menos el juego óptimo, más los puntos perdidos%1. Dados: g verde, p rosa.</translation>
+        <translation>Juego óptimo: lo que vale una partida nueva jugada a la perfección. Puntos perdidos (habilidad): la suma de lo que costó cada decisión en puntos esperados, 0 si fue la mejor. Suerte: la puntuación, menos el juego óptimo, más los puntos perdidos%1. Dados: v verde, r rosa.</translation>
     </message>
     <message>
         <source> (for a game not played out, the expected final total where it stopped stands for the score)</source>
         <translation> (en una partida no terminada, el total final esperado donde se detuvo hace de puntuación)</translation>
-    </message>
-    <message>
-        <source> (hint)</source>
-        <translation> (pista)</translation>
     </message>
     <message>
         <source>the same</source>
@@ -1156,6 +1178,14 @@ Opciones &amp;gt; Restaurar colores devuelve a cada una su propio color.&lt;/li&
     <message>
         <source>The chances to win cannot be worked out.</source>
         <translation>No se pueden calcular las probabilidades de ganar.</translation>
+    </message>
+    <message>
+        <source> (hint followed)</source>
+        <translation> (pista seguida)</translation>
+    </message>
+    <message>
+        <source> (hint not followed)</source>
+        <translation> (pista no seguida)</translation>
     </message>
 </context>
 <context>

@@ -270,10 +270,6 @@
         <source>%1 is played by the computer: its games are not recorded and it has no stat board.</source>
         <translation>%1 est joué par l&apos;ordinateur&#xa0;: ses parties ne sont pas enregistrées et il n&apos;a pas de statistiques.</translation>
     </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmation</translation>
-    </message>
 </context>
 <context>
     <name>CardAnnotations</name>
@@ -389,7 +385,7 @@
     </message>
     <message>
         <source>roll all five</source>
-        <translation>relancer les cinq</translation>
+        <translation>relancez les cinq</translation>
     </message>
     <message>
         <source>rolled %1, kept %2</source>
@@ -397,7 +393,7 @@
     </message>
     <message>
         <source>roll %1 again, keep %2</source>
-        <translation>relancer %1, garder %2</translation>
+        <translation>relancez %1, gardez %2</translation>
     </message>
     <message>
         <source>Roll all five dice again.</source>
@@ -426,6 +422,20 @@
     <message>
         <source>Stand: </source>
         <translation>Ne relancez plus&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Stand and %1</source>
+        <translation>Ne relancez plus et %1</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <comment>a green die&apos;s letter after its face, as in 6g: the colour&apos;s initial</comment>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <comment>a pink die&apos;s letter after its face, as in 6p: the colour&apos;s initial</comment>
+        <translation>r</translation>
     </message>
 </context>
 <context>
@@ -490,7 +500,7 @@
     </message>
     <message>
         <source>: %1</source>
-        <translation>: %1</translation>
+        <translation>&#xa0;: %1</translation>
     </message>
     <message>
         <source>, and a Yomba bonus of %1</source>
@@ -575,12 +585,20 @@ Joueurs|Choisir pour la partie</translation>
         <translation>Chances de gagner&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
-        <source>For the most points: %1; to win: %2</source>
-        <translation>Pour le plus de points&#xa0;: %1&#xa0;; pour gagner&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</source>
         <translation>&lt;b&gt;Conseil&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</translation>
+    </message>
+    <message>
+        <source>To win (%1 % chance): %2</source>
+        <translation>Pour gagner (%1&#xa0;% de chances)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>For the most points (framed, expected %1): %2</source>
+        <translation>Pour le plus de points (encadré, total attendu %1)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</source>
+        <translation>&lt;b&gt;Conseil&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</translation>
     </message>
 </context>
 <context>
@@ -599,7 +617,7 @@ Joueurs|Choisir pour la partie</translation>
     </message>
     <message>
         <source>Game %1: %2</source>
-        <translation>Partie %1 : %2</translation>
+        <translation>Partie %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Average of the last 10 games</source>
@@ -607,7 +625,7 @@ Joueurs|Choisir pour la partie</translation>
     </message>
     <message>
         <source>Game %1: average of the last 10 games %2</source>
-        <translation>Partie %1 : moyenne des 10 dernières parties %2</translation>
+        <translation>Partie %1&#xa0;: moyenne des 10 dernières parties %2</translation>
     </message>
     <message>
         <source>Best play&apos;s expected total (%1)</source>
@@ -627,7 +645,7 @@ Joueurs|Choisir pour la partie</translation>
     </message>
     <message>
         <source>%1, %2: %3 games</source>
-        <translation>%1, %2 : %3 parties</translation>
+        <translation>%1, %2&#xa0;: %3 parties</translation>
     </message>
     <message>
         <source>Games</source>
@@ -651,7 +669,15 @@ Joueurs|Choisir pour la partie</translation>
     </message>
     <message>
         <source>Reviewed game %1: %2 points lost</source>
-        <translation>Partie analysée %1 : %2 points perdus</translation>
+        <translation>Partie analysée %1&#xa0;: %2 points perdus</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>C</source>
+        <comment>the locale of this language&apos;s numbers: its language code, such as de</comment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
@@ -693,7 +719,7 @@ Joueurs|Choisir pour la partie</translation>
     </message>
     <message>
         <source>: best play</source>
-        <translation>: jeu parfait</translation>
+        <translation>&#xa0;: jeu parfait</translation>
     </message>
     <message>
         <source>Chance to win after each decision; rings: best to win where missed; stars: big swings</source>
@@ -749,7 +775,7 @@ Joueurs|Choisir pour la partie</translation>
     </message>
     <message>
         <source>The history could not be read to its end (%1); the charts show the games read before.</source>
-        <translation>L&apos;historique n&apos;a pas pu être lu jusqu&apos;au bout (%1) ; les graphiques montrent les parties lues avant.</translation>
+        <translation>L&apos;historique n&apos;a pas pu être lu jusqu&apos;au bout (%1)&#xa0;; les graphiques montrent les parties lues avant.</translation>
     </message>
     <message>
         <source>1 line of the history could not be read and is left out.</source>
@@ -761,7 +787,7 @@ Joueurs|Choisir pour la partie</translation>
     </message>
     <message>
         <source>The charts cannot be drawn: their module is missing.</source>
-        <translation>Les graphiques ne peuvent pas être dessinés : leur module manque.</translation>
+        <translation>Les graphiques ne peuvent pas être dessinés&#xa0;: leur module manque.</translation>
     </message>
 </context>
 <context>
@@ -1028,12 +1054,12 @@ votre choix&#xa0;; Options &amp;gt; Rétablir les couleurs rend à chacune sa pr
 
 &lt;h3&gt;Touches&lt;/h3&gt;
 &lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
-&lt;tr&gt;&lt;td&gt;1 2 3&lt;/td&gt;&lt;td&gt;sélectionner la rangée de dés du haut, de gauche à droite&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;4 5&lt;/td&gt;&lt;td&gt;sélectionner la rangée de dés du bas, de gauche à droite&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;1 2 3&lt;/td&gt;&lt;td&gt;sélectionnez la rangée de dés du haut, de gauche à droite&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;4 5&lt;/td&gt;&lt;td&gt;sélectionnez la rangée de dés du bas, de gauche à droite&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Entrée&lt;/td&gt;&lt;td&gt;Lancer les dés&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Haut, Bas&lt;/td&gt;&lt;td&gt;choisir l&apos;une de vos lignes libres&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Espace&lt;/td&gt;&lt;td&gt;marquer la ligne choisie&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;D&lt;/td&gt;&lt;td&gt;armer ou désarmer le doubleur&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Haut, Bas&lt;/td&gt;&lt;td&gt;choisissez l&apos;une de vos lignes libres&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Espace&lt;/td&gt;&lt;td&gt;marquez la ligne choisie&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;D&lt;/td&gt;&lt;td&gt;armez ou désarmez le doubleur&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;H&lt;/td&gt;&lt;td&gt;Options &amp;gt; Conseil&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Partie &amp;gt; Annuler le score&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ctrl+N&lt;/td&gt;&lt;td&gt;Partie &amp;gt; Nouvelle&lt;/td&gt;&lt;/tr&gt;
@@ -1113,15 +1139,11 @@ votre choix&#xa0;; Options &amp;gt; Rétablir les couleurs rend à chacune sa pr
     </message>
     <message>
         <source>Best play: what a new game is worth, played perfectly. Points lost (skill): the sum of what each decision cost in expected points, 0 for a best one. Luck: the score, less best play, plus the points lost%1. Dice: g green, p pink.</source>
-        <translation>Jeu parfait&#xa0;: ce que vaut une nouvelle partie jouée parfaitement. Points perdus (habileté)&#xa0;: la somme de ce que chaque décision a coûté en points attendus, 0 pour un meilleur choix. Part de chance&#xa0;: le score, moins le jeu parfait, plus les points perdus%1. Dés&#xa0;: g = vert, p = rose.</translation>
+        <translation>Jeu parfait&#xa0;: ce que vaut une nouvelle partie jouée parfaitement. Points perdus (habileté)&#xa0;: la somme de ce que chaque décision a coûté en points attendus, 0 pour un meilleur choix. Part de chance&#xa0;: le score, moins le jeu parfait, plus les points perdus%1. Dés&#xa0;: v vert, r rose.</translation>
     </message>
     <message>
         <source> (for a game not played out, the expected final total where it stopped stands for the score)</source>
         <translation> (pour une partie non jouée jusqu&apos;au bout, le total final attendu là où elle s&apos;est arrêtée tient lieu de score)</translation>
-    </message>
-    <message>
-        <source> (hint)</source>
-        <translation> (conseil)</translation>
     </message>
     <message>
         <source>the same</source>
@@ -1162,6 +1184,14 @@ votre choix&#xa0;; Options &amp;gt; Rétablir les couleurs rend à chacune sa pr
     <message>
         <source>The chances to win cannot be worked out.</source>
         <translation>Les chances de gagner ne peuvent pas être calculées.</translation>
+    </message>
+    <message>
+        <source> (hint followed)</source>
+        <translation> (conseil suivi)</translation>
+    </message>
+    <message>
+        <source> (hint not followed)</source>
+        <translation> (conseil non suivi)</translation>
     </message>
 </context>
 <context>

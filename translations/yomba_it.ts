@@ -270,10 +270,6 @@
         <source>%1 is played by the computer: its games are not recorded and it has no stat board.</source>
         <translation>%1 è giocato dal computer: le sue partite non vengono registrate e non ha statistiche.</translation>
     </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Conferma</translation>
-    </message>
 </context>
 <context>
     <name>CardAnnotations</name>
@@ -427,6 +423,20 @@
         <source>Stand: </source>
         <translation>Fermati: </translation>
     </message>
+    <message>
+        <source>Stand and %1</source>
+        <translation>Fermati e %1</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <comment>a green die&apos;s letter after its face, as in 6g: the colour&apos;s initial</comment>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <comment>a pink die&apos;s letter after its face, as in 6p: the colour&apos;s initial</comment>
+        <translation>r</translation>
+    </message>
 </context>
 <context>
     <name>ComputerPanel</name>
@@ -575,12 +585,20 @@ Giocatori|Scegli chi gioca</translation>
         <translation>Probabilità di vincere: %1 %</translation>
     </message>
     <message>
-        <source>For the most points: %1; to win: %2</source>
-        <translation>Per il massimo dei punti: %1; per vincere: %2</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</source>
         <translation>&lt;b&gt;Suggerimento&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</translation>
+    </message>
+    <message>
+        <source>To win (%1 % chance): %2</source>
+        <translation>Per vincere (%1&#xa0;% di probabilità): %2</translation>
+    </message>
+    <message>
+        <source>For the most points (framed, expected %1): %2</source>
+        <translation>Per più punti (incorniciata, totale atteso %1): %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</source>
+        <translation>&lt;b&gt;Suggerimento&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</translation>
     </message>
 </context>
 <context>
@@ -652,6 +670,14 @@ Giocatori|Scegli chi gioca</translation>
     <message>
         <source>Reviewed game %1: %2 points lost</source>
         <translation>Partita analizzata %1: %2 punti persi</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>C</source>
+        <comment>the locale of this language&apos;s numbers: its language code, such as de</comment>
+        <translation>it</translation>
     </message>
 </context>
 <context>
@@ -1026,10 +1052,10 @@ scelta; Opzioni &amp;gt; Ripristina colori restituisce a ciascuna il proprio col
 
 &lt;h3&gt;Tasti&lt;/h3&gt;
 &lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
-&lt;tr&gt;&lt;td&gt;1 2 3&lt;/td&gt;&lt;td&gt;selezionano i dadi della fila in alto, da sinistra a destra&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;4 5&lt;/td&gt;&lt;td&gt;selezionano i dadi della fila in basso, da sinistra a destra&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;1 2 3&lt;/td&gt;&lt;td&gt;seleziona i dadi della fila in alto, da sinistra a destra&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;4 5&lt;/td&gt;&lt;td&gt;seleziona i dadi della fila in basso, da sinistra a destra&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Invio&lt;/td&gt;&lt;td&gt;Lancia i dadi&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Su, Giù&lt;/td&gt;&lt;td&gt;scelgono una delle tue righe libere&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Su, Giù&lt;/td&gt;&lt;td&gt;scegli una delle tue righe libere&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Spazio&lt;/td&gt;&lt;td&gt;segna la riga scelta&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;D&lt;/td&gt;&lt;td&gt;attiva o disattiva il raddoppio&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;H&lt;/td&gt;&lt;td&gt;Opzioni &amp;gt; Suggerimento&lt;/td&gt;&lt;/tr&gt;
@@ -1111,15 +1137,11 @@ scelta; Opzioni &amp;gt; Ripristina colori restituisce a ciascuna il proprio col
     </message>
     <message>
         <source>Best play: what a new game is worth, played perfectly. Points lost (skill): the sum of what each decision cost in expected points, 0 for a best one. Luck: the score, less best play, plus the points lost%1. Dice: g green, p pink.</source>
-        <translation>Gioco ottimale: quanto vale una nuova partita giocata alla perfezione. Punti persi (abilità): la somma di quanto è costata ogni decisione in punti attesi, 0 per una decisione migliore. Fortuna: il punteggio, meno il gioco ottimale, più i punti persi%1. Dadi: g verde, p rosa.</translation>
+        <translation>Gioco ottimale: quanto vale una nuova partita giocata alla perfezione. Punti persi (abilità): la somma di quanto è costata ogni decisione in punti attesi, 0 per una decisione migliore. Fortuna: il punteggio, meno il gioco ottimale, più i punti persi%1. Dadi: v verde, r rosa.</translation>
     </message>
     <message>
         <source> (for a game not played out, the expected final total where it stopped stands for the score)</source>
         <translation> (per una partita non finita, al posto del punteggio conta il totale finale atteso nel punto in cui si è fermata)</translation>
-    </message>
-    <message>
-        <source> (hint)</source>
-        <translation> (suggerimento)</translation>
     </message>
     <message>
         <source>the same</source>
@@ -1160,6 +1182,14 @@ scelta; Opzioni &amp;gt; Ripristina colori restituisce a ciascuna il proprio col
     <message>
         <source>The chances to win cannot be worked out.</source>
         <translation>Non è possibile calcolare le probabilità di vincere.</translation>
+    </message>
+    <message>
+        <source> (hint followed)</source>
+        <translation> (suggerimento seguito)</translation>
+    </message>
+    <message>
+        <source> (hint not followed)</source>
+        <translation> (suggerimento non seguito)</translation>
     </message>
 </context>
 <context>

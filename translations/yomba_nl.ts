@@ -270,10 +270,6 @@
         <source>%1 is played by the computer: its games are not recorded and it has no stat board.</source>
         <translation>%1 wordt door de computer gespeeld: zijn spellen worden niet vastgelegd en hij heeft geen statistieken.</translation>
     </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Bevestigen</translation>
-    </message>
 </context>
 <context>
     <name>CardAnnotations</name>
@@ -425,7 +421,21 @@
     </message>
     <message>
         <source>Stand: </source>
-        <translation>Niet meer gooien: </translation>
+        <translation>Gooi niet meer: </translation>
+    </message>
+    <message>
+        <source>Stand and %1</source>
+        <translation>Gooi niet meer en %1</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <comment>a green die&apos;s letter after its face, as in 6g: the colour&apos;s initial</comment>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <comment>a pink die&apos;s letter after its face, as in 6p: the colour&apos;s initial</comment>
+        <translation>r</translation>
     </message>
 </context>
 <context>
@@ -575,12 +585,20 @@ Spelers|Kiezen voor het spel</translation>
         <translation>Winkans: %1 %</translation>
     </message>
     <message>
-        <source>For the most points: %1; to win: %2</source>
-        <translation>Voor de meeste punten: %1; om te winnen: %2</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</source>
         <translation>&lt;b&gt;Tip&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2&lt;br&gt;&lt;br&gt;%3&lt;br&gt;%4</translation>
+    </message>
+    <message>
+        <source>To win (%1 % chance): %2</source>
+        <translation>Om te winnen (%1&#xa0;% kans): %2</translation>
+    </message>
+    <message>
+        <source>For the most points (framed, expected %1): %2</source>
+        <translation>Voor de meeste punten (omkaderd, verwacht %1): %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</source>
+        <translation>&lt;b&gt;Tip&lt;/b&gt;&lt;br&gt;%1&lt;br&gt;%2</translation>
     </message>
 </context>
 <context>
@@ -652,6 +670,14 @@ Spelers|Kiezen voor het spel</translation>
     <message>
         <source>Reviewed game %1: %2 points lost</source>
         <translation>Geanalyseerd spel %1: %2 punten verloren</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>C</source>
+        <comment>the locale of this language&apos;s numbers: its language code, such as de</comment>
+        <translation>nl</translation>
     </message>
 </context>
 <context>
@@ -1110,15 +1136,11 @@ Opties &amp;gt; Kleuren herstellen geeft elk venster zijn eigen kleur terug.&lt;
     </message>
     <message>
         <source>Best play: what a new game is worth, played perfectly. Points lost (skill): the sum of what each decision cost in expected points, 0 for a best one. Luck: the score, less best play, plus the points lost%1. Dice: g green, p pink.</source>
-        <translation>Optimaal: wat een nieuw spel waard is, perfect gespeeld. Verloren punten (vaardigheid): de som van wat elke beslissing aan verwachte punten kostte, 0 voor een beste. Geluk: de score, min optimaal, plus de verloren punten%1. Stenen: g groen, p roze.</translation>
+        <translation>Optimaal: wat een nieuw spel waard is, perfect gespeeld. Verloren punten (vaardigheid): de som van wat elke beslissing aan verwachte punten kostte, 0 voor een beste. Geluk: de score, min optimaal, plus de verloren punten%1. Stenen: g groen, r roze.</translation>
     </message>
     <message>
         <source> (for a game not played out, the expected final total where it stopped stands for the score)</source>
         <translation> (bij een spel dat niet is uitgespeeld, geldt het verwachte eindtotaal waar het stopte als score)</translation>
-    </message>
-    <message>
-        <source> (hint)</source>
-        <translation> (tip)</translation>
     </message>
     <message>
         <source>the same</source>
@@ -1159,6 +1181,14 @@ Opties &amp;gt; Kleuren herstellen geeft elk venster zijn eigen kleur terug.&lt;
     <message>
         <source>The chances to win cannot be worked out.</source>
         <translation>De winkansen kunnen niet worden berekend.</translation>
+    </message>
+    <message>
+        <source> (hint followed)</source>
+        <translation> (tip gevolgd)</translation>
+    </message>
+    <message>
+        <source> (hint not followed)</source>
+        <translation> (tip niet gevolgd)</translation>
     </message>
 </context>
 <context>

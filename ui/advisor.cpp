@@ -119,9 +119,12 @@ std::optional<Hint> Advisor::hint() const
     return hint;
 }
 
-void Advisor::hintShown()
+void Advisor::hintShown(const Hint& hint)
 {
     m_hinted = true;
+    m_hintPlays = {hint.best};
+    if (hint.toWin && differentChoices(hint.best, hint.toWin->choice))
+        m_hintPlays.push_back(hint.toWin->choice);
 }
 
 void Advisor::sync()
@@ -165,6 +168,8 @@ void Advisor::record(int seat, const strategy::Choice& choice)
     decision.position = strategy::positionOf(m_gs, seat);
     decision.taken = choice;
     decision.hinted = m_hinted;
+    if (m_hinted)
+        decision.hintPlays = m_hintPlays;
     for (int s = 1; s <= m_gs.playerCount && s <= kSeats; ++s)
         decision.seats.push_back(strategy::turnStartOf(m_gs, s));
     m_hinted = false;

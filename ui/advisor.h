@@ -58,8 +58,9 @@ public:
 
     // The best play for the current player now; nullopt with no game running or no table yet.
     std::optional<Hint> hint() const;
-    // The hint was shown: the player's next decision is noted as taken with one.
-    void hintShown();
+    // The hint was shown: the player's next decision is noted as taken with it, and whether it
+    // followed one of its plays.
+    void hintShown(const Hint& hint);
 
     // The board calls these just before it rolls and scores, and after an undo and after every
     // action: the decisions are taken from the game as it stands.
@@ -114,6 +115,7 @@ private:
     strategy::GameLog m_last;
     bool m_lastFinished = false;
     bool m_hinted = false;
+    std::vector<strategy::Choice> m_hintPlays; // of the hint shown last, while m_hinted
 
     strategy::ChanceSource m_chanceSource;
     mutable std::unique_ptr<strategy::WinEngine> m_win; // the hint's, on this thread

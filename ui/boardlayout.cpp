@@ -116,6 +116,13 @@ void makeRowLabels(QWidget* client)
             label->adjustSize();
         }
         keepRightEnd(label, rowLayout.caption);
+        // A caption of another language, longer than the design's, ends a little before the
+        // cells instead of against them.
+        constexpr int kCellsLeft = 111;
+        constexpr int kGap = 8;
+        if (label->text() != QLatin1String(rowLayout.caption) &&
+            label->x() + label->width() > kCellsLeft - kGap)
+            label->move(std::max(0, kCellsLeft - kGap - label->width()), label->y());
     }
 }
 

@@ -115,8 +115,10 @@ void BoardServices::showStatBoardFromMenu()
 
 QuitAnswer BoardServices::askQuitConfirmation(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("BoardServices", "Confirm"),
-                    engineText(text), QMessageBox::Yes | QMessageBox::No, m_window);
+    // Every message box has an English title in every language, as the plain ones carry the
+    // application title.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), engineText(text),
+                    QMessageBox::Yes | QMessageBox::No, m_window);
     QPushButton* unrecorded =
         box.addButton(QCoreApplication::translate("BoardServices", "End, Don't Record"),
                       QMessageBox::DestructiveRole);

@@ -17,11 +17,14 @@ QString rowName(int boardRow)
 
 QString diceText(const Dice& dice)
 {
+    // The letters of the language's words for the colours, as the review's note explains them.
+    const QString green = QCoreApplication::translate(
+        "ChoiceText", "g", "a green die's letter after its face, as in 6g: the colour's initial");
+    const QString pink = QCoreApplication::translate(
+        "ChoiceText", "p", "a pink die's letter after its face, as in 6p: the colour's initial");
     QStringList parts;
-    for (int i = 0; i < kDice; ++i) {
-        parts << QString::number(dice.faces[i]) +
-                     (dice.colours[i] == 2 ? QLatin1Char('p') : QLatin1Char('g'));
-    }
+    for (int i = 0; i < kDice; ++i)
+        parts << QString::number(dice.faces[i]) + (dice.colours[i] == 2 ? pink : green);
     return parts.join(QLatin1Char(' '));
 }
 
@@ -67,7 +70,12 @@ QString choiceText(const Dice& dice, const strategy::Choice& choice, Wording wor
         .arg(thrownDice(choice), kept);
 }
 
-QString hintAdvice(const Dice& dice, const strategy::Choice& best, bool doublerArmed, int rollsLeft)
+namespace {
+
+// The hint's sentence; standJoined: "Stand and score Sixes." in place of "Stand: score Sixes.",
+// for a sentence that follows a label of its own.
+QString adviceSentence(const Dice& dice, const strategy::Choice& best, bool doublerArmed,
+                       int rollsLeft, bool standJoined)
 {
     if (best.kind == strategy::Choice::Kind::Keep) {
         const QString kept = keptFaces(dice, best);
@@ -88,10 +96,25 @@ QString hintAdvice(const Dice& dice, const strategy::Choice& best, bool doublerA
         score = QCoreApplication::translate("ChoiceText", "score %1, doubled.").arg(name);
     else
         score = QCoreApplication::translate("ChoiceText", "score %1.").arg(name);
-    if (rollsLeft > 0)
-        return QCoreApplication::translate("ChoiceText", "Stand: ") + score;
+    if (rollsLeft > 0) {
+        return standJoined ? QCoreApplication::translate("ChoiceText", "Stand and %1").arg(score)
+                           : QCoreApplication::translate("ChoiceText", "Stand: ") + score;
+    }
     score[0] = score[0].toUpper();
     return score;
+}
+
+} // namespace
+
+QString hintAdvice(const Dice& dice, const strategy::Choice& best, bool doublerArmed, int rollsLeft)
+{
+    return adviceSentence(dice, best, doublerArmed, rollsLeft, false);
+}
+
+QString playAdvice(const Dice& dice, const strategy::Choice& choice, bool doublerArmed,
+                   int rollsLeft)
+{
+    return adviceSentence(dice, choice, doublerArmed, rollsLeft, true);
 }
 
 } // namespace yomba

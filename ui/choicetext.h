@@ -15,7 +15,8 @@ QString boardRowCaption(int row);
 // "Sixes", "4 of A Kind"; empty for any other row.
 QString rowName(int boardRow);
 
-// The dice as they lie, face and colour: "6g 6p 5g 2p 2g" (g green, p pink).
+// The dice as they lie, face and colour: "6g 6p 5g 2p 2g" (g green, p pink; the letters are
+// the language's).
 QString diceText(const Dice& dice);
 
 // The faces of the dice a choice keeps, in board order: "6 6 5"; empty for none.
@@ -34,6 +35,10 @@ QString choiceText(const Dice& dice, const strategy::Choice& choice, Wording wor
 // The hint's advice as a sentence: "Roll dice 2 and 5 again, keep 4 5 4.", or the row to score
 // with what to do with the doubler first; "Stand: …" only while a roll is left to stand on.
 QString hintAdvice(const Dice& dice, const strategy::Choice& best, bool doublerArmed,
+                   int rollsLeft);
+// The same for a sentence that follows a label ("To win: …"): "Stand and score Sixes." where
+// a roll is left to stand on.
+QString playAdvice(const Dice& dice, const strategy::Choice& choice, bool doublerArmed,
                    int rollsLeft);
 
 } // namespace yomba

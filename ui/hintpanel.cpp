@@ -7,6 +7,7 @@
 #include "advisor.h"
 #include "choicetext.h"
 #include "computerseats.h"
+#include "numbertext.h"
 #include "scorecell.h"
 #include "strategy/gameposition.h"
 
@@ -65,49 +66,57 @@ void HintPanel::show()
     }
     const Dice& dice = hint->position.dice;
     const strategy::Choice& best = hint->best;
-    QString advice = hintAdvice(dice, best, hint->doublerArmed, hint->position.rollsLeft);
-    // With other seats at the board: the chance to win, and the play to win where it is not the
-    // play for points (the marks stay on the play for points).
-    QString chance;
-    if (hint->toWin) {
-        chance = QCoreApplication::translate("HintPanel", "Chance to win: %1 %")
-                     .arg(qRound(hint->toWin->chance * 100));
-        if (differentChoices(best, hint->toWin->choice))
-            advice = QCoreApplication::translate("HintPanel", "For the most points: %1; to win: %2")
-                         .arg(choiceText(dice, best, Wording::Advice),
-                              choiceText(dice, hint->toWin->choice, Wording::Advice));
-    }
+    const QString advice = hintAdvice(dice, best, hint->doublerArmed, hint->position.rollsLeft);
     if (best.kind == strategy::Choice::Kind::Keep) {
         for (int die = 1; die <= kDice; ++die)
             m_dice[die]->setHintMark(!best.hold[std::size_t(die - 1)]);
     } else {
         m_cells[hint->seat][strategy::boardRowOf(best)]->setHinted(true);
     }
-    QString expected = QCoreApplication::translate("HintPanel", "Expected final total: %1")
-                           .arg(best.expectedTotal, 0, 'f', 1);
+    const QString expected = QCoreApplication::translate("HintPanel", "Expected final total: %1")
+                                 .arg(decimalText(best.expectedTotal, 1));
     QString next;
     if (hint->nextBest) {
         next = QCoreApplication::translate("HintPanel", "Next best: %1 (%2)")
-                   .arg(choiceText(dice, *hint->nextBest, Wording::Advice))
-                   .arg(hint->nextBest->expectedTotal, 0, 'f', 1);
+                   .arg(choiceText(dice, *hint->nextBest, Wording::Advice),
+                        decimalText(hint->nextBest->expectedTotal, 1));
     }
-    if (chance.isEmpty()) {
+    const bool twoPlays = hint->toWin && differentChoices(best, hint->toWin->choice);
+    if (twoPlays) {
+        // The best to win is another play: both, each a sentence with its own figure beside it,
+        // the play for points the one the marks show. The runner-up for points is left out, so
+        // that the panel holds both.
+        const int rollsLeft = hint->position.rollsLeft;
+        const QString forPoints = QCoreApplication::translate(
+                                      "HintPanel", "For the most points (framed, expected %1): %2")
+                                      .arg(decimalText(best.expectedTotal, 1),
+                                           playAdvice(dice, best, hint->doublerArmed, rollsLeft));
+        const QString toWin =
+            QCoreApplication::translate("HintPanel", "To win (%1 % chance): %2")
+                .arg(QString::number(qRound(hint->toWin->chance * 100)),
+                     playAdvice(dice, hint->toWin->choice, hint->doublerArmed, rollsLeft));
+        showText(QCoreApplication::translate("HintPanel", "<b>Hint</b><br>%1<br>%2")
+                     .arg(forPoints.toHtmlEscaped(), toWin.toHtmlEscaped()));
+        m_label->setAccessibleDescription(forPoints + QLatin1Char(' ') + toWin);
+    } else if (hint->toWin) {
+        const QString chance = QCoreApplication::translate("HintPanel", "Chance to win: %1 %")
+                                   .arg(qRound(hint->toWin->chance * 100));
+        showText(QCoreApplication::translate("HintPanel", "<b>Hint</b><br>%1<br>%2<br><br>%3<br>%4")
+                     .arg(advice.toHtmlEscaped(), chance.toHtmlEscaped(), expected.toHtmlEscaped(),
+                          next.toHtmlEscaped()));
+        m_label->setAccessibleDescription(advice + QLatin1Char(' ') + chance +
+                                          QStringLiteral(". ") + expected + QStringLiteral(". ") +
+                                          next);
+    } else {
         showText(QCoreApplication::translate("HintPanel", "<b>Hint</b><br>%1<br><br>%2<br>%3")
                      .arg(advice.toHtmlEscaped(), expected.toHtmlEscaped(), next.toHtmlEscaped()));
         m_label->setAccessibleDescription(advice + QLatin1Char(' ') + expected +
                                           QStringLiteral(". ") + next);
-    } else {
-        showText(QCoreApplication::translate("HintPanel", "<b>Hint</b><br>%1<br>%2<br><br>%3<br>%4")
-                     .arg(advice.toHtmlEscaped(), chance.toHtmlEscaped(), expected.toHtmlEscaped(),
-                          next.toHtmlEscaped()));
-        m_label->setAccessibleDescription(advice + QStringLiteral(". ") + chance +
-                                          QStringLiteral(". ") + expected + QStringLiteral(". ") +
-                                          next);
     }
     m_hintKey = positionKey();
     // Noted for the review as the person's help; the computer takes no hints.
     if (!m_computers.playsNow())
-        m_advisor.hintShown();
+        m_advisor.hintShown(*hint);
 }
 
 void HintPanel::clear()

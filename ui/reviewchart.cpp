@@ -21,6 +21,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include "numbertext.h"
+
 namespace yomba {
 
 namespace {
@@ -282,12 +284,12 @@ private:
             return QCoreApplication::translate("HistoryChart",
                                                "Game %1: average of the last 10 games %2")
                 .arg(qint64(std::llround(p.x())))
-                .arg(p.y(), 0, 'f', 1);
+                .arg(decimalText(p.y(), 1));
         });
 
         auto* best = new QLineSeries;
         best->setName(QCoreApplication::translate("HistoryChart", "Best play's expected total (%1)")
-                          .arg(s.reference, 0, 'f', 1));
+                          .arg(decimalText(s.reference, 1)));
         best->setPen(QPen(Qt::darkGreen, 1.5, Qt::DashLine));
         attach(best);
 
@@ -353,7 +355,7 @@ private:
                 QToolTip::showText(QCursor::pos(),
                                    QCoreApplication::translate("HistoryChart", "%1, %2: %3 games")
                                        .arg(set->label(), categories[i])
-                                       .arg(set->at(i), 0, 'f', 1));
+                                       .arg(decimalText(set->at(i), 1)));
             });
         }
         // The bins' lowest totals as labels at their left edges, a few of them, so that each
@@ -403,7 +405,7 @@ private:
         tipOnHover(lost, [](QPointF p) {
             return QCoreApplication::translate("HistoryChart", "Reviewed game %1: %2 points lost")
                 .arg(qint64(std::llround(p.x())))
-                .arg(p.y(), 0, 'f', 1);
+                .arg(decimalText(p.y(), 1));
         });
         double high = 1;
         for (const QPointF& p : s.lost)

@@ -12,6 +12,7 @@
 
 #include "choicetext.h"
 #include "modules.h"
+#include "numbertext.h"
 #include "reviewchartapi.h"
 #include "widgets.h"
 
@@ -30,7 +31,7 @@ QTableWidgetItem* item(const QString& text, bool number = false)
 QString points(double value)
 {
     // A tiny negative from rounding shows as 0.0, not -0.0.
-    return QString::number(std::abs(value) < 0.05 ? 0.0 : value, 'f', 1);
+    return decimalText(std::abs(value) < 0.05 ? 0.0 : value, 1);
 }
 
 QString signedPoints(double value)
@@ -189,7 +190,10 @@ void ReviewWindow::showReview(const strategy::GameReview& review, bool finished)
             m_decisions->setItem(r, 2,
                                  item(QString::number(3 - dr.decision.position.rollsLeft), true));
             m_decisions->setItem(r, 3, item(diceText(dice)));
-            m_decisions->setItem(r, 4, item(dr.decision.hinted ? done + tr(" (hint)") : done));
+            QString decision = done;
+            if (dr.decision.hinted)
+                decision += dr.followedHint ? tr(" (hint followed)") : tr(" (hint not followed)");
+            m_decisions->setItem(r, 4, item(decision));
             m_decisions->setItem(
                 r, 5,
                 item(dr.cost > 0 ? choiceText(dice, dr.best, Wording::Advice) : tr("the same")));

@@ -5,6 +5,7 @@
 #include "history.h"
 #include "historycharts.h"
 #include "historychartswindow.h"
+#include "numbertext.h"
 #include "playerpictures.h"
 #include "sound.h"
 #include "statfigures.h"
@@ -316,15 +317,16 @@ void TForm4::formActivate()
         setField(m_edThisGame, t.thisGame);
 
     // During a game the figures give the average of all entries as the average before.
-    setField(m_edAvgBGm, t.avgBefore);
+    // The averages in the language's decimal sign, at the same widths.
+    setField(m_edAvgBGm, withDecimalSign(t.avgBefore));
     m_label3->setVisible(afterGame);
     m_edAvgAfGm->setVisible(afterGame);
     if (afterGame)
-        setField(m_edAvgAfGm, t.avgNow);
+        setField(m_edAvgAfGm, withDecimalSign(t.avgNow));
 
     setField(m_edScoreNeeded, t.scoreNeeded);
-    setField(m_edAvgOverLastTen, t.lastTen);
-    setField(m_edAvgThisMo, t.last30Days);
+    setField(m_edAvgOverLastTen, withDecimalSign(t.lastTen));
+    setField(m_edAvgThisMo, withDecimalSign(t.last30Days));
 
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_label8, m_edTGRank, m_label7, m_label13, m_edPctile})

@@ -155,6 +155,10 @@ PlayerReview reviewPlayer(const Strategy& strategy, const std::string& name,
         const double behind = choices.front().expectedTotal - taken->expectedTotal;
         r.best = behind < kTie ? *taken : choices.front();
         r.cost = behind < kTie ? 0.0 : behind;
+        for (const Choice& advised : d.hintPlays) {
+            if (d.hinted && findChoice(choices, d.position, advised, colours) == taken)
+                r.followedHint = true;
+        }
 
         review.pointsLost += r.cost;
         review.hintsUsed += d.hinted ? 1 : 0;

@@ -22,6 +22,9 @@ struct Decision {
     // Every seat's card at that moment, seat 1 first (the player's own as position.card), for
     // the chance to win; empty where it is not known.
     std::vector<TurnStart> seats{};
+    // What a hint on show at that moment advised: the best play for points, and the best to win
+    // where that is another play; empty without a hint.
+    std::vector<Choice> hintPlays{};
 };
 
 // Every seat's decisions of one game, in order, with his Grand total as it stands. Seats are
@@ -57,11 +60,12 @@ private:
 
 struct DecisionReview {
     Decision decision;
-    int turn = 0;          // of the player's game, from 1
-    Choice best;           // a best choice there, with its expected final total: the one taken
-                           // when that is one of the best
-    double takenTotal = 0; // the expected final total of the choice taken
-    double cost = 0;       // best - taken; exactly 0 for a best choice, ties included
+    int turn = 0;              // of the player's game, from 1
+    Choice best;               // a best choice there, with its expected final total: the one taken
+                               // when that is one of the best
+    double takenTotal = 0;     // the expected final total of the choice taken
+    double cost = 0;           // best - taken; exactly 0 for a best choice, ties included
+    bool followedHint = false; // hinted, and the choice taken is a play the hint advised
 };
 
 struct PlayerReview {

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -19,6 +20,7 @@
 #include "configfolder.h"
 #include "fonts.h"
 #include "gamesettings.h"
+#include "language.h"
 #include "modal.h"
 #include "reviewchartapi.h"
 #include "reviewwindow.h"
@@ -50,11 +52,16 @@ private slots:
     void reviewOfAWholeGame();
     void reviewOfAGameEndedEarly();
     void reviewKeepsItsSize();
+    void reviewTellsWhetherTheHintWasFollowed();
     void hintOfSeveralSeatsSaysTheChanceToWin_data();
     void hintOfSeveralSeatsSaysTheChanceToWin();
+    void hintOfTwoPlaysInSentences_data();
+    void hintOfTwoPlaysInSentences();
     void hintAloneAtTheBoardAsBefore();
     void hintWithTheEnginesChance();
     void reviewOfTheChancesToWin();
+    void hintAndReviewInTheLanguage_data();
+    void hintAndReviewInTheLanguage();
 
 private:
     // The board replaced by a new one, made on the settings of this moment.
@@ -67,6 +74,8 @@ private:
     std::optional<yomba::Hint> askHint();
     // Plays the current seat's next decision as the hint says.
     void followHint();
+    // Plays this choice for the current seat: the keep rolled, or the row scored.
+    void play(const strategy::Choice& choice);
     // Scores the current seat's first open row at once.
     void scoreFirstOpenRow();
     // Game > New in the middle of a game, its question answered Yes: the game ends early.
@@ -141,18 +150,23 @@ void TestAdvice::followHint()
 {
     const std::optional<yomba::Hint> hint = askHint();
     QVERIFY(hint);
-    const strategy::Choice& best = hint->best;
-    if (best.kind == strategy::Choice::Kind::Keep) {
+    play(hint->best);
+}
+
+void TestAdvice::play(const strategy::Choice& choice)
+{
+    if (choice.kind == strategy::Choice::Kind::Keep) {
         for (int die = 1; die <= kDice; ++die) {
-            if (!best.hold[std::size_t(die - 1)])
+            if (!choice.hold[std::size_t(die - 1)])
                 m_board->imageClick(die);
         }
         m_board->btnRollDice->click();
         return;
     }
-    if (best.doubled != m_gs.doublerPending)
+    if (choice.doubled != m_gs.doublerPending)
         m_board->btnDoubler->click();
-    QTest::mouseClick(m_board->cell(hint->seat, strategy::boardRowOf(best)), Qt::LeftButton);
+    QTest::mouseClick(m_board->cell(m_gs.currentPlayer, strategy::boardRowOf(choice)),
+                      Qt::LeftButton);
 }
 
 void TestAdvice::endGameEarly()
@@ -424,6 +438,13 @@ void TestAdvice::reviewOfAWholeGame()
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("Decisions"));
     QCOMPARE(table->rowCount(), decisions1 + 15);
     QCOMPARE(table->item(decisions1, 0)->text(), QStringLiteral("BOB"));
+    // Every decision of ANN's followed the hint; BOB took none.
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const QString decision = table->item(r, 4)->text();
+        QVERIFY2(r < decisions1 ? decision.endsWith(QStringLiteral(" (hint followed)"))
+                                : !decision.contains(QStringLiteral("hint")),
+                 qPrintable(decision));
+    }
     QVERIFY(window->findChild<QLabel*>(QStringLiteral("Meaning"))
                 ->text()
                 .contains(QStringLiteral("Luck: the score, less best play, plus the points lost")));
@@ -543,7 +564,7 @@ void TestAdvice::hintOfSeveralSeatsSaysTheChanceToWin_data()
 
     QTest::newRow("the same choice") << 0.374 << 0 << 0.0 << "Chance to win: 37 %";
     QTest::newRow("rounded up, whole percent") << 0.995 << 0 << 0.0 << "Chance to win: 100 %";
-    QTest::newRow("another choice to win") << 0.2 << 2 << 0.6249 << "Chance to win: 62 %";
+    QTest::newRow("another choice to win") << 0.2 << 2 << 0.6249 << "To win (62 % chance): ";
 }
 
 // At BOB's turn in a game of two, the hint asks for the chances of BOB's position with both
@@ -576,16 +597,108 @@ void TestAdvice::hintOfSeveralSeatsSaysTheChanceToWin()
     QCOMPARE(p.rollsLeft, 2);
 
     const std::optional<yomba::Hint> hint = m_board->advisor()->hint();
-    const Dice& dice = hint->position.dice;
     const std::vector<strategy::Choice> choices =
         m_board->advisor()->strategy()->advise(hint->position);
-    const QString both = QStringLiteral("For the most points: %1; to win: %2")
-                             .arg(choiceText(dice, choices[0], Wording::Advice),
-                                  choiceText(dice, choices[std::size_t(winner)], Wording::Advice));
-    QCOMPARE(text.contains(both.toHtmlEscaped()), winner != 0);
     QCOMPARE(text.contains(QStringLiteral("For the most points")), winner != 0);
     // The marks stay on the best play for points.
     QCOMPARE(hint->best.expectedTotal, choices[0].expectedTotal);
+}
+
+void TestAdvice::hintOfTwoPlaysInSentences_data()
+{
+    QTest::addColumn<int>("winner"); // in advise()'s order; -1: its first score
+    QTest::addColumn<QString>("toWin");
+
+    QTest::newRow("a keep to win")
+        << 2 << "To win (62 % chance): Roll dice 2, 3, 4 and 5 again, keep 4.";
+    QTest::newRow("a score to win, a roll left")
+        << -1 << "To win (62 % chance): Stand and score Ones.";
+}
+
+// Where the best to win is another play than the best for points, the hint says both, each as
+// a sentence in the board's words: the play for points with the marks and its expected total,
+// the play to win with its chance.
+void TestAdvice::hintOfTwoPlaysInSentences()
+{
+    QFETCH(int, winner);
+    QFETCH(QString, toWin);
+    startGame(QStringLiteral("66612"), QStringLiteral("11221"));
+    QVERIFY(askHint());
+    QTest::mouseClick(m_board->cell(1, RowSixes), Qt::LeftButton);
+    const strategy::Strategy& table = *m_board->advisor()->strategy();
+    const std::vector<strategy::Choice> choices = table.advise(strategy::positionOf(m_gs, 2));
+    if (winner < 0) {
+        winner = int(std::find_if(choices.begin(), choices.end(),
+                                  [](const strategy::Choice& c) {
+                                      return c.kind == strategy::Choice::Kind::Score;
+                                  }) -
+                     choices.begin());
+    }
+    m_board->advisor()->setChanceSource(madeUpChances(table, 0.2, winner, 0.6249, nullptr));
+    m_board->Hint->trigger();
+
+    QCOMPARE(
+        m_board->lblHint->text(),
+        QStringLiteral("<b>Hint</b><br>For the most points (framed, expected 367.7): Roll dice "
+                       "1, 3, 4 and 5 again, keep 6.<br>") +
+            toWin);
+    // The marks: the dice the play for points throws, no row.
+    for (int die = 1; die <= kDice; ++die) {
+        QCOMPARE(m_board->findChild<PictureBox*>(QStringLiteral("Image%1").arg(die))->hasHintMark(),
+                 die != 2);
+    }
+    for (int row = 1; row <= kRows; ++row)
+        QVERIFY(!m_board->cell(2, row)->isHinted());
+}
+
+// The review tells of each decision taken with a hint whether it followed the hint: the play for
+// points or the play to win is followed, any other is not; a decision without one has no tag.
+void TestAdvice::reviewTellsWhetherTheHintWasFollowed()
+{
+    startGame(QStringLiteral("66612"), QStringLiteral("11221"));
+    QVERIFY(askHint());
+    const strategy::Strategy& table = *m_board->advisor()->strategy();
+    m_board->advisor()->setChanceSource(madeUpChances(table, 0.2, 2, 0.6, nullptr));
+
+    // ANN: the play to win, which is not the play for points.
+    const std::optional<yomba::Hint> toWin = askHint();
+    QVERIFY(toWin && toWin->toWin && differentChoices(toWin->best, toWin->toWin->choice));
+    QVERIFY(toWin->toWin->choice.kind == strategy::Choice::Kind::Keep);
+    play(toWin->toWin->choice);
+    // ANN: neither of the hint's two plays.
+    const std::optional<yomba::Hint> against = askHint();
+    QVERIFY(against && against->toWin);
+    const std::vector<strategy::Choice> choices = table.advise(against->position);
+    const auto other = std::find_if(choices.begin(), choices.end(), [&](const auto& c) {
+        return differentChoices(c, against->best) && differentChoices(c, against->toWin->choice);
+    });
+    QVERIFY(other != choices.end());
+    play(*other);
+    QStringList expected{QStringLiteral("followed"), QStringLiteral("not")};
+    // ANN: the play for points to the end of her turn; BOB: no hint.
+    while (m_gs.currentPlayer == 1) {
+        followHint();
+        expected << QStringLiteral("followed");
+    }
+    scoreFirstOpenRow();
+    expected << QStringLiteral("none");
+    endGameEarly();
+
+    m_board->ReviewLastGame->trigger();
+    auto* decisions =
+        m_board->reviewWindow()->findChild<QTableWidget*>(QStringLiteral("Decisions"));
+    QTRY_VERIFY_WITH_TIMEOUT(decisions->rowCount() > 0, 120000);
+    QStringList tags;
+    for (int r = 0; r < decisions->rowCount(); ++r) {
+        const QString text = decisions->item(r, 4)->text();
+        if (text.endsWith(QStringLiteral(" (hint followed)")))
+            tags << QStringLiteral("followed");
+        else if (text.endsWith(QStringLiteral(" (hint not followed)")))
+            tags << QStringLiteral("not");
+        else
+            tags << (text.contains(QStringLiteral("hint")) ? text : QStringLiteral("none"));
+    }
+    QCOMPARE(tags, expected);
 }
 
 // Alone at the board the hint says no chance to win, word for word as it always has.
@@ -689,6 +802,59 @@ void TestAdvice::reviewOfTheChancesToWin()
     QCOMPARE(summary->columnCount(), 6);
     QVERIFY(!window->chartTabs());
     QVERIFY(window->chanceChartLines().isEmpty());
+}
+
+void TestAdvice::hintAndReviewInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("bestPlay");
+    QTest::addColumn<QString>("dice");
+    QTest::newRow("English") << "en"
+                             << "Expected final total: 383.9<br>Next best: roll die 5 again, "
+                                "keep 6 6 6 1 (379.2)"
+                             << "373.1"
+                             << "6g 6g 6p 1p 2g";
+    QTest::newRow("German") << "de"
+                            << "Erwartete Endsumme: 383,9<br>Zweitbester: wirf Würfel 5 noch "
+                               "einmal, behalte 6 6 6 1 (379,2)"
+                            << "373,1"
+                            << "6g 6g 6p 1p 2g";
+    QTest::newRow("French") << "fr"
+                            << "Total final attendu\u00a0: 383,9<br>Deuxième choix\u00a0: "
+                               "relancez le dé 5, gardez 6 6 6 1 (379,2)"
+                            << "373,1"
+                            << "6v 6v 6r 1r 2v";
+}
+
+// The hint and the review write their numbers with the decimal sign of their texts' language
+// (English keeps its point), the hint's plays in one mood, the dice with the letters of the
+// colours' names.
+void TestAdvice::hintAndReviewInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QFETCH(QString, bestPlay);
+    QFETCH(QString, dice);
+    startGame(QStringLiteral("66612"), QStringLiteral("11221"), {"ANN", "", "", "", "", ""});
+    QVERIFY(askHint());
+    Language shown(language);
+    QCOMPARE(shown.loaded(), language != QLatin1String("en"));
+    m_board->Hint->trigger();
+    const QString hint = m_board->lblHint->text();
+    QVERIFY2(hint.contains(expected), qPrintable(hint));
+
+    QTest::mouseClick(m_board->cell(1, RowSixes), Qt::LeftButton);
+    endGameEarly();
+    m_board->ReviewLastGame->trigger();
+    auto* summary = m_board->reviewWindow()->findChild<QTableWidget*>(QStringLiteral("Summary"));
+    QTRY_VERIFY_WITH_TIMEOUT(summary->rowCount() == 1, 120000);
+    QCOMPARE(summary->item(0, 2)->text(), bestPlay);
+    QCOMPARE(m_board->reviewWindow()
+                 ->findChild<QTableWidget*>(QStringLiteral("Decisions"))
+                 ->item(0, 3)
+                 ->text(),
+             dice);
 }
 
 QTEST_MAIN(TestAdvice)

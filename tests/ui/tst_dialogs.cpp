@@ -7,6 +7,7 @@
 #include "gamestate.h"
 #include "history.h"
 #include "historychartswindow.h"
+#include "language.h"
 #include "modal.h"
 #include "playerselection.h"
 #include "reviewwindow.h"
@@ -212,6 +213,12 @@ private slots:
     void bestGames_markAtGameOver_data();
     void bestGames_markAtGameOver();
     void bestGames_markOfAGamePlayedToItsEnd();
+
+    void languages_messageBoxTitlesStayEnglish();
+    void languages_statBoardDecimalSign_data();
+    void languages_statBoardDecimalSign();
+    void languages_rowLabelsClearOfTheirCells_data();
+    void languages_rowLabelsClearOfTheirCells();
 
 private:
     std::unique_ptr<TempCwd> m_cwd;
@@ -1324,6 +1331,121 @@ void TestDialogs::statBoard_chartsWithoutGames()
              QStringLiteral("There are no games on file for which to provide statistics. Check "
                             "back after you complete a game."));
     QVERIFY(!dlg.chartsWindow());
+}
+
+// ---- Languages ----
+
+// In German every message box keeps its English title: the question to end a game is
+// "Confirm", a plain message and the question to keep names carry the application title;
+// their texts are German.
+void TestDialogs::languages_messageBoxTitlesStayEnglish()
+{
+    Language german(QStringLiteral("de"));
+    QVERIFY(german.loaded());
+    ModalDriver driver;
+
+    GameState gs;
+    TForm1 board(gs);
+    board.seatChosenPlayers({"Ann", "Bob", "", "", "", ""});
+    newGame(gs, board);
+    driver.expectQuestion(QMessageBox::No);
+    board.New1Click();
+
+    TForm4 stats;
+    GameState none;
+    none.noGameRunning = true;
+    showFor(stats, none);
+    driver.expectMessage();
+    driver.expect<TForm4>([](TForm4* d) { d->accept(); });
+    stats.exec();
+
+    TForm3 names;
+    driver.expect<TForm3>([&](TForm3*) {
+        child<QLineEdit>(names, "Edit1")->setText(QStringLiteral("Cy"));
+        child<QPushButton>(names, "btnAddPlayerName")->click();
+        names.close();
+    });
+    driver.expectQuestion(QMessageBox::No);
+    names.exec();
+
+    QVERIFY(driver.allDone());
+    QCOMPARE(driver.captions(),
+             (QStringList{QStringLiteral("Confirm"), QStringLiteral("Yomba Test"),
+                          QStringLiteral("Yomba Test")}));
+    const QStringList texts = driver.texts();
+    QVERIFY2(texts[0].startsWith(QStringLiteral("Du kannst")), qPrintable(texts[0]));
+    QVERIFY2(texts[1].startsWith(QStringLiteral("Es sind noch keine Spiele")),
+             qPrintable(texts[1]));
+    QVERIFY2(texts[2].startsWith(QStringLiteral("Die hinzugefügten Namen")), qPrintable(texts[2]));
+}
+
+void TestDialogs::languages_statBoardDecimalSign_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("avgBefore");
+    QTest::addColumn<QString>("avgNow");
+    QTest::addColumn<QString>("lastTen");
+    QTest::newRow("English") << "en"
+                             << " 225.0000"
+                             << " 250.0000"
+                             << "    250.0";
+    QTest::newRow("German") << "de"
+                            << " 225,0000"
+                            << " 250,0000"
+                            << "    250,0";
+    QTest::newRow("French") << "fr"
+                            << " 225,0000"
+                            << " 250,0000"
+                            << "    250,0";
+}
+
+// The stat board's averages take the language's decimal sign and keep their widths.
+void TestDialogs::languages_statBoardDecimalSign()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, avgBefore);
+    QFETCH(QString, avgNow);
+    QFETCH(QString, lastTen);
+    Language shown(language);
+    writeFile(QStringLiteral("Jane.DAT"),
+              record(3, 200) + "\r\n" + record(2, 250) + "\r\n" + record(1, 300) + "\r\n");
+    GameState gs = seated({"Jane"}, 1, true);
+    TForm4 dlg;
+    showFor(dlg, gs);
+    dlg.show();
+    QCOMPARE(child<QLineEdit>(dlg, "edAvgBGm")->text(), avgBefore);
+    QCOMPARE(child<QLineEdit>(dlg, "edAvgAfGm")->text(), avgNow);
+    QCOMPARE(child<QLineEdit>(dlg, "edAvgOverLastTen")->text(), lastTen);
+}
+
+void TestDialogs::languages_rowLabelsClearOfTheirCells_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "fr", "es", "nl", "it"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// In every language a row label ends a few pixels before its row's cells, the longer
+// captions of another language too ("Couleur" against the cell in French).
+void TestDialogs::languages_rowLabelsClearOfTheirCells()
+{
+    QFETCH(QString, language);
+    Language shown(language);
+    QVERIFY(shown.loaded());
+    GameState gs;
+    TForm1 board(gs);
+    const char* const labels[] = {
+        "lblOnes",  "lblTwos",     "lblThrees",   "lblFours",      "lblFives",   "lblSixes",
+        "lblUpper", "lbl3ofaKind", "lbl4ofaKind", "lblDFullHouse", "lblFlush",   "lblStraight",
+        "lblYomba", "lblDumper",   "lblLower",    "lblBonus",      "lblGrandTot"};
+    for (int row = 1; row <= kRows; ++row) {
+        const QLabel* label = child<QLabel>(board, labels[row - 1]);
+        const int gap = board.cell(1, row)->x() - (label->x() + label->width());
+        QVERIFY2(gap >= 8 && label->x() >= 0,
+                 qPrintable(QStringLiteral("%1 \"%2\": %3 pixels before its cell")
+                                .arg(QLatin1String(labels[row - 1]), label->text())
+                                .arg(gap)));
+    }
 }
 
 QTEST_MAIN(TestDialogs)
