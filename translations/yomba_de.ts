@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BestGames</name>
+    <message>
+        <source>Yomba Best Games</source>
+        <translation>Yomba-Bestenliste</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Reading the histories...</source>
+        <translation>Die Verläufe werden gelesen...</translation>
+    </message>
+    <message>
+        <source>There are no games on file yet.</source>
+        <translation>Es sind noch keine Spiele aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>1 history could not be read and is left out.</source>
+        <translation>1 Verlauf konnte nicht gelesen werden und ist ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 histories could not be read and are left out.</source>
+        <translation>%1 Verläufe konnten nicht gelesen werden und sind ausgelassen.</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games</source>
+        <translation>&amp;Bestenliste</translation>
+    </message>
+    <message>
+        <source>A best game: %1 is number %2 of the ten best.</source>
+        <translation>Ein Spiel für die Bestenliste: %1 steht auf Platz %2 der zehn besten.</translation>
+    </message>
+</context>
+<context>
     <name>BoardLayout</name>
     <message>
         <source>You CAN&apos;T go here</source>
@@ -269,6 +320,10 @@
     <message>
         <source>%1 is played by the computer: its games are not recorded and it has no stat board.</source>
         <translation>%1 wird vom Computer gespielt: Seine Spiele werden nicht aufgezeichnet, und er hat keine Statistik.</translation>
+    </message>
+    <message>
+        <source>End, Don&apos;t Record</source>
+        <translation>Beenden, nicht aufzeichnen</translation>
     </message>
 </context>
 <context>
@@ -634,10 +689,6 @@ Spieler|Zum Spielen wählen</translation>
     <message>
         <source>Games by Grand total, beside the best play&apos;s</source>
         <translation>Spiele nach Gesamtsumme, neben denen des besten Spiels</translation>
-    </message>
-    <message>
-        <source>His games</source>
-        <translation>Seine Spiele</translation>
     </message>
     <message>
         <source>Best play, as many games</source>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BestGames</name>
+    <message>
+        <source>Yomba Best Games</source>
+        <translation>Mejores partidas de Yomba</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Reading the histories...</source>
+        <translation>Leyendo los historiales...</translation>
+    </message>
+    <message>
+        <source>There are no games on file yet.</source>
+        <translation>Todavía no hay partidas guardadas.</translation>
+    </message>
+    <message>
+        <source>1 history could not be read and is left out.</source>
+        <translation>1 historial no se pudo leer y se ha omitido.</translation>
+    </message>
+    <message>
+        <source>%1 histories could not be read and are left out.</source>
+        <translation>%1 historiales no se pudieron leer y se han omitido.</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games</source>
+        <translation>&amp;Mejores partidas</translation>
+    </message>
+    <message>
+        <source>A best game: %1 is number %2 of the ten best.</source>
+        <translation>Una de las mejores partidas: %1 es el número %2 de las diez mejores.</translation>
+    </message>
+</context>
+<context>
     <name>BoardLayout</name>
     <message>
         <source>You CAN&apos;T go here</source>
@@ -269,6 +320,10 @@
     <message>
         <source>%1 is played by the computer: its games are not recorded and it has no stat board.</source>
         <translation>%1 lo juega el ordenador: sus partidas no se guardan y no tiene estadísticas.</translation>
+    </message>
+    <message>
+        <source>End, Don&apos;t Record</source>
+        <translation>Terminar sin guardar</translation>
     </message>
 </context>
 <context>
@@ -634,10 +689,6 @@ Jugadores|Elegir para jugar</translation>
     <message>
         <source>Games by Grand total, beside the best play&apos;s</source>
         <translation>Partidas por gran total, junto a las del juego óptimo</translation>
-    </message>
-    <message>
-        <source>His games</source>
-        <translation>Sus partidas</translation>
     </message>
     <message>
         <source>Best play, as many games</source>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BestGames</name>
+    <message>
+        <source>Yomba Best Games</source>
+        <translation>Meilleures parties Yomba</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Reading the histories...</source>
+        <translation>Lecture des historiques...</translation>
+    </message>
+    <message>
+        <source>There are no games on file yet.</source>
+        <translation>Aucune partie enregistrée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>1 history could not be read and is left out.</source>
+        <translation>1 historique n&apos;a pas pu être lu et est laissé de côté.</translation>
+    </message>
+    <message>
+        <source>%1 histories could not be read and are left out.</source>
+        <translation>%1 historiques n&apos;ont pas pu être lus et sont laissés de côté.</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games</source>
+        <translation>&amp;Meilleures parties</translation>
+    </message>
+    <message>
+        <source>A best game: %1 is number %2 of the ten best.</source>
+        <translation>Une des meilleures parties&#xa0;: %1 est numéro %2 des dix meilleures.</translation>
+    </message>
+</context>
+<context>
     <name>BoardLayout</name>
     <message>
         <source>You CAN&apos;T go here</source>
@@ -269,6 +320,10 @@
     <message>
         <source>%1 is played by the computer: its games are not recorded and it has no stat board.</source>
         <translation>%1 est joué par l&apos;ordinateur&#xa0;: ses parties ne sont pas enregistrées et il n&apos;a pas de statistiques.</translation>
+    </message>
+    <message>
+        <source>End, Don&apos;t Record</source>
+        <translation>Terminer sans enregistrer</translation>
     </message>
 </context>
 <context>
@@ -634,10 +689,6 @@ Joueurs|Choisir pour la partie</translation>
     <message>
         <source>Games by Grand total, beside the best play&apos;s</source>
         <translation>Parties par total final, à côté de celles du jeu parfait</translation>
-    </message>
-    <message>
-        <source>His games</source>
-        <translation>Ses parties</translation>
     </message>
     <message>
         <source>Best play, as many games</source>

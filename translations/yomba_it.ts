@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>BestGames</name>
+    <message>
+        <source>Yomba Best Games</source>
+        <translation>Migliori partite di Yomba</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Reading the histories...</source>
+        <translation>Lettura degli storici in corso...</translation>
+    </message>
+    <message>
+        <source>There are no games on file yet.</source>
+        <translation>Non ci sono ancora partite registrate.</translation>
+    </message>
+    <message>
+        <source>1 history could not be read and is left out.</source>
+        <translation>1 storico non è stato letto ed è stato escluso.</translation>
+    </message>
+    <message>
+        <source>%1 histories could not be read and are left out.</source>
+        <translation>%1 storici non sono stati letti e sono stati esclusi.</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games</source>
+        <translation>M&amp;igliori partite</translation>
+    </message>
+    <message>
+        <source>A best game: %1 is number %2 of the ten best.</source>
+        <translation>Una delle migliori partite: %1 è al numero %2 delle dieci migliori.</translation>
+    </message>
+</context>
+<context>
     <name>BoardLayout</name>
     <message>
         <source>You CAN&apos;T go here</source>
@@ -269,6 +320,10 @@
     <message>
         <source>%1 is played by the computer: its games are not recorded and it has no stat board.</source>
         <translation>%1 è giocato dal computer: le sue partite non vengono registrate e non ha statistiche.</translation>
+    </message>
+    <message>
+        <source>End, Don&apos;t Record</source>
+        <translation>Termina senza registrare</translation>
     </message>
 </context>
 <context>
@@ -634,10 +689,6 @@ Giocatori|Scegli chi gioca</translation>
     <message>
         <source>Games by Grand total, beside the best play&apos;s</source>
         <translation>Partite per totale, accanto a quelle del gioco ottimale</translation>
-    </message>
-    <message>
-        <source>His games</source>
-        <translation>Le sue partite</translation>
     </message>
     <message>
         <source>Best play, as many games</source>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>BestGames</name>
+    <message>
+        <source>Yomba Best Games</source>
+        <translation>Beste spellen van Yomba</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Reading the histories...</source>
+        <translation>De geschiedenissen worden gelezen...</translation>
+    </message>
+    <message>
+        <source>There are no games on file yet.</source>
+        <translation>Er zijn nog geen spellen opgeslagen.</translation>
+    </message>
+    <message>
+        <source>1 history could not be read and is left out.</source>
+        <translation>1 geschiedenis kon niet worden gelezen en is weggelaten.</translation>
+    </message>
+    <message>
+        <source>%1 histories could not be read and are left out.</source>
+        <translation>%1 geschiedenissen konden niet worden gelezen en zijn weggelaten.</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games</source>
+        <translation>&amp;Beste spellen</translation>
+    </message>
+    <message>
+        <source>A best game: %1 is number %2 of the ten best.</source>
+        <translation>Een van de beste spellen: %1 staat op plaats %2 van de tien beste.</translation>
+    </message>
+</context>
+<context>
     <name>BoardLayout</name>
     <message>
         <source>You CAN&apos;T go here</source>
@@ -269,6 +320,10 @@
     <message>
         <source>%1 is played by the computer: its games are not recorded and it has no stat board.</source>
         <translation>%1 wordt door de computer gespeeld: zijn spellen worden niet vastgelegd en hij heeft geen statistieken.</translation>
+    </message>
+    <message>
+        <source>End, Don&apos;t Record</source>
+        <translation>Beëindigen, niet opslaan</translation>
     </message>
 </context>
 <context>
@@ -634,10 +689,6 @@ Spelers|Kiezen voor het spel</translation>
     <message>
         <source>Games by Grand total, beside the best play&apos;s</source>
         <translation>Spellen per eindtotaal, naast die van optimaal spel</translation>
-    </message>
-    <message>
-        <source>His games</source>
-        <translation>Zijn spellen</translation>
     </message>
     <message>
         <source>Best play, as many games</source>
