@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "rules.h"
+#include "strategyprovider.h"
 #include "turn.h"
 
 namespace yomba {
@@ -253,9 +254,11 @@ void ComputerSeats::step()
         std::vector<ComputerStep> steps;
         try {
             steps = player.nextSteps(m_gs, m_rng);
-        } catch (const std::invalid_argument&) {
-            // A card the table cannot value (never in a game played on this board): the rule
-            // of thumb takes any card.
+        } catch (const std::exception& e) {
+            // A card the table cannot value (never in a game played on this board), or the
+            // engine failed (out of memory): the rule of thumb takes any card.
+            if (!dynamic_cast<const std::invalid_argument*>(&e))
+                emit engineFailed(engineFailure(e));
             strategy::ComputerPlayer plain(ComputerLevel::Beginner);
             steps = plain.nextSteps(m_gs, m_rng);
         }
