@@ -28,6 +28,9 @@ private:
     const RuleTables& m_t;
     std::vector<std::array<int, 2>> m_best; // per row: its best gain, plain and doubled
     int m_mostBonus = 0;
+    // By turns left: the least most of any state, the sum of that many of the smallest best
+    // gains. A value at or below it is within its state's most without working that out.
+    std::vector<float> m_floor;
 };
 
 } // namespace yomba::strategy
