@@ -103,6 +103,15 @@ void* allocate(std::size_t n)
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// Blocks that the sanitizer's own operator new hands to a library come back through the
+// operator delete below, which frees them as malloc'ed: the same heap, so not a fault here.
+extern "C" const char* __asan_default_options()
+{
+    return "alloc_dealloc_mismatch=0";
+}
+#endif
+
 void* operator new(std::size_t n)
 {
     return allocate(n);
