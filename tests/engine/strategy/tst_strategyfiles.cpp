@@ -3,12 +3,14 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <linux/magic.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
@@ -731,6 +733,9 @@ private slots:
             << QStringLiteral("it is in the kernel's process information (/proc)");
         QTest::newRow("a new name in /sys") << QStringLiteral("/sys/out.table") << 1
                                             << QStringLiteral("it is in the kernel's devices");
+        // The game's table of 10 MB on a file system of 1 MB.
+        QTest::newRow("a folder without room for it")
+            << QStringLiteral("small") << 1 << QStringLiteral("the folder ");
     }
     void commandWritesTablesOnlyToFiles()
     {
@@ -758,9 +763,24 @@ private slots:
         } else if (what == QLatin1String("missing")) {
             at = path("none/out.table");
         }
+        const QByteArray small = QFile::encodeName(path("small"));
+        bool mounted = false;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount(small.constData());
+        });
+        if (what == QLatin1String("small")) {
+            QVERIFY(QDir().mkpath(path("small")));
+            if (::mount("tmpfs", small.constData(), "tmpfs", 0, "size=1m") != 0)
+                QSKIP("a file system of 1 MB cannot be mounted here (needs root)");
+            mounted = true;
+            at = path("small/out.table");
+        }
         struct stat before {};
         ::lstat(QFile::encodeName(at).constData(), &before);
-        const Run r = command({QStringLiteral("--rules"), QStringLiteral("flush-straight"),
+        const Run r = command({QStringLiteral("--rules"),
+                               what == QLatin1String("small") ? QStringLiteral("yomba")
+                                                              : QStringLiteral("flush-straight"),
                                QStringLiteral("--write-table"), at});
         QCOMPARE(r.exitCode, exitCode);
         if (exitCode == 0) {
@@ -772,10 +792,14 @@ private slots:
                                   QStringLiteral(": ") + said),
                  qPrintable(r.err));
         QVERIFY(!r.out.contains(QStringLiteral("computed on"))); // refused before the work
+        if (what == QLatin1String("small"))
+            QVERIFY2(
+                r.err.contains(QStringLiteral(" has room for 1048576 bytes, the table takes ")),
+                qPrintable(r.err));
         struct stat after {};
         if (what == QLatin1String("missing")) {
             QVERIFY(!QFileInfo::exists(path("none")));
-        } else if (what.endsWith(QLatin1String("/out.table"))) {
+        } else if (what.endsWith(QLatin1String("/out.table")) || what == QLatin1String("small")) {
             QVERIFY(!QFileInfo::exists(at));
         } else {
             QCOMPARE(::lstat(QFile::encodeName(at).constData(), &after), 0);
