@@ -50,6 +50,9 @@ StrategyProvider* Advisor::provider()
 
 void Advisor::reportFailure(const QString& reason) const
 {
+    // The reason engineFailure() gives for memory, for the catalogues of the windows' texts.
+    [[maybe_unused]] static const char* const memory =
+        QT_TRANSLATE_NOOP("StrategyProvider", "not enough memory");
     if (m_failureTold)
         return;
     m_failureTold = true;

@@ -1,6 +1,7 @@
 // Bad files and faults: a history that is a directory or cannot be read, a folder that cannot
-// be written, writes killed half-way, hostile player names. In every case the earlier records
-// and the roster stay whole, the user is told, and the game goes on.
+// be written, writes killed half-way, hostile player names, the strategy engine out of memory,
+// a table cache that cannot be written. In every case the earlier records and the roster stay
+// whole, the user is told, and the game goes on.
 //
 // Root reads and writes through permission bits, so the cases that need "cannot read" or
 // "cannot write" run in a child of this executable that setpriv starts as nobody (65534);
