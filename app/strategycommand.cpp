@@ -1,14 +1,10 @@
 #include "strategycommand.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +25,7 @@
 #include "strategy/winchance.h"
 #include "strategycache.h"
 #include "strategyprovider.h"
+#include "tabletarget.h"
 
 namespace yomba {
 
@@ -96,6 +93,9 @@ Args parse(int argc, char** argv)
     Args a;
     for (int i = 1; i < argc; ++i) {
         const std::string s = argv[i];
+        // An option given twice would leave one of its values unused: refused, not guessed.
+        if (a.has(s))
+            throw UsageError(s + " is given twice");
         if (std::find(withValue.begin(), withValue.end(), s) != withValue.end()) {
             if (i + 1 >= argc)
                 throw UsageError("missing value after " + s);
@@ -462,28 +462,6 @@ void duel(const Strategy& s, const Args& a, unsigned threads)
                 t.otherTotals / (n * (seats - 1)));
 }
 
-// Why the command will not write a table at path, empty when it may: only a new name or a
-// regular file (not a link to one), in a folder that is there.
-std::string writableTable(const std::string& path)
-{
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0) {
-        if (S_ISLNK(st.st_mode))
-            return "it is a symbolic link";
-        if (S_ISDIR(st.st_mode))
-            return "it is a folder";
-        if (!S_ISREG(st.st_mode))
-            return "it is not a regular file (a device, a pipe or a socket)";
-        return {};
-    }
-    if (errno != ENOENT)
-        return std::strerror(errno);
-    const QString folder = QFileInfo(QString::fromLocal8Bit(path)).absolutePath();
-    if (!QFileInfo(folder).isDir())
-        return "there is no folder " + folder.toStdString();
-    return {};
-}
-
 int run(int argc, char** argv, const std::vector<RuleSet>& ruleSets)
 {
     const Args a = parse(argc, argv);
@@ -517,14 +495,16 @@ int run(int argc, char** argv, const std::vector<RuleSet>& ruleSets)
     if (a.values.count("--seats") && !a.values.count("--duel"))
         throw UsageError("--seats goes with --duel");
     number(a, "--seats", 2, 2, 3);
+    const Rules rules(*chosen);
     std::string refusal;
     if (a.values.count("--write-table") &&
-        !(refusal = writableTable(a.get("--write-table"))).empty()) {
+        !(refusal = tableTargetRefusal(a.get("--write-table"),
+                                       kStrategyFileHeaderBytes + Strategy::byteSize(rules)))
+             .empty()) {
         std::fprintf(stderr, "yomba-strategy: will not write %s: %s\n",
                      a.get("--write-table").c_str(), refusal.c_str());
         return 1;
     }
-    const Rules rules(*chosen);
     // Refused before the table is obtained, which may take seconds.
     if (const std::string why = beatRefusal(rules, a); !why.empty()) {
         std::fprintf(stderr, "yomba-strategy: %s\n", why.c_str());

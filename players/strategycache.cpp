@@ -15,10 +15,7 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <linux/magic.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include "ownfolder.h"
@@ -31,7 +28,7 @@ namespace yomba {
 namespace {
 
 constexpr char kMagic[4] = {'Y', 'S', 'T', 'B'};
-constexpr int kHeaderBytes = 32;
+constexpr int kHeaderBytes = kStrategyFileHeaderBytes;
 
 void putNumber(QByteArray& out, std::uint64_t v, int bytes)
 {
@@ -66,43 +63,11 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// A file system whose files another machine or a user-space server can shorten under a
-// mapping, where a read of the mapped bytes would then kill the game (SIGBUS).
-bool mappingIsRisky(int fd)
-{
-    struct statfs fs {};
-    if (::fstatfs(fd, &fs) != 0)
-        return true;
-    switch (static_cast<unsigned long>(fs.f_type)) {
-    case NFS_SUPER_MAGIC:
-    case SMB_SUPER_MAGIC:
-    case CIFS_SUPER_MAGIC:
-    case SMB2_SUPER_MAGIC:
-    case FUSE_SUPER_MAGIC:
-    case V9FS_MAGIC:
-    case CEPH_SUPER_MAGIC:
-    case AFS_SUPER_MAGIC:
-    case CODA_SUPER_MAGIC:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The whole file of `bytes` bytes: mapped where that is safe, else read into memory.
+// The whole file of `bytes` bytes read into memory. Not mapped: a mapped file that another
+// program shortens or rewrites in place would kill the game at its next read (SIGBUS), or
+// change the values under it after they were checked.
 bool holdFile(int fd, std::size_t bytes, StrategyFileView& view)
 {
-    if (!mappingIsRisky(fd)) {
-        // Every byte is read at once for the checksum, so the pages come in with the mapping.
-        void* at = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        if (at != MAP_FAILED) {
-            view.holder = std::shared_ptr<const void>(
-                at, [bytes](const void* p) { ::munmap(const_cast<void*>(p), bytes); });
-            view.payload = std::span(static_cast<const std::byte*>(at), bytes);
-            view.mapped = true;
-            return true;
-        }
-    }
     auto copy = std::make_shared<std::vector<std::byte>>(bytes);
     std::size_t done = 0;
     while (done < bytes) {
@@ -120,8 +85,8 @@ bool holdFile(int fd, std::size_t bytes, StrategyFileView& view)
 
 } // namespace
 
-StrategyFileView mapStrategyFile(const QString& path, std::uint64_t fingerprint,
-                                 std::uint64_t payloadSize)
+StrategyFileView loadStrategyFile(const QString& path, std::uint64_t fingerprint,
+                                  std::uint64_t payloadSize)
 {
     // Opened without blocking and decided on the handle: a pipe or a device would block the
     // read or never end, and nothing can be swapped in between.
@@ -151,7 +116,7 @@ StrategyFileView mapStrategyFile(const QString& path, std::uint64_t fingerprint,
         return refused(QStringLiteral("the header gives %1 bytes, a table of these rules has %2")
                            .arg(size)
                            .arg(payloadSize));
-    // The size of the file as opened, so that nothing is mapped beyond its end.
+    // The size of the file as opened, so that a file grown or shortened since is not taken.
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return refused(systemError());
@@ -177,7 +142,7 @@ StrategyFileView mapStrategyFile(const QString& path, std::uint64_t fingerprint,
 StrategyFileRead readStrategyFile(const QString& path, std::uint64_t fingerprint,
                                   std::uint64_t payloadSize)
 {
-    const StrategyFileView view = mapStrategyFile(path, fingerprint, payloadSize);
+    const StrategyFileView view = loadStrategyFile(path, fingerprint, payloadSize);
     if (!view.problem.isEmpty())
         return {QByteArray(), view.problem};
     return {QByteArray(reinterpret_cast<const char*>(view.payload.data()),
@@ -226,7 +191,7 @@ std::optional<strategy::Strategy> readStrategyTable(const QString& path,
                                                     const strategy::Rules& rules, QString& problem)
 {
     StrategyFileView view =
-        mapStrategyFile(path, rules.fingerprint(), strategy::Strategy::byteSize(rules));
+        loadStrategyFile(path, rules.fingerprint(), strategy::Strategy::byteSize(rules));
     if (!view.problem.isEmpty()) {
         problem = view.problem;
         return std::nullopt;

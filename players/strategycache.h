@@ -21,24 +21,22 @@ namespace yomba {
 //   16  8  payload size
 //   24  8  64-bit FNV-1a of the payload
 // FNV-1a rather than CRC-32: the engine has it already and Qt Core offers no CRC-32; on a table
-// of 10 MB it takes about 15 ms, once, over the file's bytes where they are mapped. It finds
-// damage, not forgery.
+// of 10 MB it takes about 15 ms, once, over the bytes read. It finds damage, not forgery.
 constexpr std::uint32_t kStrategyFileVersion = 1;
+constexpr int kStrategyFileHeaderBytes = 32;
 
-// A table file's payload where it lies: mapped read-only from the file, or read into memory
-// from a file on a network or user-space file system, whose size could change under a mapping.
+// A table file's payload, read into memory: nothing of it changes when the file does.
 struct StrategyFileView {
-    std::shared_ptr<const void> holder; // keeps the bytes; the mapping goes with its last copy
+    std::shared_ptr<const void> holder; // keeps the bytes
     std::span<const std::byte> payload;
-    bool mapped = false;
     QString problem; // empty when the payload passed every check
 };
 
-// Maps a table of the rules with this fingerprint and payload size. Anything else (no file, not
+// Reads a table of the rules with this fingerprint and payload size. Anything else (no file, not
 // a regular file, short, another version, rules or size, a wrong checksum) comes back as a
-// problem; the size is checked on the open file before anything is mapped.
-StrategyFileView mapStrategyFile(const QString& path, std::uint64_t fingerprint,
-                                 std::uint64_t payloadSize);
+// problem; the size is checked on the open file before the payload is read.
+StrategyFileView loadStrategyFile(const QString& path, std::uint64_t fingerprint,
+                                  std::uint64_t payloadSize);
 
 struct StrategyFileRead {
     QByteArray payload;
@@ -57,8 +55,8 @@ using PayloadSink = std::function<bool(QByteArrayView piece)>;
 QString writeStrategyFile(const QString& path, std::uint64_t fingerprint,
                           const QByteArray& payload);
 
-// The table of the rules from a sound file, its values read from the mapped file, or nothing
-// and the problem.
+// The table of the rules from a sound file, its values viewed where they were read (no second
+// copy), or nothing and the problem.
 std::optional<strategy::Strategy> readStrategyTable(const QString& path,
                                                     const strategy::Rules& rules, QString& problem);
 // The table written as a file of its rules, streamed from the table without a copy of it; the

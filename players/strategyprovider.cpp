@@ -1,10 +1,20 @@
 #include "strategyprovider.h"
 
+#include <QCoreApplication>
+
+#include <new>
 #include <stdexcept>
 
 #include "strategycache.h"
 
 namespace yomba {
+
+QString engineFailure(const std::exception& e)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return QCoreApplication::translate("StrategyProvider", "not enough memory");
+    return QString::fromUtf8(e.what());
+}
 
 StrategyFiles strategyFilesFor(const QString& rulesName)
 {
@@ -85,7 +95,7 @@ void StrategyProvider::request()
                 },
                 Qt::QueuedConnection);
         } catch (const std::exception& e) {
-            const QString reason = QString::fromUtf8(e.what());
+            const QString reason = engineFailure(e);
             QMetaObject::invokeMethod(
                 this, [this, reason] { emit failed(reason); }, Qt::QueuedConnection);
         }
@@ -98,7 +108,15 @@ void StrategyProvider::requestFutures()
     if (!table || m_futuresWorker.joinable() || m_futures)
         return;
     m_futuresWorker = std::jthread([this, table](std::stop_token stop) {
-        std::optional<strategy::FutureTable> built = strategy::FutureTable::build(*table, 0, stop);
+        std::optional<strategy::FutureTable> built;
+        try {
+            built = strategy::FutureTable::build(*table, 0, stop);
+        } catch (const std::exception& e) {
+            const QString reason = engineFailure(e);
+            QMetaObject::invokeMethod(
+                this, [this, reason] { emit futuresFailed(reason); }, Qt::QueuedConnection);
+            return;
+        }
         if (!built)
             return; // stopped
         auto got = std::make_shared<const strategy::FutureTable>(std::move(*built));

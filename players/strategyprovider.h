@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -36,6 +37,10 @@ struct ObtainedStrategy {
 ObtainedStrategy obtainStrategy(const strategy::Rules& rules, const StrategyFiles& files,
                                 const strategy::BuildOptions& build);
 
+// What a failure of the engine or of its worker says to a player: "not enough memory" for an
+// allocation that failed, else the engine's own sentence.
+QString engineFailure(const std::exception& e);
+
 // The strategy table for the game, got on first request on a worker thread so that nobody waits
 // for it: progress() reports a computation (fraction 0..1), ready() says strategy() is there.
 // Signals are queued to the provider's thread. Destroying the provider stops the worker.
@@ -56,7 +61,8 @@ public:
 
     // The moments of the table's states (for the chance to win), worked out on a worker thread
     // of their own once the table is there: the first request only, and only after ready().
-    // futuresReady() says futures() is there.
+    // futuresReady() says futures() is there, futuresFailed() that they cannot be had (the
+    // chances to win are then done without).
     void requestFutures();
     // Null until futuresReady().
     const strategy::FutureTable* futures() const { return m_futures.get(); }
@@ -64,8 +70,9 @@ public:
 signals:
     void progress(double fraction);
     void ready();
-    void failed(const QString& reason); // the rules themselves are broken
+    void failed(const QString& reason); // the rules themselves are broken, or out of memory
     void futuresReady();
+    void futuresFailed(const QString& reason);
 
 private:
     strategy::RuleSet m_rules;

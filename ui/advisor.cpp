@@ -1,10 +1,15 @@
 #include "advisor.h"
 
+#include <QDir>
+#include <QPointer>
+#include <QWidget>
+
 #include <stdexcept>
 
 #include "strategy/gameposition.h"
 #include "strategy/yombarules.h"
 #include "turn.h"
+#include "widgets.h"
 
 namespace yomba {
 
@@ -24,7 +29,16 @@ StrategyProvider* Advisor::provider()
         m_provider = new StrategyProvider(strategy::yombaRules(), m_files, this);
         connect(m_provider, &StrategyProvider::progress, this, &Advisor::progress);
         connect(m_provider, &StrategyProvider::ready, this, &Advisor::ready);
-        connect(m_provider, &StrategyProvider::failed, this, &Advisor::failed);
+        connect(m_provider, &StrategyProvider::failed, this, &Advisor::reportFailure);
+        connect(m_provider, &StrategyProvider::ready, this, &Advisor::tellCacheProblem);
+        connect(m_provider, &StrategyProvider::futuresFailed, this, [this](const QString& why) {
+            reportFailure(why);
+            // The chances of the last game cannot be had without the moments.
+            if (m_lastChancesWanted) {
+                m_lastChancesWanted = false;
+                emit lastGameChancesFailed();
+            }
+        });
         connect(m_provider, &StrategyProvider::futuresReady, this, [this] {
             emit futuresReady();
             if (m_lastChancesWanted)
@@ -32,6 +46,34 @@ StrategyProvider* Advisor::provider()
         });
     }
     return m_provider;
+}
+
+void Advisor::reportFailure(const QString& reason) const
+{
+    // The reason engineFailure() gives for memory, for the catalogues of the windows' texts.
+    [[maybe_unused]] static const char* const memory =
+        QT_TRANSLATE_NOOP("StrategyProvider", "not enough memory");
+    if (m_failureTold)
+        return;
+    m_failureTold = true;
+    // Queued: it may be found inside a handler that the message would interrupt.
+    auto* self = const_cast<Advisor*>(this);
+    QMetaObject::invokeMethod(
+        self, [self, reason] { emit self->failed(reason); }, Qt::QueuedConnection);
+}
+
+void Advisor::tellCacheProblem()
+{
+    const ObtainedStrategy* got = m_provider ? m_provider->result() : nullptr;
+    if (!got || got->writeProblem.isEmpty())
+        return;
+    const QString text =
+        tr("The strategy table could not be saved to %1, so it will be worked out again next "
+           "time: %2")
+            .arg(QDir::toNativeSeparators(m_files.cache), got->writeProblem);
+    QPointer<QWidget> board = qobject_cast<QWidget*>(parent());
+    QMetaObject::invokeMethod(
+        this, [board, text] { showPlainMessage(board, text); }, Qt::QueuedConnection);
 }
 
 void Advisor::requestStrategy()
@@ -97,6 +139,9 @@ std::optional<Hint> Advisor::hint() const
             hint.nextBest = choices[1];
     } catch (const std::invalid_argument&) {
         return std::nullopt; // a card the rules cannot reach, e.g. edited by hand
+    } catch (const std::exception& e) {
+        reportFailure(engineFailure(e));
+        return std::nullopt;
     }
     const strategy::ChanceSource chances =
         m_gs.playerCount > 1 ? chanceSource() : strategy::ChanceSource();
@@ -114,6 +159,8 @@ std::optional<Hint> Advisor::hint() const
                 hint.toWin = ranked.front();
         } catch (const std::invalid_argument&) {
             // Another seat's card the rules cannot reach: the hint for points alone.
+        } catch (const std::exception& e) {
+            reportFailure(engineFailure(e)); // the hint for points alone too
         }
     }
     return hint;
@@ -226,6 +273,9 @@ std::optional<strategy::GameReview> Advisor::reviewLastGame() const
         return strategy::reviewGame(*table, m_last);
     } catch (const std::invalid_argument&) {
         return std::nullopt;
+    } catch (const std::exception& e) {
+        reportFailure(engineFailure(e));
+        return std::nullopt;
     }
 }
 
@@ -266,10 +316,16 @@ void Advisor::startLastGameChances()
             } else {
                 got = strategy::reviewGameChances(*table, *moments, log, stop);
             }
-        } catch (const std::invalid_argument&) {
+        } catch (const std::exception& e) {
+            // A game that cannot be reviewed says so in the review; any other failure (memory
+            // among them) is told once besides.
+            const bool unreviewable = dynamic_cast<const std::invalid_argument*>(&e) != nullptr;
+            const QString reason = unreviewable ? QString() : engineFailure(e);
             QMetaObject::invokeMethod(
                 this,
-                [this, generation] {
+                [this, generation, reason] {
+                    if (!reason.isEmpty())
+                        reportFailure(reason);
                     if (generation != m_lastGeneration)
                         return;
                     m_lastChancesRunning = false;

@@ -84,6 +84,10 @@ public:
     // Those chances, seat 1 first; null until ready, and again once another game ends.
     const std::vector<strategy::ChanceReview>* lastGameChances() const;
 
+    // An engine call or a worker of it failed (memory included): the hint and the computers go
+    // on without it; the first reason of the run is told through failed(), later ones not.
+    void reportFailure(const QString& reason) const;
+
 signals:
     void progress(double fraction);
     void ready();
@@ -94,6 +98,8 @@ signals:
 
 private:
     StrategyProvider* provider();
+    // A table computed but not kept in the cache is computed again each session: said once.
+    void tellCacheProblem();
     void record(int seat, const strategy::Choice& choice);
     void closeGame(bool finished);
     // The chances to win of positions of the game now; empty while there is nothing to get
@@ -124,6 +130,7 @@ private:
     bool m_lastChancesWanted = false; // asked for while the futures were not there
     bool m_lastChancesRunning = false;
     std::jthread m_chanceWorker;
+    mutable bool m_failureTold = false;
 };
 
 } // namespace yomba

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "rules.h"
+#include "strategyprovider.h"
 #include "turn.h"
 
 namespace yomba {
@@ -251,14 +252,18 @@ void ComputerSeats::stop()
 
 namespace {
 
+// On the planner's thread: failure gets the reason when the engine failed (out of memory),
+// to be said on the window's thread.
 std::vector<ComputerStep> workOutSteps(const strategy::ComputerPlayer& player, const GameState& gs,
-                                       std::mt19937_64& rng)
+                                       std::mt19937_64& rng, QString& failure)
 {
     try {
         return player.nextSteps(gs, rng);
-    } catch (const std::invalid_argument&) {
-        // A card the table cannot value (never in a game played on this board): the rule
-        // of thumb takes any card.
+    } catch (const std::exception& e) {
+        // A card the table cannot value (never in a game played on this board), or the
+        // engine failed: the rule of thumb takes any card.
+        if (!dynamic_cast<const std::invalid_argument*>(&e))
+            failure = engineFailure(e);
         strategy::ComputerPlayer plain(ComputerLevel::Beginner);
         return plain.nextSteps(gs, rng);
     }
@@ -274,11 +279,14 @@ void ComputerSeats::startPlan()
     const std::uint64_t serial = m_planSerial;
     auto job = [this, serial, gs = m_gs, player = m_players[int(*levelAt(m_gs.currentPlayer))],
                 rng = m_rng]() mutable {
-        std::vector<ComputerStep> steps = workOutSteps(player, gs, rng);
+        QString failure;
+        std::vector<ComputerStep> steps = workOutSteps(player, gs, rng, failure);
         QMetaObject::invokeMethod(
             this,
-            [this, serial, rng, steps = std::move(steps),
+            [this, serial, rng, failure, steps = std::move(steps),
              plan = Plan{gs.gamesStarted, gs.currentPlayer, gs.rollsUsed}] {
+                if (!failure.isEmpty())
+                    emit engineFailed(failure);
                 planReady(serial, plan, steps, rng);
             },
             Qt::QueuedConnection);

@@ -99,6 +99,8 @@ signals:
     void playing(int seat);
     // A line was added to turnLog(); the step it tells of follows after a pause.
     void told(int seat);
+    // The engine failed at a step (out of memory, say); the step was planned by the rule of thumb.
+    void engineFailed(const QString& reason);
 
 private:
     struct Plan {

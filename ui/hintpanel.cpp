@@ -19,6 +19,9 @@ HintPanel::HintPanel(const GameState& gs, Advisor& advisor, const ComputerSeats&
     : m_gs(gs), m_advisor(advisor), m_computers(computers), m_label(lblHint),
       m_command(hintCommand), m_dice(dice), m_cells(cells)
 {
+    // The computers fall back on their rule of thumb as the hint does without the engine; the
+    // advisor tells the reason of either, once.
+    QObject::connect(&computers, &ComputerSeats::engineFailed, &advisor, &Advisor::reportFailure);
 }
 
 QString HintPanel::positionKey() const

@@ -19,6 +19,7 @@
 #include "ruletables.h"
 #include "states.h"
 #include "turnsolver.h"
+#include "valuebounds.h"
 #include "workerpool.h"
 
 namespace yomba::strategy {
@@ -314,12 +315,9 @@ std::optional<Strategy> Strategy::viewBytes(const Rules& rules, std::span<const 
         s.m_values = *values;
         s.m_storage = std::move(values);
     }
-    // Points never fall, so no value still to come is below 0; NaN and infinity fail too. One
-    // pass without a branch, as the compiler can run it several values at a time.
-    bool sound = true;
-    for (const float v : s.m_values)
-        sound &= v >= 0 && v <= std::numeric_limits<float>::max();
-    if (!sound)
+    // Every value within what the rules allow its state (a checksum that holds says nothing
+    // of how the values were made): NaN and infinity fail too.
+    if (ValueBounds(*s.m_tables).firstOutside(*index, s.m_values) >= 0)
         return refuse("a strategy table with a value that cannot be");
     if (!std::isfinite(s.m_startValue) ||
         std::abs(s.m_startValue - s.m_values[index->start()]) > 1e-3)

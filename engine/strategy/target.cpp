@@ -13,6 +13,7 @@
 #include "ruletables.h"
 #include "states.h"
 #include "turnsolver.h"
+#include "valuebounds.h"
 #include "workerpool.h"
 
 namespace yomba::strategy {
@@ -31,41 +32,13 @@ public:
                  Payoff payoff = Payoff::above(0))
         : m_t(tables), m_index(index), m_payoff(std::move(payoff)),
           m_spread(m_payoff.hi - m_payoff.lo),
-          m_threads(threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency()))
+          m_threads(threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency())),
+          m_bounds(tables)
     {
-        for (int r = 0; r < m_t.rows(); ++r) {
-            std::array<int, 2> best{};
-            for (int d = 0; d < 2; ++d) {
-                for (const ScoreTable& byState : m_t.row(r).tables[d]) {
-                    for (const RowScore& score : byState.scores)
-                        best[d] = std::max(best[d], score.points + score.yombaBonus);
-                }
-            }
-            m_best.push_back(best);
-        }
-        for (int tier = 0; tier < 2; ++tier) {
-            for (int u = 0; u <= m_t.upperCap(); ++u)
-                m_mostBonus = std::max(m_mostBonus, m_t.hasUpper() ? m_t.upperBonus(u, tier) : 0);
-        }
     }
 
-    // No more than this is still to gain from a state of the group: every open row at its best,
-    // the largest gain of doubling, the largest upper bonus while an upper row is open.
-    int bound(int group) const
-    {
-        const TurnKey k = m_index.groupKey(group);
-        int sum = 0, doubling = 0;
-        bool upper = false;
-        for (int r = 0; r < m_t.rows(); ++r) {
-            if (k.uses[r] == 0)
-                continue;
-            sum += k.uses[r] * m_best[r][0];
-            if (k.doubler)
-                doubling = std::max(doubling, m_best[r][1] - m_best[r][0]);
-            upper = upper || m_t.row(r).upper;
-        }
-        return sum + doubling + (upper ? m_mostBonus : 0);
-    }
+    // No more than this is still to gain from a state of the group.
+    int bound(int group) const { return m_bounds.most(m_index.groupKey(group)); }
 
     // The state of a card with this many turns left, its points d short of the payoff's top
     // (above which the payoff is 1).
@@ -214,8 +187,7 @@ private:
     Payoff m_payoff;
     int m_spread; // the payoff lies strictly between 0 and 1 only this far below its top
     unsigned m_threads;
-    std::vector<std::array<int, 2>> m_best; // per row: its best gain, plain and doubled
-    int m_mostBonus = 0;
+    ValueBounds m_bounds;
     std::vector<Level> m_levels; // by turns left
 };
 

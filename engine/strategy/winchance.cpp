@@ -17,6 +17,7 @@
 #include "target.h"
 #include "turnsolver.h"
 #include "turnways.h"
+#include "valuebounds.h"
 #include "workerpool.h"
 
 namespace yomba::strategy {
@@ -46,13 +47,15 @@ double normalCdf(double z)
 // Points still to come of a given mean, variance and third central moment, on whole points from
 // 0: the three-parameter lognormal of those moments (a normal when nearly symmetric), cut at 0
 // and made to sum to 1. Unlike a normal skewed by an Edgeworth term it stays a density at the
-// skewness of a whole game (about 1.5), so the mean is kept.
-PointsDistribution smooth(double mean, double variance, double third)
+// skewness of a whole game (about 1.5), so the mean is kept. Cut at `most` too, the most the
+// rules let the state still bring, so that no moment can stretch it beyond the rules.
+PointsDistribution smooth(double mean, double variance, double third, int most)
 {
-    if (variance < 0.25)
-        return {std::max(0, static_cast<int>(std::lround(mean))), {1.0}};
-    const double sd = std::sqrt(variance);
-    const double skew = third / (sd * sd * sd);
+    mean = std::clamp(std::isfinite(mean) ? mean : 0.0, 0.0, static_cast<double>(most));
+    if (!(variance >= 0.25))
+        return {static_cast<int>(std::lround(mean)), {1.0}};
+    const double sd = std::sqrt(std::min(variance, static_cast<double>(most) * most + 1));
+    const double skew = std::isfinite(third) ? third / (sd * sd * sd) : 0.0;
     std::function<double(double)> cdf;
     if (std::abs(skew) < 0.05) {
         cdf = [=](double x) { return normalCdf((x - mean) / sd); };
@@ -79,7 +82,7 @@ PointsDistribution smooth(double mean, double variance, double third)
         };
     }
     const int lo = std::max(0, static_cast<int>(std::floor(mean - 6 * sd)));
-    const int hi = static_cast<int>(std::ceil(mean + 9 * sd));
+    const int hi = std::min(most, static_cast<int>(std::ceil(mean + 9 * sd)));
     // The distribution function worked out every `step` points and drawn straight in between:
     // the shape is smooth on that scale, and the points of a long rest are many.
     const int step = std::max(1, static_cast<int>(sd / 8));
@@ -94,6 +97,8 @@ PointsDistribution smooth(double mean, double variance, double third)
         total += each * n;
         before = after;
     }
+    if (!(total > 0))
+        return {static_cast<int>(std::lround(mean)), {1.0}};
     for (double& x : d.p)
         x /= total;
     return d;
@@ -255,6 +260,7 @@ struct WinEngine::Impl {
     const FutureTable& f;
     unsigned threads;
     TurnSolver solver;
+    ValueBounds bounds;
     std::vector<std::unique_ptr<TurnSolver>> extra; // the helpers' solvers
     std::mutex memoLock;
     std::unordered_map<std::int64_t, std::shared_ptr<const PointsDistribution>> memo[2];
@@ -262,7 +268,7 @@ struct WinEngine::Impl {
     Impl(const Strategy& strategy, const FutureTable& futures, unsigned n)
         : s(strategy), f(futures),
           threads(n > 0 ? n : std::max(1u, std::thread::hardware_concurrency())),
-          solver(strategy.tables(), strategy.index())
+          solver(strategy.tables(), strategy.index()), bounds(strategy.tables())
     {
     }
 
@@ -288,7 +294,8 @@ struct WinEngine::Impl {
             d = std::make_shared<PointsDistribution>(PointsDistribution{0, {1.0}});
         } else if (!exact && !deep) {
             d = std::make_shared<PointsDistribution>(
-                smooth(s.storedValue(state), f.variance(state), f.thirdMoment(state)));
+                smooth(s.storedValue(state), f.variance(state), f.thirdMoment(state),
+                       bounds.most(s.index().groupKey(group))));
         } else {
             const auto [upper, tier] =
                 s.index().combo(group, static_cast<int>(state - s.index().offset(group)));

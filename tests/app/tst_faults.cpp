@@ -1,6 +1,7 @@
 // Bad files and faults: a history that is a directory or cannot be read, a folder that cannot
-// be written, writes killed half-way, hostile player names. In every case the earlier records
-// and the roster stay whole, the user is told, and the game goes on.
+// be written, writes killed half-way, hostile player names, the strategy engine out of memory,
+// a table cache that cannot be written. In every case the earlier records and the roster stay
+// whole, the user is told, and the game goes on.
 //
 // Root reads and writes through permission bits, so the cases that need "cannot read" or
 // "cannot write" run in a child of this executable that setpriv starts as nobody (65534);
@@ -23,14 +24,17 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -39,14 +43,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <pthread.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
@@ -55,6 +62,7 @@
 #include <unistd.h>
 
 #include "addplayers.h"
+#include "advisor.h"
 #include "boardwindow.h"
 #include "filelock.h"
 #include "filenames.h"
@@ -79,6 +87,82 @@ using namespace yomba;
 using namespace yomba::testing;
 
 namespace {
+
+// Allocations made to fail, for the engine's out-of-memory paths: while armed, every operator
+// new of at least g_failFrom bytes on the main thread (or, as g_failOnMain says, off it) throws
+// std::bad_alloc. The engine's working arrays are far larger than what the windows allocate
+// through operator new (Qt's own containers and images take malloc).
+std::atomic<std::size_t> g_failFrom{std::numeric_limits<std::size_t>::max()};
+std::atomic<bool> g_failOnMain{false};
+const pthread_t g_mainThread = pthread_self();
+
+void* allocate(std::size_t n)
+{
+    if (n >= g_failFrom.load(std::memory_order_relaxed) &&
+        (pthread_equal(pthread_self(), g_mainThread) != 0) == g_failOnMain.load())
+        throw std::bad_alloc();
+    if (void* p = std::malloc(n > 0 ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// Blocks that the sanitizer's own operator new hands to a library come back through the
+// operator delete below, which frees them as malloc'ed: the same heap, so not a fault here.
+extern "C" const char* __asan_default_options()
+{
+    return "alloc_dealloc_mismatch=0";
+}
+#endif
+
+void* operator new(std::size_t n)
+{
+    return allocate(n);
+}
+void* operator new[](std::size_t n)
+{
+    return allocate(n);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+struct FailingAllocations {
+    FailingAllocations(std::size_t from, bool onMain)
+    {
+        g_failOnMain = onMain;
+        g_failFrom = from;
+    }
+    ~FailingAllocations() { g_failFrom = std::numeric_limits<std::size_t>::max(); }
+    FailingAllocations(const FailingAllocations&) = delete;
+    FailingAllocations& operator=(const FailingAllocations&) = delete;
+};
+
+const QString kOutOfMemory =
+    QStringLiteral("msg:The best play cannot be worked out: not enough memory");
+
+// What the game said of the engine: its messages about the best play.
+QStringList engineMessages(const QStringList& log)
+{
+    return log.filter(QRegularExpression(QStringLiteral("^msg:The best play")));
+}
 
 constexpr uid_t kNobody = 65534;
 
@@ -872,6 +956,10 @@ private slots:
     void gameFolderLinks();
     void hostileNames_data();
     void hostileNames();
+    void engineOutOfMemoryAtTheHintAndTheReview();
+    void engineOutOfMemoryInTheMomentsWorker();
+    void engineOutOfMemoryAtAComputerSeat();
+    void tableCacheThatCannotBeWritten();
 
 private:
     // Roster Solo, Ann; Ann.DAT with two records; Solo.DAT a directory holding a file.
@@ -1828,6 +1916,109 @@ void TestFaults::hostileNames()
     QStringList present = entries(work);
     present.sort();
     QCOMPARE(present, expected);
+}
+
+// Out of memory where the hint and the review ask for chances to win: the hint gives the best
+// play for points, the review says its chances cannot be had, the game goes on to its end, and
+// the reason is told once.
+void TestFaults::engineOutOfMemoryAtTheHintAndTheReview()
+{
+    QVERIFY(writeRoster({QStringLiteral("Solo"), QStringLiteral("Ann")}).isEmpty());
+    Table t({QStringLiteral("Solo"), QStringLiteral("Ann")});
+    Advisor* advisor = t.board().advisor();
+    advisor->setStrategyFiles({QStringLiteral(YOMBA_TEST_TABLE), QString()});
+    advisor->setChanceSource(
+        [](const strategy::SeatsPosition&) -> std::vector<strategy::WinChoice> {
+            throw std::bad_alloc();
+        });
+    advisor->requestStrategy();
+    QTRY_VERIFY_WITH_TIMEOUT(advisor->strategy(), 120000);
+    QVERIFY(t.launch());
+    for (int hint = 0; hint < 2; ++hint) {
+        t.board().Hint->trigger();
+        QVERIFY(!t.board().lblHint->text().isEmpty());
+        QTRY_COMPARE(engineMessages(t.answerer.log), QStringList{kOutOfMemory});
+        t.board().btnRollDice->click(); // another position
+    }
+    QVERIFY(t.playTurns(15));
+    QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
+    QSignalSpy reviewFailed(advisor, &Advisor::lastGameChancesFailed);
+    advisor->requestLastGameChances();
+    QVERIFY(reviewFailed.wait(60000));
+    QTest::qWait(50); // a second message would be on its way
+    QCOMPARE(engineMessages(t.answerer.log), QStringList{kOutOfMemory});
+}
+
+// Out of memory in the worker that works out the moments for the chances to win: the game of two
+// goes on without them, the hint for points, and the reason is told once.
+void TestFaults::engineOutOfMemoryInTheMomentsWorker()
+{
+    QVERIFY(writeRoster({QStringLiteral("Solo"), QStringLiteral("Ann")}).isEmpty());
+    Table t({QStringLiteral("Solo"), QStringLiteral("Ann")});
+    Advisor* advisor = t.board().advisor();
+    advisor->setStrategyFiles({QStringLiteral(YOMBA_TEST_TABLE), QString()});
+    advisor->requestStrategy();
+    QTRY_VERIFY_WITH_TIMEOUT(advisor->strategy(), 120000);
+    {
+        // The game of two asks for the moments as it begins: their arrays are megabytes.
+        const FailingAllocations noMemory(std::size_t{1} << 20, false);
+        QVERIFY(t.launch());
+        QTRY_COMPARE_WITH_TIMEOUT(engineMessages(t.answerer.log), QStringList{kOutOfMemory}, 60000);
+    }
+    QVERIFY(!advisor->futures());
+    t.board().Hint->trigger();
+    QVERIFY(!t.board().lblHint->text().isEmpty());
+    QVERIFY(t.playTurns(15));
+    QCOMPARE(t.board().btnRollDice->text(), QStringLiteral("Game Over!"));
+    QCOMPARE(engineMessages(t.answerer.log), QStringList{kOutOfMemory});
+}
+
+// Out of memory at every step of an Expert and a Casual playing at Instant speed: each plays by
+// the rule of thumb instead, the game reaches its end, and the reason is told once.
+void TestFaults::engineOutOfMemoryAtAComputerSeat()
+{
+    QVERIFY(writeRoster({QStringLiteral("Solo")}).isEmpty());
+    Table t({QStringLiteral("Computer (Expert)"), QStringLiteral("Computer (Casual)")});
+    Advisor* advisor = t.board().advisor();
+    advisor->setStrategyFiles({QStringLiteral(YOMBA_TEST_TABLE), QString()});
+    advisor->requestStrategy();
+    QTRY_VERIFY_WITH_TIMEOUT(advisor->strategy(), 120000);
+    t.board().SpeedSlow->trigger(); // nothing played before the allocations fail
+    QVERIFY(t.launch());
+    QCOMPARE(t.gs.playerNames[1], std::string("PC/Exp"));
+    {
+        // A turn solver's arrays are tens of kilobytes; the computer plans off the window's
+        // thread.
+        const FailingAllocations noMemory(std::size_t{20} << 10, false);
+        t.board().SpeedInstant->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(t.board().btnRollDice->text(), QStringLiteral("Game Over!"),
+                                  60000);
+    }
+    QCOMPARE(engineMessages(t.answerer.log), QStringList{kOutOfMemory});
+}
+
+// A table computed for a cache that cannot be written: the game plays with it and says once
+// that it will be worked out again next time, and why.
+void TestFaults::tableCacheThatCannotBeWritten()
+{
+    QVERIFY(writeRoster({QStringLiteral("Solo")}).isEmpty());
+    QVERIFY(putFile(QStringLiteral("cache"), "a file where the cache folder would be"));
+    const QString cache = QDir::current().absoluteFilePath(QStringLiteral("cache/strategy.table"));
+    Table t({QStringLiteral("Solo")});
+    Advisor* advisor = t.board().advisor();
+    advisor->setStrategyFiles({cache, QString()});
+    QVERIFY(t.launch());
+    t.answerer.take();
+    t.board().Hint->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(advisor->strategy(), 300000);
+    const QString said = QStringLiteral("msg:The strategy table could not be saved to ") + cache +
+                         QStringLiteral(", so it will be worked out again next time: ");
+    QTRY_COMPARE(t.answerer.log.size(), 1);
+    const QString told = t.answerer.log[0];
+    QVERIFY2(told.startsWith(said), qPrintable(told));
+    QVERIFY(!t.board().lblHint->text().isEmpty());
+    QVERIFY(t.playTurns(15));
+    QCOMPARE(t.answerer.take(), (QStringList{told, QStringLiteral("stat:Solo")}));
 }
 
 int main(int argc, char* argv[])

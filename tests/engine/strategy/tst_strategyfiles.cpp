@@ -3,17 +3,23 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <linux/magic.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <random>
 
+#include "strategy/states.h"
 #include "strategy/strategy.h"
 #include "strategy/target.h"
 #include "strategycache.h"
@@ -121,6 +127,17 @@ class TestStrategyFiles : public QObject {
 
     const Rules m_rules{testing::tinyRuleSet("flush-straight")};
     const Rules m_otherRules{testing::tinyRuleSet("yomba-sixes")};
+    // Six turns, more than the spot-check reaches, and a table of several pages (some 25 KB).
+    const Rules m_upperRules{testing::fromYombaRows(
+        "upper", {RowOnes, RowTwos, RowThrees, RowFours, RowFives, RowSixes}, false, true)};
+    std::optional<Strategy> m_upperTable;
+
+    const Strategy& upperTable()
+    {
+        if (!m_upperTable)
+            m_upperTable = Strategy::build(m_upperRules);
+        return *m_upperTable;
+    }
     std::optional<Strategy> m_table;
     QByteArray m_payload;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -360,6 +377,88 @@ private slots:
         QCOMPARE(bytesOf(*table), m_payload);
     }
 
+    // A table whose checksum holds but whose values the rules cannot give is refused in the
+    // pass that reads it, beyond the turns the spot-check recomputes too, and computed again.
+    void valuesBeyondTheRulesAreRefused_data()
+    {
+        QTest::addColumn<int>("fromTurns"); // every state of at least this many turns left
+        QTest::addColumn<float>("value");
+        QTest::newRow("1e8 from four turns left, the start value to match") << 4 << 1e8f;
+        QTest::newRow("10,000 at the start alone, the start value to match") << 6 << 1e4f;
+    }
+    void valuesBeyondTheRulesAreRefused()
+    {
+        QFETCH(int, fromTurns);
+        QFETCH(float, value);
+        const Strategy& sound = upperTable();
+        const StateIndex& index = *m_upperRules.index();
+        QCOMPARE(index.turns(), 6);
+        QByteArray p = bytesOf(sound);
+        auto put = [&](int at, std::uint64_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                p[at + i] = char((v >> (8 * i)) & 0xff);
+        };
+        // The engine's header of 32 bytes ends in the start value, a double; a float a state.
+        for (std::int64_t state = index.layerBegin(fromTurns); state < index.states(); ++state)
+            put(32 + 4 * int(state), std::bit_cast<std::uint32_t>(value), 4);
+        put(24, std::bit_cast<std::uint64_t>(double(value)), 8);
+        const StrategyFiles files{path("strategy.table"), QString()};
+        QCOMPARE(writeStrategyFile(files.cache, m_upperRules.fingerprint(), p), QString());
+
+        const ObtainedStrategy got = obtainStrategy(m_upperRules, files, {});
+        QCOMPARE(int(got.source), int(ObtainedStrategy::Source::Computed));
+        QCOMPARE(got.cacheProblem, QStringLiteral("a strategy table with a value that cannot be"));
+        QCOMPARE(got.strategy->newGameValue(), sound.newGameValue());
+    }
+
+    // A table taken from its file stays whole whatever then happens to the file: shortened,
+    // written over in place, or emptied for a copy of the same table to be written into it.
+    void tableOutlivesChangesToItsFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("shortened to 100 bytes") << QStringLiteral("shorten");
+        QTest::newRow("random bytes written over it") << QStringLiteral("random");
+        QTest::newRow("the same table copied over it") << QStringLiteral("copy");
+    }
+    void tableOutlivesChangesToItsFile()
+    {
+        QFETCH(QString, change);
+        const QByteArray payload = bytesOf(upperTable());
+        QVERIFY(payload.size() > 4 * 4096); // pages beyond any cut
+        const StrategyFiles files{path("strategy.table"), QString()};
+        QCOMPARE(writeStrategyFile(files.cache, m_upperRules.fingerprint(), payload), QString());
+        const QByteArray file = fileBytes(files.cache);
+        const ObtainedStrategy got = obtainStrategy(m_upperRules, files, {});
+        QCOMPARE(int(got.source), int(ObtainedStrategy::Source::Cache));
+        const Strategy& held = *got.strategy;
+        const InTurn position{held.newGame(), testing::diceFrom("66521"), 2};
+        const std::vector<Choice> before = held.advise(position);
+
+        QFile f(files.cache);
+        if (change == QLatin1String("shorten")) {
+            QVERIFY(f.resize(100));
+        } else if (change == QLatin1String("random")) {
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            std::mt19937 rng(7);
+            QByteArray noise(file.size(), '\0');
+            for (char& c : noise)
+                c = char(rng());
+            QCOMPARE(f.write(noise), noise.size());
+            f.close();
+        } else {
+            // As a copy writes it: emptied first, and the table read in between.
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(bytesOf(held), payload);
+            QCOMPARE(f.write(file), file.size());
+            f.close();
+        }
+        QCOMPARE(bytesOf(held), payload);
+        const std::vector<Choice> after = held.advise(position);
+        QCOMPARE(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i)
+            QCOMPARE(after[i].expectedTotal, before[i].expectedTotal);
+    }
+
     void cacheFolderIsTheUsersCacheOfTheGame()
     {
         QCOMPARE(QFileInfo(strategyCacheFolder()).fileName(), QStringLiteral("yomba"));
@@ -532,6 +631,14 @@ private slots:
         QTest::newRow("an unknown rule set")
             << QStringList{QStringLiteral("--rules"), QStringLiteral("chess")} << 1;
         QTest::newRow("an unknown option") << QStringList{QStringLiteral("--fast")} << 1;
+        QTest::newRow("an option given twice")
+            << QStringList{QStringLiteral("--threads"), QStringLiteral("1"),
+                           QStringLiteral("--threads"), QStringLiteral("2")}
+            << 1;
+        QTest::newRow("a flag given twice")
+            << advise + QStringList{QStringLiteral("--dice"), QStringLiteral("1g1g1g1g1g"),
+                                    QStringLiteral("--advise")}
+            << 1;
         QTest::newRow("threads not a number")
             << QStringList{QStringLiteral("--threads"), QStringLiteral("many")} << 1;
         // Numbers beyond what the command holds or takes are a command line not understood.
@@ -605,19 +712,42 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("a new name") << QStringLiteral("new") << 0;
-        QTest::newRow("a regular file") << QStringLiteral("file") << 0;
-        QTest::newRow("a pipe") << QStringLiteral("pipe") << 1;
-        QTest::newRow("a device") << QStringLiteral("device") << 1;
-        QTest::newRow("a link to a file") << QStringLiteral("link") << 1;
-        QTest::newRow("a folder") << QStringLiteral("folder") << 1;
-        QTest::newRow("a missing folder") << QStringLiteral("missing") << 1;
+        QTest::addColumn<QString>("said"); // in the refusal, after the path
+        QTest::newRow("a new name") << QStringLiteral("new") << 0 << QString();
+        QTest::newRow("a regular file") << QStringLiteral("file") << 0 << QString();
+        QTest::newRow("a pipe") << QStringLiteral("pipe") << 1
+                                << QStringLiteral("it is a named pipe (FIFO)");
+        QTest::newRow("a device") << QStringLiteral("device") << 1
+                                  << QStringLiteral("it is a device");
+        QTest::newRow("a link to a file")
+            << QStringLiteral("link") << 1 << QStringLiteral("it is a symbolic link");
+        QTest::newRow("a folder") << QStringLiteral("folder") << 1
+                                  << QStringLiteral("it is a folder");
+        QTest::newRow("a missing folder")
+            << QStringLiteral("missing") << 1 << QStringLiteral("there is no folder");
+        QTest::newRow("a file of /proc")
+            << QStringLiteral("/proc/version") << 1
+            << QStringLiteral("it is in the kernel's process information (/proc)");
+        QTest::newRow("a new name in /proc")
+            << QStringLiteral("/proc/out.table") << 1
+            << QStringLiteral("it is in the kernel's process information (/proc)");
+        QTest::newRow("a new name in /sys") << QStringLiteral("/sys/out.table") << 1
+                                            << QStringLiteral("it is in the kernel's devices");
+        // The game's table of 10 MB on a file system of 1 MB.
+        QTest::newRow("a folder without room for it")
+            << QStringLiteral("small") << 1 << QStringLiteral("the folder ");
     }
     void commandWritesTablesOnlyToFiles()
     {
         QFETCH(QString, what);
         QFETCH(int, exitCode);
-        QString at = path("out.table");
+        QFETCH(QString, said);
+        if (what == QLatin1String("/sys/out.table")) {
+            struct statfs fs {};
+            if (::statfs("/sys", &fs) != 0 || fs.f_type != SYSFS_MAGIC)
+                QSKIP("no sysfs at /sys here");
+        }
+        QString at = what.startsWith(QLatin1Char('/')) ? what : path("out.table");
         const QString target = path("target");
         putFile(target, "kept");
         if (what == QLatin1String("file")) {
@@ -633,9 +763,24 @@ private slots:
         } else if (what == QLatin1String("missing")) {
             at = path("none/out.table");
         }
+        const QByteArray small = QFile::encodeName(path("small"));
+        bool mounted = false;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount(small.constData());
+        });
+        if (what == QLatin1String("small")) {
+            QVERIFY(QDir().mkpath(path("small")));
+            if (::mount("tmpfs", small.constData(), "tmpfs", 0, "size=1m") != 0)
+                QSKIP("a file system of 1 MB cannot be mounted here (needs root)");
+            mounted = true;
+            at = path("small/out.table");
+        }
         struct stat before {};
         ::lstat(QFile::encodeName(at).constData(), &before);
-        const Run r = command({QStringLiteral("--rules"), QStringLiteral("flush-straight"),
+        const Run r = command({QStringLiteral("--rules"),
+                               what == QLatin1String("small") ? QStringLiteral("yomba")
+                                                              : QStringLiteral("flush-straight"),
                                QStringLiteral("--write-table"), at});
         QCOMPARE(r.exitCode, exitCode);
         if (exitCode == 0) {
@@ -643,12 +788,19 @@ private slots:
                      m_payload);
             return;
         }
-        QVERIFY2(r.err.startsWith(QStringLiteral("yomba-strategy: will not write ")),
+        QVERIFY2(r.err.startsWith(QStringLiteral("yomba-strategy: will not write ") + at +
+                                  QStringLiteral(": ") + said),
                  qPrintable(r.err));
         QVERIFY(!r.out.contains(QStringLiteral("computed on"))); // refused before the work
+        if (what == QLatin1String("small"))
+            QVERIFY2(
+                r.err.contains(QStringLiteral(" has room for 1048576 bytes, the table takes ")),
+                qPrintable(r.err));
         struct stat after {};
         if (what == QLatin1String("missing")) {
             QVERIFY(!QFileInfo::exists(path("none")));
+        } else if (what.endsWith(QLatin1String("/out.table")) || what == QLatin1String("small")) {
+            QVERIFY(!QFileInfo::exists(at));
         } else {
             QCOMPARE(::lstat(QFile::encodeName(at).constData(), &after), 0);
             QCOMPARE(after.st_mode, before.st_mode);
