@@ -793,6 +793,13 @@ Spieler|Zum Spielen wählen</translation>
     </message>
 </context>
 <context>
+    <name>StrategyProvider</name>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
     <name>WinnerPanel</name>
     <message>
         <source>1 point</source>
@@ -816,6 +823,13 @@ Spieler|Zum Spielen wählen</translation>
     <message>
         <source>A tie: %1 and %2 with %3.</source>
         <translation>Gleichstand: %1 und %2 mit %3.</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::Advisor</name>
+    <message>
+        <source>The strategy table could not be saved to %1, so it will be worked out again next time: %2</source>
+        <translation>Die Strategietabelle konnte nicht unter %1 gespeichert werden und wird deshalb beim nächsten Mal neu berechnet: %2</translation>
     </message>
 </context>
 <context>

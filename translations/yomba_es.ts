@@ -793,6 +793,13 @@ Jugadores|Elegir para jugar</translation>
     </message>
 </context>
 <context>
+    <name>StrategyProvider</name>
+    <message>
+        <source>not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+</context>
+<context>
     <name>WinnerPanel</name>
     <message>
         <source>1 point</source>
@@ -816,6 +823,13 @@ Jugadores|Elegir para jugar</translation>
     <message>
         <source>A tie: %1 and %2 with %3.</source>
         <translation>Empate: %1 y %2 con %3.</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::Advisor</name>
+    <message>
+        <source>The strategy table could not be saved to %1, so it will be worked out again next time: %2</source>
+        <translation>No se pudo guardar la tabla de estrategia en %1, así que se volverá a calcular la próxima vez: %2</translation>
     </message>
 </context>
 <context>

@@ -793,6 +793,13 @@ Joueurs|Choisir pour la partie</translation>
     </message>
 </context>
 <context>
+    <name>StrategyProvider</name>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+</context>
+<context>
     <name>WinnerPanel</name>
     <message>
         <source>1 point</source>
@@ -816,6 +823,13 @@ Joueurs|Choisir pour la partie</translation>
     <message>
         <source>A tie: %1 and %2 with %3.</source>
         <translation>Égalité&#xa0;: %1 et %2 avec %3.</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::Advisor</name>
+    <message>
+        <source>The strategy table could not be saved to %1, so it will be worked out again next time: %2</source>
+        <translation>La table de stratégie n’a pas pu être enregistrée dans %1&#xa0;; elle sera donc recalculée la prochaine fois&#xa0;: %2</translation>
     </message>
 </context>
 <context>

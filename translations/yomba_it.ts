@@ -793,6 +793,13 @@ Giocatori|Scegli chi gioca</translation>
     </message>
 </context>
 <context>
+    <name>StrategyProvider</name>
+    <message>
+        <source>not enough memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+</context>
+<context>
     <name>WinnerPanel</name>
     <message>
         <source>1 point</source>
@@ -816,6 +823,13 @@ Giocatori|Scegli chi gioca</translation>
     <message>
         <source>A tie: %1 and %2 with %3.</source>
         <translation>Pareggio: %1 e %2 con %3.</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::Advisor</name>
+    <message>
+        <source>The strategy table could not be saved to %1, so it will be worked out again next time: %2</source>
+        <translation>Non è stato possibile salvare la tabella della strategia in %1, quindi la prossima volta verrà calcolata di nuovo: %2</translation>
     </message>
 </context>
 <context>

@@ -793,6 +793,13 @@ Spelers|Kiezen voor het spel</translation>
     </message>
 </context>
 <context>
+    <name>StrategyProvider</name>
+    <message>
+        <source>not enough memory</source>
+        <translation>onvoldoende geheugen</translation>
+    </message>
+</context>
+<context>
     <name>WinnerPanel</name>
     <message>
         <source>1 point</source>
@@ -816,6 +823,13 @@ Spelers|Kiezen voor het spel</translation>
     <message>
         <source>A tie: %1 and %2 with %3.</source>
         <translation>Gelijkspel: %1 en %2 met %3.</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::Advisor</name>
+    <message>
+        <source>The strategy table could not be saved to %1, so it will be worked out again next time: %2</source>
+        <translation>De strategietabel kon niet in %1 worden opgeslagen en wordt daarom de volgende keer opnieuw berekend: %2</translation>
     </message>
 </context>
 <context>
