@@ -19,9 +19,9 @@ namespace {
 std::atomic<qint64> g_inlineLimit{qint64(1) << 20};
 
 std::mutex g_hookMutex;
-std::function<void()> g_workerHook;
+HistoryReader::WorkerHook g_workerHook;
 
-std::function<void()> workerHook()
+HistoryReader::WorkerHook workerHook()
 {
     const std::lock_guard lock(g_hookMutex);
     return g_workerHook;
@@ -52,7 +52,7 @@ void HistoryReader::setInlineLimit(qint64 bytes)
     g_inlineLimit.store(bytes);
 }
 
-void HistoryReader::setWorkerHook(std::function<void()> hook)
+void HistoryReader::setWorkerHook(WorkerHook hook)
 {
     const std::lock_guard lock(g_hookMutex);
     g_workerHook = std::move(hook);
@@ -92,8 +92,8 @@ bool HistoryReader::start(const QString& player, Sink sink, HistoryScan* scan)
     const quint64 generation = m_generation;
     m_worker = std::jthread([this, fd, fileName, generation, sink = std::move(sink),
                              result = *scan](std::stop_token stopToken) mutable {
-        if (const std::function<void()> hook = workerHook())
-            hook();
+        if (const WorkerHook hook = workerHook())
+            hook([&stopToken] { return stopToken.stop_requested(); });
         QFile file;
         if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             ::close(fd);

@@ -40,8 +40,10 @@ public:
     // Files larger than this are read on the worker (everything when negative). For tests.
     static qint64 inlineLimit();
     static void setInlineLimit(qint64 bytes);
-    // Called on the worker before it reads, for tests that hold a read under way.
-    static void setWorkerHook(std::function<void()> hook);
+    // Called on the worker before it reads, for tests that hold a read under way; its argument
+    // says whether the read has been stopped, so that a held read can be let go.
+    using WorkerHook = std::function<void(const std::function<bool()>& stopped)>;
+    static void setWorkerHook(WorkerHook hook);
 
 signals:
     void finished(const yomba::HistoryScan& scan);
