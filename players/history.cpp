@@ -164,11 +164,12 @@ void scanHistoryLines(QIODevice& in, const QString& fileName,
     LineReader::Piece piece;
     qint64 lines = 0;
     while (reader.next(&piece)) {
+        // Asked every few thousand lines, and at every further piece of a long line, so that a
+        // stop costs the reading nothing and comes soon.
+        if (stop && (!piece.first || ++lines % 4096 == 0) && stop())
+            return;
         if (!piece.first)
             continue;
-        // Asked now and then, so that a stop costs the reading nothing.
-        if (stop && ++lines % 4096 == 0 && stop())
-            return;
         if (isMonthFirstRecord(piece.bytes))
             f(toCurrentLayout(piece.bytes));
         else
