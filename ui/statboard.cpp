@@ -345,6 +345,7 @@ void TForm4::formActivate()
             // Nothing half-read is shown: the fields stay empty until the figures are there.
             m_figures = std::move(figures);
             clearFigures();
+            showModeFields();
             showReading();
             return;
         }
@@ -370,6 +371,16 @@ void TForm4::figuresRead(const HistoryScan& scan)
     showFigures(read);
 }
 
+void TForm4::showModeFields()
+{
+    // After a game: this game's score, the average now, its rank and percentile.
+    const bool afterGame = m_mode == StatBoardMode::AfterGame;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_label12, m_edThisGame, m_label3, m_edAvgAfGm, m_label8,
+                                         m_edTGRank, m_label7, m_label13, m_edPctile})
+        w->setVisible(afterGame);
+}
+
 void TForm4::clearFigures()
 {
     for (QLineEdit* e :
@@ -390,15 +401,12 @@ void TForm4::showFigures(const StatRead& read)
         reportLater(!readError.isEmpty() ? readError : noGamesText());
         return;
     }
-    m_label12->setVisible(afterGame);
-    m_edThisGame->setVisible(afterGame);
+    showModeFields();
     if (afterGame)
         setField(m_edThisGame, t.thisGame);
 
     // During a game the figures give the average of all entries as the average before.
     setField(m_edAvgBGm, t.avgBefore);
-    m_label3->setVisible(afterGame);
-    m_edAvgAfGm->setVisible(afterGame);
     if (afterGame)
         setField(m_edAvgAfGm, t.avgNow);
 
@@ -406,9 +414,6 @@ void TForm4::showFigures(const StatRead& read)
     setField(m_edAvgOverLastTen, t.lastTen);
     setField(m_edAvgThisMo, t.last30Days);
 
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_label8, m_edTGRank, m_label7, m_label13, m_edPctile})
-        w->setVisible(afterGame);
     if (afterGame)
         setField(m_edTGRank, t.rank);
 

@@ -49,6 +49,7 @@ private:
     // The figures once read (or refused): the fields, the verdict, or the board's message.
     void showFigures(const StatRead& read);
     void clearFigures();
+    void showModeFields();
     void figuresRead(const HistoryScan& scan);
     void showCharts(const HistoryChartData& data);
     void chartsRead(const HistoryScan& scan);
