@@ -15,7 +15,7 @@ namespace yomba {
 
 namespace {
 
-// About 50,000 games: read in a few milliseconds, well within a step of the window.
+// About 45,000 games: read in a few milliseconds, well within a step of the window.
 std::atomic<qint64> g_inlineLimit{qint64(1) << 20};
 
 std::mutex g_hookMutex;

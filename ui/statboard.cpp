@@ -336,7 +336,6 @@ void TForm4::formActivate()
 
     m_figuresRead->stop();
     m_figures.reset();
-    StatRead read;
     if (usable) {
         auto figures = std::make_shared<StatFigures>(QDateTime::currentDateTime());
         HistoryScan scan;
@@ -353,7 +352,7 @@ void TForm4::formActivate()
         figuresRead(scan);
         return;
     }
-    showFigures(read);
+    showFigures(StatRead());
 }
 
 void TForm4::figuresRead(const HistoryScan& scan)
