@@ -1,18 +1,25 @@
 // Opening the stat board's charts of a long history: the file streamed, the series thinned, the
-// window made and drawn once.
+// window made and drawn once, with the longest stretch the window's thread did not turn
+// (stall_ms). The second argument 1 reads the history on the window's thread, as the charts
+// did before long histories went to a worker.
 #include "benchscratch.h"
+#include "benchwait.h"
 #include "history.h"
 #include "historycharts.h"
 #include "historychartswindow.h"
+#include "historyreader.h"
 #include "offscreenmain.h"
 #include "statboard.h"
+#include "windowstall.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -59,25 +66,49 @@ BENCHMARK(BM_ChartData)->Arg(1000000)->Unit(benchmark::kMillisecond);
 void BM_OpenCharts(benchmark::State& state)
 {
     const QString player = historyOf(state.range(0));
+    const qint64 usual = yomba::HistoryReader::inlineLimit();
+    if (state.range(1) != 0)
+        yomba::HistoryReader::setInlineLimit(std::numeric_limits<qint64>::max());
     yomba::TForm4 board;
     board.setPlayer(player, yomba::StatBoardMode::DuringGame);
     board.show();
-    QApplication::processEvents();
     auto* button = board.findChild<QPushButton*>(QStringLiteral("btnCharts"));
+    auto shown = [&] { return board.chartsWindow() && board.chartsWindow()->isVisible(); };
+    // The board's own figures first, then the charts once to load their module.
+    spinUntil([&] { return button->isEnabled(); }, 60000);
     button->click();
+    if (!spinUntil(shown, 60000)) {
+        failWait(state, "the charts did not open within 60 s");
+        return;
+    }
     board.chartsWindow()->close();
+    double stall = 0;
     for (auto _ : state) {
+        WindowStall stallOf;
         button->click();
+        if (!spinUntil(shown, 60000)) {
+            failWait(state, "the charts did not open within 60 s");
+            break;
+        }
         yomba::HistoryChartsWindow* charts = board.chartsWindow();
         QApplication::processEvents();
         benchmark::DoNotOptimize(charts->grab().width());
+        stall = std::max(stall, stallOf.longestMs());
         state.PauseTiming();
         charts->close();
         QApplication::processEvents();
         state.ResumeTiming();
     }
+    state.counters["stall_ms"] = stall;
+    yomba::HistoryReader::setInlineLimit(usual);
 }
-BENCHMARK(BM_OpenCharts)->Arg(1000000)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCharts)
+    ->Args({5000000, 0})
+    ->Args({5000000, 1})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Args({1000, 0})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -34,13 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(read.opened && read.error.isEmpty());
     qint64 games = 0;
     qint64 sum = 0;
+    // A line whose score field holds no number is no game.
     for (const QByteArray& line : read.lines) {
-        if (line.isEmpty())
+        int score = 0;
+        if (!readScoreField(line, &score))
             continue;
         ++games;
-        int score = 0;
-        if (readScoreField(line, &score))
-            sum += score;
+        sum += score;
     }
     FUZZ_CHECK(average.trimmed().toLongLong() == (games == 0 ? 0 : sum / games));
     return 0;

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 namespace yomba {
 
 namespace {
@@ -35,17 +37,17 @@ QString readError(const QString& fileName, const QString& reason)
 // there is nothing to read.
 bool openHistory(const QString& player, QFile* file, HistoryScan* result)
 {
-    QString why;
-    if (!isSafePlayerName(player, &why)) {
-        result->error = why;
+    int fd = -1;
+    *result = openHistoryFile(player, &fd);
+    if (!result->opened)
+        return false;
+    file->setFileName(historyFileName(player));
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        result->opened = false;
         return false;
     }
-    file->setFileName(historyFileName(player));
-    const FileOpen opened = openRegularFile(*file, kHistoryMaxBytes);
-    if (opened.status == FileOpen::Refused)
-        result->refusal = readError(file->fileName(), opened.reason);
-    result->opened = opened.status == FileOpen::Opened;
-    return result->opened;
+    return true;
 }
 
 } // namespace
@@ -137,15 +139,35 @@ HistoryRead readHistoryFile(const QString& player)
     return result;
 }
 
-HistoryScan scanHistoryFile(const QString& player, const std::function<void(QByteArrayView)>& f)
+HistoryScan openHistoryFile(const QString& player, int* fd)
 {
+    *fd = -1;
     HistoryScan result;
-    QFile file;
-    if (!openHistory(player, &file, &result))
+    QString why;
+    if (!isSafePlayerName(player, &why)) {
+        result.error = why;
         return result;
-    LineReader reader(file);
+    }
+    const QString fileName = historyFileName(player);
+    const FileOpen opened = openRegularFile(fileName, kHistoryMaxBytes, fd);
+    if (opened.status == FileOpen::Refused)
+        result.refusal = readError(fileName, opened.reason);
+    result.opened = opened.status == FileOpen::Opened;
+    return result;
+}
+
+void scanHistoryLines(QIODevice& in, const QString& fileName,
+                      const std::function<void(QByteArrayView)>& f, HistoryScan* result,
+                      const std::function<bool()>& stop)
+{
+    LineReader reader(in);
     LineReader::Piece piece;
+    qint64 lines = 0;
     while (reader.next(&piece)) {
+        // Asked every few thousand lines, and at every further piece of a long line, so that a
+        // stop costs the reading nothing and comes soon.
+        if (stop && (!piece.first || ++lines % 4096 == 0) && stop())
+            return;
         if (!piece.first)
             continue;
         if (isMonthFirstRecord(piece.bytes))
@@ -154,7 +176,16 @@ HistoryScan scanHistoryFile(const QString& player, const std::function<void(QByt
             f(piece.bytes);
     }
     if (reader.failed())
-        result.error = readError(file.fileName(), reader.errorString());
+        result->error = readError(fileName, reader.errorString());
+}
+
+HistoryScan scanHistoryFile(const QString& player, const std::function<void(QByteArrayView)>& f)
+{
+    QFile file;
+    HistoryScan result;
+    if (!openHistory(player, &file, &result))
+        return result;
+    scanHistoryLines(file, file.fileName(), f, &result);
     return result;
 }
 
@@ -234,24 +265,32 @@ QString appendGameRecord(const QString& player, std::int32_t total, const QDateT
     return QString();
 }
 
-QString playerAverage(const QString& player, QString* refusal)
+void AverageTally::add(QByteArrayView line)
 {
-    // An empty line is no game; a score that is not a number is a game worth 0.
-    qint64 games = 0;
-    qint64 sum = 0;
-    const HistoryScan scan = scanHistoryFile(player, [&](QByteArrayView line) {
-        if (line.isEmpty())
-            return;
-        ++games;
-        int score = 0;
-        if (readScoreField(line, &score))
-            sum += score;
-    });
-    if (refusal)
-        *refusal = scan.refusal;
-    if (!scan.opened || !scan.error.isEmpty() || games == 0)
+    int score = 0;
+    if (!readScoreField(line, &score))
+        return;
+    ++games;
+    sum += score;
+}
+
+QString AverageTally::text() const
+{
+    if (games == 0)
         return QStringLiteral("   0");
     return QString::asprintf("%4lld", static_cast<long long>(sum / games)).left(4);
+}
+
+QString playerAverage(const QString& player, QString* refusal)
+{
+    AverageTally tally;
+    const HistoryScan scan =
+        scanHistoryFile(player, [&tally](QByteArrayView line) { tally.add(line); });
+    if (refusal)
+        *refusal = scan.refusal;
+    if (!scan.opened || !scan.error.isEmpty())
+        return QStringLiteral("   0");
+    return tally.text();
 }
 
 } // namespace yomba

@@ -50,6 +50,15 @@ struct HistoryScan {
 // characters (more than the date and the score need).
 HistoryScan scanHistoryFile(const QString& player, const std::function<void(QByteArrayView)>& f);
 
+// The first half of scanHistoryFile, for a read on another thread: the scan as it stands once
+// the file is opened, and *fd the open file (the caller closes it), -1 when not opened.
+HistoryScan openHistoryFile(const QString& player, int* fd);
+// The second half: the lines of the open history in, to f, as scanHistoryFile gives them; a
+// read error goes into result->error. Stops early, with no error, once stop() says so.
+void scanHistoryLines(QIODevice& in, const QString& fileName,
+                      const std::function<void(QByteArrayView)>& f, HistoryScan* result,
+                      const std::function<bool()>& stop = {});
+
 struct HistoryCopy {
     bool ok = true;
     QString readError; // set when reading failed; !ok without it: write() refused a chunk
@@ -63,6 +72,16 @@ HistoryCopy copyHistoryLines(QIODevice& in, const std::function<bool(QByteArrayV
 // Appends one record, rewriting the file atomically under its lock. Returns the error text
 // shown to the user (empty on success); on any failure the file keeps its earlier content.
 QString appendGameRecord(const QString& player, std::int32_t total, const QDateTime& now);
+
+// The average of the games of a history: a line whose score field holds no number is no game,
+// as on the stat board.
+struct AverageTally {
+    qint64 games = 0;
+    qint64 sum = 0;
+    void add(QByteArrayView line);
+    // Exactly 4 characters, right-aligned, truncated toward zero; "   0" for no games.
+    QString text() const;
+};
 
 // Average of a player's scores as exactly 4 characters, right-aligned ("   0" for none, and
 // for a file that cannot be read). A file that is no regular file or too large also gives

@@ -194,6 +194,7 @@ HistoryChartData readHistoryCharts(const QString& player, int columns)
         scanHistoryFile(player, [&builder](QByteArrayView line) { builder.add(line); });
     HistoryChartData data = builder.finish();
     data.error = scan.error;
+    data.refusal = scan.refusal;
     return data;
 }
 

@@ -33,7 +33,8 @@ struct HistoryChartData {
     QList<QPointF> average;
     // Every game in the histogram: (bin's lowest total, games in it), bins in order.
     QList<QPointF> histogram;
-    QString error; // reading failed half-way: the figures hold what was read before
+    QString error;   // reading failed half-way: the figures hold what was read before
+    QString refusal; // the file is no regular file or too large: left unread, and it says so
 };
 
 // Gathers the chart data line by line in bounded memory; columns: the points the time series

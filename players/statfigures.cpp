@@ -82,9 +82,9 @@ int dateKey(const QDate& date)
 QString dateText(const QByteArray& date, const QLocale& locale)
 {
     const int key = dateKey(date);
-    // A date that is not a calendar date shows its ten characters as they stand.
+    // A date that is not a calendar date shows nothing: its bytes may be anything at all.
     if (key < 0)
-        return QString::fromLatin1(date);
+        return QString();
     return locale.toString(QDate(key / 10000, key / 100 % 100, key % 100), QLocale::ShortFormat);
 }
 
@@ -100,7 +100,8 @@ constexpr int kHighestScore = 9999;
 // - no scored entry before the last: average before is 0, as for a single entry;
 // - last entry's score not a number: this game, rank and percentile empty; verdict as usual;
 // - no entry within the 30 days: the 30-day field is empty;
-// - a date that is not a calendar date: the entry is left out of the 30-day figure.
+// - a date that is not a calendar date: the entry is left out of the 30-day figure, and a high
+//   or low game of that entry shows no date.
 // This game, rank and percentile are filled during a game too; the board hides them then.
 StatFigures::StatFigures(const QDateTime& now)
     : m_limitKey(dateKey(now.date().addDays(-30))), m_limitDayIn(now.time() == QTime(0, 0)),
@@ -151,7 +152,8 @@ void StatFigures::add(QByteArrayView line)
 // - no scored entry before the last: average before is 0, as for a single entry;
 // - last entry's score not a number: this game, rank and percentile empty; verdict as usual;
 // - no entry within the 30 days: the 30-day field is empty;
-// - a date that is not a calendar date: the entry is left out of the 30-day figure.
+// - a date that is not a calendar date: the entry is left out of the 30-day figure, and a high
+//   or low game of that entry shows no date.
 // This game, rank and percentile are filled during a game too; the board hides them then.
 StatTexts StatFigures::texts(bool afterGame, const QLocale& locale) const
 {
@@ -219,6 +221,7 @@ StatRead readStatFigures(const QString& player, const QDateTime& now, bool after
         scanHistoryFile(player, [&figures](QByteArrayView line) { figures.add(line); });
     StatRead result;
     result.error = scan.error;
+    result.refusal = scan.refusal;
     // A file that failed half-way shows no figures at all.
     if (scan.error.isEmpty())
         result.texts = figures.texts(afterGame, locale);

@@ -53,10 +53,11 @@ StatTexts computeStatFigures(const QList<QByteArray>& lines, const QDateTime& no
 
 struct StatRead {
     StatTexts texts;
-    QString error; // reading failed, or the name cannot be a file name
+    QString error;   // reading failed, or the name cannot be a file name
+    QString refusal; // the file is no regular file or too large: no entries, and it says so
 };
 // The figures of a player's history file, read in bounded memory. A file that cannot be
-// opened, or is no regular file or too large, gives no entries.
+// opened, or is no regular file or too large (refusal), gives no entries.
 StatRead readStatFigures(const QString& player, const QDateTime& now, bool afterGame,
                          const QLocale& locale = QLocale());
 

@@ -13,6 +13,7 @@
 #include "computerseats.h"
 #include "enginetext.h"
 #include "history.h"
+#include "seataverages.h"
 #include "sound.h"
 #include "statboard.h"
 #include "widgets.h"
@@ -21,7 +22,8 @@ namespace yomba {
 
 BoardServices::BoardServices(GameState& gs, const ComputerSeats& computers, QWidget* window,
                              std::function<bool()> soundOn)
-    : m_gs(gs), m_computers(computers), m_window(window)
+    : m_gs(gs), m_computers(computers), m_window(window),
+      m_averages(std::make_unique<SeatAverages>(window))
 {
     setSoundSwitch(std::move(soundOn));
 }
@@ -67,6 +69,7 @@ bool BoardServices::recordGame(int seat, std::int32_t total)
     const QString player = QString::fromLatin1(m_gs.playerNames[seat]);
     const QString error = appendGameRecord(player, total, QDateTime::currentDateTime());
     m_unrecordedGame[seat] = error.isEmpty() ? 0 : m_gs.gamesStarted;
+    m_averages->forget();
     if (error.isEmpty())
         return true;
     showPlainMessage(m_window, error);
@@ -79,8 +82,24 @@ std::string BoardServices::averageText(int seat)
         return "   0";
     if (const std::optional<double> expected = m_computers.expectedScore(seat))
         return QString::number(std::lround(*expected)).rightJustified(4).toStdString();
-    const QString average = playerAverage(QString::fromLatin1(m_gs.playerNames[seat]));
-    return average.toLatin1().toStdString();
+    return m_averages->atNewGame(seat, QString::fromLatin1(m_gs.playerNames[seat]))
+        .toLatin1()
+        .toStdString();
+}
+
+std::string BoardServices::chosenAverage(int seat, QString* refusal)
+{
+    refusal->clear();
+    if (!isSeat(seat) || m_computers.levelAt(seat))
+        return averageText(seat);
+    return m_averages->chosen(seat, QString::fromLatin1(m_gs.playerNames[seat]), refusal)
+        .toLatin1()
+        .toStdString();
+}
+
+void BoardServices::stopReads()
+{
+    m_averages->stop();
 }
 
 void BoardServices::showStatBoard(int seat, StatBoardMode mode)

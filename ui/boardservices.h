@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "board.h"
@@ -15,6 +16,7 @@ class QWidget;
 namespace yomba {
 
 class ComputerSeats;
+class SeatAverages;
 class TForm4;
 
 // The services half of the engine's Board for the board window: sound, the random source,
@@ -38,7 +40,13 @@ public:
     void play(Sound sound);
     int randomInt(int high);
     bool recordGame(int seat, std::int32_t total);
+    // At a new game: the seat's average, read once for the game's start (see SeatAverages).
     std::string averageText(int seat);
+    // At the choice of players: the seat's average, *refusal saying why a history is unread.
+    std::string chosenAverage(int seat, QString* refusal);
+    // The board closes: the averages' reads stop.
+    void stopReads();
+    const SeatAverages& averages() const { return *m_averages; }
     void showStatBoard(int seat, StatBoardMode mode);
     // Options > Display Stat Board: the current player's board, after the game when it is over
     // and his game is on file; for a computer's seat the message why it has none.
@@ -52,6 +60,7 @@ private:
     const ComputerSeats& m_computers;
     QWidget* m_window;
     TForm4* m_form4 = nullptr;
+    std::unique_ptr<SeatAverages> m_averages;
     QRandomGenerator m_random;
     std::function<int(int)> m_randomSource;
     // The game (gamesStarted, from 1) whose record failed, by seat: that game is not on file.

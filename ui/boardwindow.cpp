@@ -685,13 +685,8 @@ void TForm1::showSeatedPlayers()
         if (name.empty())
             continue;
         showName(m_nameCell[seat], QString::fromLatin1(name.substr(0, 6)));
-        if (m_computers->levelAt(seat)) {
-            setAverageText(seat, averageText(seat));
-            continue;
-        }
         QString refusal;
-        const QString average = playerAverage(QString::fromLatin1(name), &refusal);
-        setAverageText(seat, average.toLatin1().toStdString());
+        setAverageText(seat, m_services->chosenAverage(seat, &refusal));
         if (!refusal.isEmpty() && !refusals.contains(refusal))
             refusals << refusal;
     }
@@ -746,6 +741,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     m_computers->stop();
+    m_services->stopReads();
     saveSettings();
     // The windows go at once; the closing sound then plays to its end.
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -5,6 +5,7 @@
 #include "history.h"
 #include "historycharts.h"
 #include "historychartswindow.h"
+#include "historyreader.h"
 #include "numbertext.h"
 #include "playerpictures.h"
 #include "sound.h"
@@ -14,6 +15,7 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -201,6 +203,14 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, kDialogFrame)
     m_charts->setFont(pixelFont("MS Sans Serif", 13));
     m_charts->setAutoDefault(false);
     connect(m_charts, &QPushButton::clicked, this, &TForm4::openCharts);
+    // Where the board says that it is still reading a large history, in the free room right
+    // of the high and low games.
+    m_lblReading = label("lblReading", tr("Reading…"), QRect(350, 270, 100, 20));
+    m_lblReading->hide();
+    m_figuresRead = new HistoryReader(this);
+    m_chartsRead = new HistoryReader(this);
+    connect(m_figuresRead, &HistoryReader::finished, this, &TForm4::figuresRead);
+    connect(m_chartsRead, &HistoryReader::finished, this, &TForm4::chartsRead);
     // A picture still decoding at the showing comes when it is ready.
     connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this,
             [this](const QString& name) {
@@ -226,6 +236,26 @@ void TForm4::showEvent(QShowEvent* event)
     // A window restored from the task bar is not a new showing.
     if (!event->spontaneous())
         formActivate();
+}
+
+void TForm4::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    // Closed while reading: the reads stop, and nothing of them is shown later.
+    m_figuresRead->stop();
+    m_chartsRead->stop();
+    m_figures.reset();
+    m_chartBuilder.reset();
+    showReading();
+}
+
+void TForm4::showReading()
+{
+    const bool reading = m_figuresRead->isReading() || m_chartsRead->isReading();
+    m_lblReading->setVisible(reading);
+    m_charts->setEnabled(!m_chartsRead->isReading());
 }
 
 void TForm4::showPicture(const PlayerPicture& picture)
@@ -266,12 +296,45 @@ void TForm4::showFor(const QString& player, StatBoardMode mode)
 
 void TForm4::openCharts()
 {
-    const bool usable = !m_player.isEmpty() && isSafePlayerName(m_player);
-    HistoryChartData data;
-    if (usable)
-        data = readHistoryCharts(m_player, HistoryChartsWindow::kSeriesColumns);
-    if (data.games == 0) {
-        showPlainMessage(this, !data.error.isEmpty() ? data.error : noGamesText());
+    if (m_chartsRead->isReading())
+        return;
+    if (m_player.isEmpty() || !isSafePlayerName(m_player)) {
+        showPlainMessage(this, noGamesText());
+        return;
+    }
+    auto builder = std::make_shared<HistoryChartBuilder>(HistoryChartsWindow::kSeriesColumns);
+    HistoryScan scan;
+    if (!m_chartsRead->start(
+            m_player, [builder](QByteArrayView line) { builder->add(line); }, &scan)) {
+        m_chartBuilder = std::move(builder);
+        showReading();
+        return;
+    }
+    HistoryChartData data = builder->finish();
+    data.error = scan.error;
+    data.refusal = scan.refusal;
+    showCharts(data);
+}
+
+void TForm4::chartsRead(const HistoryScan& scan)
+{
+    const std::shared_ptr<HistoryChartBuilder> builder = std::move(m_chartBuilder);
+    showReading();
+    if (!builder)
+        return;
+    HistoryChartData data = builder->finish();
+    data.error = scan.error;
+    data.refusal = scan.refusal;
+    showCharts(data);
+}
+
+void TForm4::showCharts(const HistoryChartData& data)
+{
+    // What stands at the history's name is told before anything is charted.
+    if (!data.refusal.isEmpty() || data.games == 0) {
+        showPlainMessage(this, !data.refusal.isEmpty() ? data.refusal
+                               : !data.error.isEmpty() ? data.error
+                                                       : noGamesText());
         return;
     }
     if (!m_chartsWindow)
@@ -294,33 +357,79 @@ void TForm4::formActivate()
     m_pictureOf = usable ? name : QString();
     showPicture(usable ? PlayerPictures::instance().picture(name) : PlayerPicture());
 
-    const bool afterGame = m_mode == StatBoardMode::AfterGame;
+    m_figuresRead->stop();
+    m_figures.reset();
+    if (usable) {
+        auto figures = std::make_shared<StatFigures>(QDateTime::currentDateTime());
+        HistoryScan scan;
+        if (!m_figuresRead->start(
+                name, [figures](QByteArrayView line) { figures->add(line); }, &scan)) {
+            // Nothing half-read is shown: the fields stay empty until the figures are there.
+            m_figures = std::move(figures);
+            clearFigures();
+            showModeFields();
+            showReading();
+            return;
+        }
+        m_figures = std::move(figures);
+        figuresRead(scan);
+        return;
+    }
+    showFigures(StatRead());
+}
+
+void TForm4::figuresRead(const HistoryScan& scan)
+{
+    const std::shared_ptr<StatFigures> figures = std::move(m_figures);
+    showReading();
+    if (!figures)
+        return;
     StatRead read;
-    if (usable)
-        read = readStatFigures(name, QDateTime::currentDateTime(), afterGame, QLocale());
-    const QString& readError = read.error;
+    read.error = scan.error;
+    read.refusal = scan.refusal;
+    // A file that failed half-way shows no figures at all.
+    if (scan.error.isEmpty())
+        read.texts = figures->texts(m_mode == StatBoardMode::AfterGame, QLocale());
+    showFigures(read);
+}
+
+void TForm4::showModeFields()
+{
+    // After a game: this game's score, the average now, its rank and percentile.
+    const bool afterGame = m_mode == StatBoardMode::AfterGame;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_label12, m_edThisGame, m_label3, m_edAvgAfGm, m_label8,
+                                         m_edTGRank, m_label7, m_label13, m_edPctile})
+        w->setVisible(afterGame);
+}
+
+void TForm4::clearFigures()
+{
+    for (QLineEdit* e :
+         {m_edThisGame, m_edAvgBGm, m_edAvgAfGm, m_edScoreNeeded, m_edAvgOverLastTen, m_edAvgThisMo,
+          m_edTGRank, m_edGmsPld, m_edPctile, m_edHighGm, m_edHighDt, m_edLowGm, m_edLowDt})
+        e->clear();
+}
+
+void TForm4::showFigures(const StatRead& read)
+{
+    const bool afterGame = m_mode == StatBoardMode::AfterGame;
+    const QString& readError = !read.error.isEmpty() ? read.error : read.refusal;
     const StatTexts& t = read.texts;
 
     if (!readError.isEmpty() || !t.hasEntries) {
         // Another player's figures must not stand under this name.
-        for (QLineEdit* e : {m_edThisGame, m_edAvgBGm, m_edAvgAfGm, m_edScoreNeeded,
-                             m_edAvgOverLastTen, m_edAvgThisMo, m_edTGRank, m_edGmsPld, m_edPctile,
-                             m_edHighGm, m_edHighDt, m_edLowGm, m_edLowDt})
-            e->clear();
+        clearFigures();
         reportLater(!readError.isEmpty() ? readError : noGamesText());
         return;
     }
-
-    m_label12->setVisible(afterGame);
-    m_edThisGame->setVisible(afterGame);
+    showModeFields();
     if (afterGame)
         setField(m_edThisGame, t.thisGame);
 
     // During a game the figures give the average of all entries as the average before.
     // The averages in the language's decimal sign, at the same widths.
     setField(m_edAvgBGm, withDecimalSign(t.avgBefore));
-    m_label3->setVisible(afterGame);
-    m_edAvgAfGm->setVisible(afterGame);
     if (afterGame)
         setField(m_edAvgAfGm, withDecimalSign(t.avgNow));
 
@@ -328,9 +437,6 @@ void TForm4::formActivate()
     setField(m_edAvgOverLastTen, withDecimalSign(t.lastTen));
     setField(m_edAvgThisMo, withDecimalSign(t.last30Days));
 
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_label8, m_edTGRank, m_label7, m_label13, m_edPctile})
-        w->setVisible(afterGame);
     if (afterGame)
         setField(m_edTGRank, t.rank);
 

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QFont>
 
+#include <memory>
+
 #include "board.h"
 #include "playerpictures.h"
 
@@ -12,7 +14,13 @@ class QPushButton;
 
 namespace yomba {
 
+class HistoryChartBuilder;
 class HistoryChartsWindow;
+class HistoryReader;
+class StatFigures;
+struct HistoryChartData;
+struct HistoryScan;
+struct StatRead;
 
 // The stat board "Yomba Stat Board" of one player; filled anew at every showing from his
 // history file.
@@ -32,11 +40,21 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Fills the board at a showing; messages it has to give are posted, so that they open
     // once the modal showing runs rather than inside the show event.
     void formActivate();
+    // The figures once read (or refused): the fields, the verdict, or the board's message.
+    void showFigures(const StatRead& read);
+    void clearFigures();
+    void showModeFields();
+    void figuresRead(const HistoryScan& scan);
+    void showCharts(const HistoryChartData& data);
+    void chartsRead(const HistoryScan& scan);
+    // "Reading…" while either read runs off the window's thread.
+    void showReading();
     void reportLater(const QString& text);
     void showPicture(const PlayerPicture& picture);
     // The charts of the player's history, or the board's message when there is nothing to chart.
@@ -72,6 +90,13 @@ private:
     QPushButton* m_button1;
     QPushButton* m_charts;
     HistoryChartsWindow* m_chartsWindow = nullptr; // made at the first opening
+    QLabel* m_lblReading;
+    // A large history is read on a worker: its figures and its charts each by a reader of their
+    // own, gathered into what the readers' workers fill; stopped when the board closes.
+    HistoryReader* m_figuresRead;
+    HistoryReader* m_chartsRead;
+    std::shared_ptr<StatFigures> m_figures;
+    std::shared_ptr<HistoryChartBuilder> m_chartBuilder;
     double m_chartScale = 1;
 };
 

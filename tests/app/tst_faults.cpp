@@ -1060,8 +1060,8 @@ void TestFaults::historyIsDirectoryAtEarlyEnd()
 
 void TestFaults::historyIsDirectoryInAverageAndStatBoard()
 {
-    // A history that cannot be opened reads as no games: average 0 and the stat board's
-    // message that there are none.
+    // A history that cannot be opened reads as no games: average 0, and the stat board says
+    // what stands at its name.
     setUpDirectoryHistory();
     Table t({QStringLiteral("Solo"), QStringLiteral("Ann")});
     QVERIFY(t.launch());
@@ -1070,7 +1070,9 @@ void TestFaults::historyIsDirectoryInAverageAndStatBoard()
     t.answerer.take();
     t.board().DisplayStatBoardClick();
     QCOMPARE(t.answerer.take(),
-             (QStringList{QStringLiteral("stat:Solo"), QStringLiteral("msg:") + kNoGamesText}));
+             (QStringList{QStringLiteral("stat:Solo"),
+                          QStringLiteral("msg:Could not read the history file Solo.DAT: file to "
+                                         "open is a directory")}));
     QCOMPARE(t.windows->statBoard().findChild<QLineEdit*>(QStringLiteral("edGmsPld"))->text(),
              QString());
 

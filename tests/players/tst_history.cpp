@@ -158,10 +158,13 @@ private slots:
         QTest::newRow("245, 244") << QByteArray(
                                          "2026/12/21|10:43| 245\r\n2026/12/21|11:43| 244\r\n")
                                   << " 244";
-        QTest::newRow("short line is a game worth 0")
-            << QByteArray("2026/12/21|10:43| 245\r\n2026/12/21|10:43\r\n") << " 122";
-        QTest::newRow("not a number is a game worth 0")
-            << QByteArray("2026/12/21|10:43| 245\r\n2026/12/21|10:43| 24x\r\n") << " 122";
+        // A line without a number in its score field is no game, as on the stat board.
+        QTest::newRow("short line is no game")
+            << QByteArray("2026/12/21|10:43| 245\r\n2026/12/21|10:43\r\n") << " 245";
+        QTest::newRow("not a number is no game")
+            << QByteArray("2026/12/21|10:43| 245\r\n2026/12/21|10:43| 24x\r\n") << " 245";
+        QTest::newRow("no line holds a number")
+            << QByteArray("garbage\r\n2026/12/21|10:43| 24x\r\n") << "   0";
         QTest::newRow("empty lines are no games")
             << QByteArray("\r\n2026/12/21|10:43| 245\r\n\r\n\r\n") << " 245";
         QTest::newRow("old layout") << QByteArray("12/21/2026|10:43|  87\r\n") << "  87";

@@ -3,6 +3,7 @@
 #include "statfigures.h"
 #include "tempcwd.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -374,8 +375,12 @@ private slots:
         QTest::newRow("one game is both") << QList<QByteArray>{record(d2, 245)} << s2 << s2;
         QTest::newRow("unscored entries take no part")
             << QList<QByteArray>{"2026/01/01|10:43|9x99", record(d3, 5)} << s3 << s3;
-        QTest::newRow("not a calendar date shows as it stands")
-            << QList<QByteArray>{"2026/13/45|10:43| 900", record(d1, 100)} << "2026/13/45" << s1;
+        QTest::newRow("not a calendar date shows no date")
+            << QList<QByteArray>{"2026/13/45|10:43| 900", record(d1, 100)} << "" << s1;
+        QTest::newRow("bytes that are no date show no date")
+            << QList<QByteArray>{QByteArray("\x8f\xfe\x01\x7f/\xc3\xa9/\x1b[|..:..| 900", 21),
+                                 record(d1, 100)}
+            << "" << s1;
     }
     void highAndLowDates()
     {
@@ -383,6 +388,52 @@ private slots:
         const StatTexts t = computeStatFigures(lines, kNow, true, kLocale);
         QTEST(t.highDate, "highDate");
         QTEST(t.lowDate, "lowDate");
+    }
+
+    // A history of random bytes: whatever lines happen to hold a score, the dates shown are
+    // calendar dates or nothing.
+    void randomBytesShowNoGarbageDates()
+    {
+        TempCwd cwd;
+        QRandomGenerator random(7);
+        QByteArray bytes;
+        for (int i = 0; i < 4000; ++i) {
+            QByteArray line(int(random.bounded(30)), Qt::Uninitialized);
+            for (char& c : line)
+                c = char(random.bounded(256));
+            // Every third line a score field that reads as a number, the rest left to chance.
+            if (i % 3 == 0 && line.size() >= 21)
+                line.replace(17, 4, QByteArray::number(random.bounded(1000)).rightJustified(4));
+            bytes += line + "\r\n";
+        }
+        writeBytes(QStringLiteral("Jane.DAT"), bytes);
+        const StatRead read = readStatFigures(QStringLiteral("Jane"), kNow, true, kLocale);
+        QVERIFY(read.texts.hasEntries);
+        QVERIFY(!read.texts.highGame.isEmpty());
+        for (const QString& date : {read.texts.highDate, read.texts.lowDate}) {
+            QVERIFY2(date.isEmpty() || kLocale.toDate(date, QLocale::ShortFormat).isValid() ||
+                         QDate::fromString(date, QStringLiteral("M/d/yy")).isValid(),
+                     qPrintable(date));
+        }
+    }
+
+    // The board's average and the stat board's count the same games: a line whose score field
+    // holds no number is left out of both.
+    void boardAndStatBoardAgreeOnTheAverage()
+    {
+        TempCwd cwd;
+        QByteArray bytes;
+        for (int i = 0; i < 19; ++i) {
+            bytes += record(kNow.date(), i % 2 == 0 ? 340 : 361) + "\r\n";
+            if (i % 6 == 0)
+                bytes += "2026/12/21|10:43| 2x5\r\ngarbage\r\n2026/12/21|10:43\r\n";
+        }
+        writeBytes(QStringLiteral("Jane.DAT"), bytes);
+        // 10 × 340 + 9 × 361 = 6649 over 19 games.
+        QCOMPARE(playerAverage(QStringLiteral("Jane")), QStringLiteral(" 349"));
+        const StatRead read = readStatFigures(QStringLiteral("Jane"), kNow, false, kLocale);
+        QCOMPARE(read.texts.games, QStringLiteral("       19"));
+        QCOMPARE(read.texts.avgNow, QStringLiteral(" 349.9474"));
     }
 
     void usesTheLocaleShortFormat()

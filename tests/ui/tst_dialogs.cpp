@@ -7,6 +7,7 @@
 #include "gamestate.h"
 #include "history.h"
 #include "historychartswindow.h"
+#include "historyreader.h"
 #include "language.h"
 #include "modal.h"
 #include "playerselection.h"
@@ -36,6 +37,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -50,6 +52,8 @@
 #include <limits>
 #include <memory>
 #include <random>
+
+#include <sys/stat.h>
 
 using namespace yomba;
 using yomba::testing::Heard;
@@ -152,6 +156,38 @@ QByteArray record(int daysAgo, int score)
            QByteArray::number(score).rightJustified(4, ' ');
 }
 
+// Every history read goes to the worker, and there waits at the gate until let through
+// (bounded, so that a failing test cannot hang the suite).
+class WorkerGate {
+public:
+    WorkerGate() : m_limit(HistoryReader::inlineLimit())
+    {
+        HistoryReader::setInlineLimit(-1);
+        HistoryReader::setWorkerHook(
+            [gate = m_gate, reads = m_reads](const std::function<bool()>& stopped) {
+                ++*reads;
+                for (int i = 0; i < 2000 && !stopped(); ++i) {
+                    if (gate->tryAcquire(1, 10))
+                        return;
+                }
+            });
+    }
+    ~WorkerGate()
+    {
+        m_gate->release(100);
+        HistoryReader::setWorkerHook({});
+        HistoryReader::setInlineLimit(m_limit);
+    }
+    void letThrough(int reads = 1) { m_gate->release(reads); }
+    // The reads that have reached the worker.
+    int reads() const { return *m_reads; }
+
+private:
+    qint64 m_limit;
+    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
+    std::shared_ptr<std::atomic<int>> m_reads = std::make_shared<std::atomic<int>>(0);
+};
+
 } // namespace
 
 class TestDialogs : public QObject {
@@ -219,6 +255,10 @@ private slots:
     void languages_statBoardDecimalSign();
     void languages_rowLabelsClearOfTheirCells_data();
     void languages_rowLabelsClearOfTheirCells();
+    void statBoard_largeHistoryReadOffTheWindowsThread();
+    void statBoard_chartsNameWhatStandsThere_data();
+    void statBoard_chartsNameWhatStandsThere();
+    void board_averagesReadOnceOffTheWindowsThread();
 
 private:
     std::unique_ptr<TempCwd> m_cwd;
@@ -1446,6 +1486,153 @@ void TestDialogs::languages_rowLabelsClearOfTheirCells()
                                 .arg(QLatin1String(labels[row - 1]), label->text())
                                 .arg(gap)));
     }
+}
+
+// While a large history is read the board says so and stays usable, shows no figure half-read,
+// and closing it stops the read.
+void TestDialogs::statBoard_largeHistoryReadOffTheWindowsThread()
+{
+    writeFile(QStringLiteral("Jane.DAT"),
+              (record(1, 200) + "\r\n").repeated(3) + record(0, 300) + "\r\n");
+    GameState gs = seated({"Jane"}, 1, true);
+    WorkerGate gate;
+    TForm4 dlg;
+    showFor(dlg, gs);
+    dlg.show();
+    auto* reading = child<QLabel>(dlg, "lblReading");
+    QVERIFY(reading->isVisible());
+    QCOMPARE(reading->text(), QStringLiteral("Reading…"));
+    QCOMPARE(child<QLineEdit>(dlg, "edAvgAfGm")->text(), QString());
+    QCOMPARE(child<QLineEdit>(dlg, "edGmsPld")->text(), QString());
+    QTRY_COMPARE(gate.reads(), 1);
+    // The window's thread takes a key meanwhile.
+    QTest::keyClick(child<QPushButton>(dlg, "btnCharts"), Qt::Key_Space);
+    QTRY_COMPARE(gate.reads(), 2);
+    QVERIFY(!child<QPushButton>(dlg, "btnCharts")->isEnabled());
+    QVERIFY(m_log->heard.isEmpty());
+
+    gate.letThrough(2);
+    QTRY_COMPARE(child<QLineEdit>(dlg, "edAvgAfGm")->text(), QStringLiteral(" 225.0000"));
+    QTRY_VERIFY(dlg.chartsWindow() && dlg.chartsWindow()->isVisible());
+    QVERIFY(!reading->isVisible());
+    QVERIFY(child<QPushButton>(dlg, "btnCharts")->isEnabled());
+    QCOMPARE(child<QLineEdit>(dlg, "edGmsPld")->text(), QStringLiteral("        4"));
+    QCOMPARE(m_log->heard, QList<Heard>({{QStringLiteral("Clap.wav"), 1}}));
+    dlg.chartsWindow()->close();
+    dlg.hide();
+
+    // Closed during its read: nothing of it comes later, no figure, sound or message.
+    m_log->heard.clear();
+    dlg.show();
+    QTRY_COMPARE(gate.reads(), 3);
+    dlg.hide();
+    QVERIFY(!reading->isVisible());
+    gate.letThrough();
+    ModalDriver driver;
+    QTest::qWait(50);
+    QCOMPARE(driver.unexpected(), QStringList());
+    QCOMPARE(child<QLineEdit>(dlg, "edAvgAfGm")->text(), QString());
+    QVERIFY(m_log->heard.isEmpty());
+}
+
+void TestDialogs::statBoard_chartsNameWhatStandsThere_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("swapped"); // a sound history when the board is shown
+    QTest::addColumn<QString>("message");
+    const QString fifo = QStringLiteral(
+        "Could not read the history file Jane.DAT: file to open is a named pipe (FIFO)");
+    const QString device =
+        QStringLiteral("Could not read the history file Jane.DAT: file to open is a device");
+    QTest::newRow("named pipe") << "fifo" << false << fifo;
+    QTest::newRow("link to /dev/zero") << "zero" << false << device;
+    QTest::newRow("swapped for a named pipe while shown") << "fifo" << true << fifo;
+}
+
+void TestDialogs::statBoard_chartsNameWhatStandsThere()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, swapped);
+    QFETCH(QString, message);
+    const QString file = QStringLiteral("Jane.DAT");
+    auto putInPlace = [&] {
+        QFile::remove(file);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    };
+    if (swapped)
+        writeFile(file, record(1, 245) + "\r\n");
+    else
+        putInPlace();
+    GameState gs = seated({"Jane"}, 1, false);
+    TForm4 dlg;
+    showFor(dlg, gs);
+    ModalDriver driver;
+    if (!swapped)
+        driver.expectMessage(); // the board names it too
+    dlg.show();
+    QTRY_VERIFY(driver.allDone());
+    if (swapped) {
+        QCOMPARE(child<QLineEdit>(dlg, "edGmsPld")->text(), QStringLiteral("        1"));
+        putInPlace();
+    }
+    driver.expectMessage();
+    QTest::mouseClick(child<QPushButton>(dlg, "btnCharts"), Qt::LeftButton);
+    QVERIFY(driver.allDone());
+    QCOMPARE(driver.texts().last(), message);
+    if (!swapped)
+        QCOMPARE(driver.texts().first(), message);
+    QVERIFY(!dlg.chartsWindow());
+}
+
+// The game's start reads each history once, off the window's thread when it is large: the
+// cell says it is reading, the board takes input meanwhile, and the average comes after. A new
+// game during the read reads anew; closing the board during a read is safe.
+void TestDialogs::board_averagesReadOnceOffTheWindowsThread()
+{
+    writeFile(QStringLiteral("Ann.DAT"), record(1, 200) + "\r\n" + record(1, 250) + "\r\n");
+    writeFile(QStringLiteral("Bob.DAT"), record(1, 120) + "\r\nnot a game\r\n");
+    GameState gs;
+    auto board = std::make_unique<TForm1>(gs);
+    board->setRandomSource([](int) { return 1; });
+    board->show();
+    QVERIFY(QTest::qWaitForWindowExposed(board.get()));
+    WorkerGate gate;
+    board->seatChosenPlayers(SeatChoice{"Ann", "Bob", "", "", "", ""});
+    newGame(gs, *board);
+    auto* ann = child<QLineEdit>(*board, "P1Avg");
+    auto* bob = child<QLineEdit>(*board, "P2Avg");
+    QCOMPARE(ann->text(), QStringLiteral("..."));
+    QCOMPARE(ann->toolTip(), QStringLiteral("Reading…"));
+    QCOMPARE(bob->text(), QStringLiteral("..."));
+    QTRY_COMPARE(gate.reads(), 2);
+    const bool held = gs.rollFlags[1];
+    QTest::keyClick(board.get(), Qt::Key_1);
+    QCOMPARE(gs.rollFlags[1], !held);
+    QCOMPARE(ann->text(), QStringLiteral("..."));
+
+    gate.letThrough(2);
+    QTRY_COMPARE(ann->text(), QStringLiteral(" 225"));
+    QTRY_COMPARE(bob->text(), QStringLiteral(" 120"));
+    QCOMPARE(ann->toolTip(), QString());
+    QCOMPARE(gate.reads(), 2);
+
+    // A new game reads anew, and one during that read starts it over.
+    newGame(gs, *board);
+    QTRY_COMPARE(gate.reads(), 4);
+    newGame(gs, *board);
+    QCOMPARE(ann->text(), QStringLiteral("..."));
+    QTRY_COMPARE(gate.reads(), 6);
+    gate.letThrough(2);
+    QTRY_COMPARE(ann->text(), QStringLiteral(" 225"));
+    QTRY_COMPARE(bob->text(), QStringLiteral(" 120"));
+
+    // Closed while both are read.
+    newGame(gs, *board);
+    QTRY_COMPARE(gate.reads(), 8);
+    board.reset();
 }
 
 QTEST_MAIN(TestDialogs)
