@@ -1272,6 +1272,13 @@ Verdoppelter Eintrag</translation>
     </message>
 </context>
 <context>
+    <name>yomba::SeatAverages</name>
+    <message>
+        <source>Reading…</source>
+        <translation>Wird gelesen …</translation>
+    </message>
+</context>
+<context>
     <name>yomba::TAboutBox</name>
     <message>
         <source>About Yomba</source>
@@ -1452,6 +1459,10 @@ Ja speichert sie in der Spielerdatei, wie „Fertig“ es tut; Nein lässt sie u
     <message>
         <source>Charts</source>
         <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Wird gelesen …</translation>
     </message>
 </context>
 </TS>

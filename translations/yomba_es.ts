@@ -1263,6 +1263,13 @@ Puntuación duplicada</translation>
     </message>
 </context>
 <context>
+    <name>yomba::SeatAverages</name>
+    <message>
+        <source>Reading…</source>
+        <translation>Leyendo…</translation>
+    </message>
+</context>
+<context>
     <name>yomba::TAboutBox</name>
     <message>
         <source>About Yomba</source>
@@ -1443,6 +1450,10 @@ Sí los guarda en el archivo de jugadores, como hace &quot;He terminado&quot;; N
     <message>
         <source>Charts</source>
         <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Leyendo…</translation>
     </message>
 </context>
 </TS>

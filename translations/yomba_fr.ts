@@ -1269,6 +1269,13 @@ Score doublé</translation>
     </message>
 </context>
 <context>
+    <name>yomba::SeatAverages</name>
+    <message>
+        <source>Reading…</source>
+        <translation>Lecture en cours…</translation>
+    </message>
+</context>
+<context>
     <name>yomba::TAboutBox</name>
     <message>
         <source>About Yomba</source>
@@ -1449,6 +1456,10 @@ Oui les enregistre dans le fichier des joueurs, comme «&#xa0;J&apos;ai terminé
     <message>
         <source>Charts</source>
         <translation>Graphiques</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Lecture en cours…</translation>
     </message>
 </context>
 </TS>

@@ -1267,6 +1267,13 @@ Punteggio raddoppiato</translation>
     </message>
 </context>
 <context>
+    <name>yomba::SeatAverages</name>
+    <message>
+        <source>Reading…</source>
+        <translation>Lettura in corso…</translation>
+    </message>
+</context>
+<context>
     <name>yomba::TAboutBox</name>
     <message>
         <source>About Yomba</source>
@@ -1447,6 +1454,10 @@ Sì li salva nel file dei giocatori, come fa &quot;Ho finito&quot;; No li lascia
     <message>
         <source>Charts</source>
         <translation>Grafici</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Lettura in corso…</translation>
     </message>
 </context>
 </TS>

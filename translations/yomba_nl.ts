@@ -1266,6 +1266,13 @@ Verdubbelde score</translation>
     </message>
 </context>
 <context>
+    <name>yomba::SeatAverages</name>
+    <message>
+        <source>Reading…</source>
+        <translation>Bezig met lezen…</translation>
+    </message>
+</context>
+<context>
     <name>yomba::TAboutBox</name>
     <message>
         <source>About Yomba</source>
@@ -1446,6 +1453,10 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
     <message>
         <source>Charts</source>
         <translation>Grafieken</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Bezig met lezen…</translation>
     </message>
 </context>
 </TS>
