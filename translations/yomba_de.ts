@@ -931,9 +931,11 @@ take it back. The cell that got the doubled score keeps a mark.&lt;/li&gt;
 &lt;/ul&gt;
 
 &lt;h3&gt;Undo&lt;/h3&gt;
-&lt;p&gt;Game &amp;gt; Undo Score (Ctrl+Z) takes back a misclick until the next player does anything.
-The next player&apos;s first roll stays the same. A score that finished a player&apos;s game cannot be
-taken back.&lt;/p&gt;
+&lt;p&gt;Game &amp;gt; Undo Score (Ctrl+Z) takes back your last score until a person next does anything
+(marks a die, rolls, arms the doubler or scores). The next player&apos;s first roll stays the same.
+The computer&apos;s seats do not count: their moves since your score are taken back with it, and
+after your new choice they play their turns again. A score that finished a player&apos;s game cannot
+be taken back, and no undo reaches back past one.&lt;/p&gt;
 
 &lt;h3&gt;Computer opponents&lt;/h3&gt;
 &lt;p&gt;In Players &amp;gt; Pick for Play every seat&apos;s list offers, after the names, the computer at
@@ -949,25 +951,41 @@ dice and Roll Dice are ignored; the menus work.&lt;/p&gt;
 &lt;p&gt;Options &amp;gt; Hint (H) shows the best play for the dice on the board over your picture,
 without changing anything: which dice to roll again (framed in red, by their places on the
 board) and which to keep, or the row to score (framed green) and whether to arm the doubler
-first; with the expected final total of the best choice and of the next best. The very first
-time it works out the strategy table, and says how far it is. A hint taken is noted for the
-review.&lt;/p&gt;
+first; with the expected final total of the best choice and of the next best. In a game of
+several seats it also gives your chance to win. Where the play for the most points and the play
+to win differ, it gives both, each as a sentence: the play for points with its expected total,
+the play to win with its chance; the frames show the play for points. The very first time it
+works out the strategy table, and says how far it is.&lt;/p&gt;
 
 &lt;h3&gt;The review&lt;/h3&gt;
 &lt;p&gt;Game &amp;gt; Review Last Game, also offered as &lt;b&gt;Review this game&lt;/b&gt; when a game ends, shows
 each player&apos;s decisions in the last game: the dice, what he kept or the row he took, the best
 choice there and the expected points the decision cost (0 for a best one). Per player: his
 score, the best play (what a new game is worth played perfectly), the points lost and his luck;
-a chart draws each player&apos;s expected final total after every decision. Nothing of it is
-written to the players&apos; files.&lt;/p&gt;
+a chart draws each player&apos;s expected final total after every decision. A decision taken after a
+hint is marked &quot;(hint followed)&quot; or &quot;(hint not followed)&quot;. In a game of several seats a second
+chart draws each player&apos;s chance to win, and a column gives the chance his choices lost.
+Nothing of it is written to the players&apos; files.&lt;/p&gt;
 
 &lt;h3&gt;The stat board&lt;/h3&gt;
 &lt;p&gt;When you finish a game it is recorded, and your stat board shows the score of this game,
 your average before and after it, over the last ten games and over the last 30 days, the score
 you need next time to raise your average to the next whole number, the rank of this game among
 all yours with its percentile, the number of games, and your best and worst game.
-Options &amp;gt; Display Stat Board shows it at any time. Ending a running game early (New or
-Exit, answered Yes) records every player&apos;s current score as a finished game.&lt;/p&gt;
+Options &amp;gt; Display Stat Board shows it at any time. Its &lt;b&gt;Charts&lt;/b&gt; button draws your
+history: the Grand Total of every game with the average of your last ten, your totals in steps
+of 25 beside those of the best play, and the points your choices cost in each game reviewed
+since the program was started.&lt;/p&gt;
+&lt;p&gt;Ending a running game early (New or Exit) asks first: &lt;b&gt;Yes&lt;/b&gt; records the current score of
+every player who has scored as a finished game (a seat that has scored nothing is never
+recorded), &lt;b&gt;End, Don&apos;t Record&lt;/b&gt; ends the game without recording anything, &lt;b&gt;No&lt;/b&gt; plays
+on.&lt;/p&gt;
+
+&lt;h3&gt;The best games&lt;/h3&gt;
+&lt;p&gt;Options &amp;gt; Best Games shows the ten best Grand Totals of every player in the game&apos;s folder,
+with name, total and date, read from the players&apos; histories; computer seats are not in it. At
+Game Over the panel over the picture names the winner and marks a game that has entered the
+ten.&lt;/p&gt;
 
 &lt;h3&gt;Players, pictures, sounds and colours&lt;/h3&gt;
 &lt;ul&gt;
@@ -1066,9 +1084,12 @@ behält eine Markierung.&lt;/li&gt;
 &lt;/ul&gt;
 
 &lt;h3&gt;Rückgängig&lt;/h3&gt;
-&lt;p&gt;Spiel &amp;gt; Eintrag rückgängig (Strg+Z) nimmt einen Fehlklick zurück, bis der nächste Spieler
-irgendetwas tut. Der erste Wurf des nächsten Spielers bleibt derselbe. Ein Eintrag, der das
-Spiel eines Spielers beendet hat, lässt sich nicht zurücknehmen.&lt;/p&gt;
+&lt;p&gt;Spiel &amp;gt; Eintrag rückgängig (Strg+Z) nimmt deinen letzten Eintrag zurück, bis als Nächstes
+ein Mensch irgendetwas tut (einen Würfel markiert, würfelt, den Doppler scharf macht oder
+einträgt). Der erste Wurf des nächsten Spielers bleibt derselbe. Die Plätze des Computers zählen
+dabei nicht: Seine Züge seit deinem Eintrag werden mit ihm zurückgenommen, und nach deiner neuen
+Wahl spielt er seine Züge noch einmal. Ein Eintrag, der das Spiel eines Spielers beendet hat,
+lässt sich nicht zurücknehmen, ebenso wenig einer davor.&lt;/p&gt;
 
 &lt;h3&gt;Computergegner&lt;/h3&gt;
 &lt;p&gt;Unter Spieler &amp;gt; Zum Spielen wählen bietet die Liste jedes Platzes nach den Namen den
@@ -1086,8 +1107,11 @@ Würfel und Würfeln übergangen; die Menüs funktionieren.&lt;/p&gt;
 ohne etwas zu ändern: welche Würfel du noch einmal werfen (rot umrahmt, nach ihrem Platz auf
 der Tafel) und welche du behalten sollst, oder die Zeile zum Eintragen (grün umrahmt) und ob du
 vorher den Doppler scharf machen sollst; dazu die erwartete Endsumme der besten Wahl und der
-zweitbesten. Beim allerersten Mal berechnet er die Strategietabelle und sagt, wie weit er ist.
-Ein genommener Tipp wird für die Auswertung vermerkt.&lt;/p&gt;
+zweitbesten. In einem Spiel mit mehreren Plätzen nennt er auch deine Gewinnchance. Wo der Zug
+für die meisten Punkte und der Zug zum Gewinnen verschieden sind, nennt er beide, jeden in einem
+Satz: den Zug für die Punkte mit seiner erwarteten Endsumme, den Zug zum Gewinnen mit seiner
+Chance; die Rahmen zeigen den Zug für die Punkte. Beim allerersten Mal berechnet er die
+Strategietabelle und sagt, wie weit er ist.&lt;/p&gt;
 
 &lt;h3&gt;Die Auswertung&lt;/h3&gt;
 &lt;p&gt;Spiel &amp;gt; Letztes Spiel auswerten, am Ende eines Spiels auch als &lt;b&gt;Spiel auswerten&lt;/b&gt;
@@ -1095,8 +1119,11 @@ angeboten, zeigt die Entscheidungen jedes Spielers im letzten Spiel: die Würfel
 oder welche Zeile er nahm, die beste Wahl dort und die erwarteten Punkte, die die Entscheidung
 gekostet hat (0 für eine beste). Je Spieler: seine Punkte, das beste Spiel (was ein neues
 Spiel bei perfektem Spiel wert ist), die verlorenen Punkte und sein Glück; ein Diagramm zeichnet
-für jeden Spieler die erwartete Endsumme nach jeder Entscheidung. Nichts davon wird in die
-Dateien der Spieler geschrieben.&lt;/p&gt;
+für jeden Spieler die erwartete Endsumme nach jeder Entscheidung. Eine Entscheidung nach einem
+Tipp trägt den Vermerk „(Tipp befolgt)“ oder „(Tipp nicht befolgt)“. In einem Spiel mit
+mehreren Plätzen zeichnet ein zweites Diagramm die Gewinnchance jedes Spielers, und eine Spalte
+nennt die Chance, die ihn seine Entscheidungen gekostet haben. Nichts davon wird in die Dateien
+der Spieler geschrieben.&lt;/p&gt;
 
 &lt;h3&gt;Die Statistik&lt;/h3&gt;
 &lt;p&gt;Wenn du ein Spiel beendest, wird es aufgezeichnet, und deine Statistik zeigt die Punkte
@@ -1104,8 +1131,20 @@ dieses Spiels, deinen Schnitt davor und danach, über die letzten zehn Spiele un
 letzten 30 Tage, die Punktzahl, die du beim nächsten Mal brauchst, um deinen Schnitt auf die
 nächste ganze Zahl zu heben, den Rang dieses Spiels unter all deinen mit seinem Perzentil, die
 Zahl der Spiele und dein bestes und schlechtestes Spiel. Optionen &amp;gt; Statistik anzeigen zeigt
-sie jederzeit. Wer ein laufendes Spiel vorzeitig beendet (Neu oder Beenden, mit Ja beantwortet),
-zeichnet die aktuellen Punkte jedes Spielers als beendetes Spiel auf.&lt;/p&gt;
+sie jederzeit. Ihre Schaltfläche &lt;b&gt;Diagramme&lt;/b&gt; zeichnet deinen Verlauf: die Punkte in Gesamt
+für jedes Spiel mit dem Durchschnitt deiner letzten zehn, deine Ergebnisse in Stufen von 25
+neben denen des besten Spiels und die Punkte, die dich deine Entscheidungen in jedem seit dem
+Start des Programms ausgewerteten Spiel gekostet haben.&lt;/p&gt;
+&lt;p&gt;Wer ein laufendes Spiel vorzeitig beendet (Neu oder Beenden), wird zuerst gefragt: &lt;b&gt;Ja&lt;/b&gt;
+zeichnet die aktuellen Punkte jedes Spielers, der schon etwas eingetragen hat, als beendetes
+Spiel auf (ein Platz ohne Eintrag wird nie aufgezeichnet), &lt;b&gt;Beenden, nicht aufzeichnen&lt;/b&gt;
+beendet das Spiel, ohne etwas aufzuzeichnen, &lt;b&gt;Nein&lt;/b&gt; spielt weiter.&lt;/p&gt;
+
+&lt;h3&gt;Die Bestenliste&lt;/h3&gt;
+&lt;p&gt;Optionen &amp;gt; Bestenliste zeigt die zehn besten Ergebnisse in Gesamt aller Spieler im Ordner
+des Spiels, mit Name, Punkten und Datum, gelesen aus den Verläufen der Spieler; die Plätze des
+Computers kommen darin nicht vor. Bei Spielende nennt die Anzeige über dem Bild den Sieger und
+vermerkt ein Spiel, das in die Bestenliste gekommen ist.&lt;/p&gt;
 
 &lt;h3&gt;Spieler, Bilder, Töne und Farben&lt;/h3&gt;
 &lt;ul&gt;

@@ -931,9 +931,11 @@ take it back. The cell that got the doubled score keeps a mark.&lt;/li&gt;
 &lt;/ul&gt;
 
 &lt;h3&gt;Undo&lt;/h3&gt;
-&lt;p&gt;Game &amp;gt; Undo Score (Ctrl+Z) takes back a misclick until the next player does anything.
-The next player&apos;s first roll stays the same. A score that finished a player&apos;s game cannot be
-taken back.&lt;/p&gt;
+&lt;p&gt;Game &amp;gt; Undo Score (Ctrl+Z) takes back your last score until a person next does anything
+(marks a die, rolls, arms the doubler or scores). The next player&apos;s first roll stays the same.
+The computer&apos;s seats do not count: their moves since your score are taken back with it, and
+after your new choice they play their turns again. A score that finished a player&apos;s game cannot
+be taken back, and no undo reaches back past one.&lt;/p&gt;
 
 &lt;h3&gt;Computer opponents&lt;/h3&gt;
 &lt;p&gt;In Players &amp;gt; Pick for Play every seat&apos;s list offers, after the names, the computer at
@@ -949,25 +951,41 @@ dice and Roll Dice are ignored; the menus work.&lt;/p&gt;
 &lt;p&gt;Options &amp;gt; Hint (H) shows the best play for the dice on the board over your picture,
 without changing anything: which dice to roll again (framed in red, by their places on the
 board) and which to keep, or the row to score (framed green) and whether to arm the doubler
-first; with the expected final total of the best choice and of the next best. The very first
-time it works out the strategy table, and says how far it is. A hint taken is noted for the
-review.&lt;/p&gt;
+first; with the expected final total of the best choice and of the next best. In a game of
+several seats it also gives your chance to win. Where the play for the most points and the play
+to win differ, it gives both, each as a sentence: the play for points with its expected total,
+the play to win with its chance; the frames show the play for points. The very first time it
+works out the strategy table, and says how far it is.&lt;/p&gt;
 
 &lt;h3&gt;The review&lt;/h3&gt;
 &lt;p&gt;Game &amp;gt; Review Last Game, also offered as &lt;b&gt;Review this game&lt;/b&gt; when a game ends, shows
 each player&apos;s decisions in the last game: the dice, what he kept or the row he took, the best
 choice there and the expected points the decision cost (0 for a best one). Per player: his
 score, the best play (what a new game is worth played perfectly), the points lost and his luck;
-a chart draws each player&apos;s expected final total after every decision. Nothing of it is
-written to the players&apos; files.&lt;/p&gt;
+a chart draws each player&apos;s expected final total after every decision. A decision taken after a
+hint is marked &quot;(hint followed)&quot; or &quot;(hint not followed)&quot;. In a game of several seats a second
+chart draws each player&apos;s chance to win, and a column gives the chance his choices lost.
+Nothing of it is written to the players&apos; files.&lt;/p&gt;
 
 &lt;h3&gt;The stat board&lt;/h3&gt;
 &lt;p&gt;When you finish a game it is recorded, and your stat board shows the score of this game,
 your average before and after it, over the last ten games and over the last 30 days, the score
 you need next time to raise your average to the next whole number, the rank of this game among
 all yours with its percentile, the number of games, and your best and worst game.
-Options &amp;gt; Display Stat Board shows it at any time. Ending a running game early (New or
-Exit, answered Yes) records every player&apos;s current score as a finished game.&lt;/p&gt;
+Options &amp;gt; Display Stat Board shows it at any time. Its &lt;b&gt;Charts&lt;/b&gt; button draws your
+history: the Grand Total of every game with the average of your last ten, your totals in steps
+of 25 beside those of the best play, and the points your choices cost in each game reviewed
+since the program was started.&lt;/p&gt;
+&lt;p&gt;Ending a running game early (New or Exit) asks first: &lt;b&gt;Yes&lt;/b&gt; records the current score of
+every player who has scored as a finished game (a seat that has scored nothing is never
+recorded), &lt;b&gt;End, Don&apos;t Record&lt;/b&gt; ends the game without recording anything, &lt;b&gt;No&lt;/b&gt; plays
+on.&lt;/p&gt;
+
+&lt;h3&gt;The best games&lt;/h3&gt;
+&lt;p&gt;Options &amp;gt; Best Games shows the ten best Grand Totals of every player in the game&apos;s folder,
+with name, total and date, read from the players&apos; histories; computer seats are not in it. At
+Game Over the panel over the picture names the winner and marks a game that has entered the
+ten.&lt;/p&gt;
 
 &lt;h3&gt;Players, pictures, sounds and colours&lt;/h3&gt;
 &lt;ul&gt;
@@ -1059,9 +1077,12 @@ pulsarlo para anularlo. La casilla que recibió la puntuación duplicada conserv
 &lt;/ul&gt;
 
 &lt;h3&gt;Deshacer&lt;/h3&gt;
-&lt;p&gt;Juego &amp;gt; Deshacer puntuación (Ctrl+Z) anula un clic equivocado mientras el siguiente jugador no
-haga nada. La primera tirada del siguiente jugador sigue siendo la misma. Una puntuación que terminó
-la partida de un jugador no se puede deshacer.&lt;/p&gt;
+&lt;p&gt;Juego &amp;gt; Deshacer puntuación (Ctrl+Z) anula tu última puntuación mientras ninguna persona haga
+nada después (marcar un dado, tirar, activar el duplicador o apuntar). La primera tirada del
+siguiente jugador sigue siendo la misma. Los puestos del ordenador no cuentan: sus jugadas desde
+tu puntuación se deshacen con ella, y tras tu nueva elección vuelve a jugar sus turnos. Una
+puntuación que terminó la partida de un jugador no se puede deshacer, ni ninguna anterior a
+ella.&lt;/p&gt;
 
 &lt;h3&gt;El ordenador como rival&lt;/h3&gt;
 &lt;p&gt;En Jugadores &amp;gt; Elegir para jugar, la lista de cada puesto ofrece, tras los nombres, el ordenador
@@ -1077,8 +1098,11 @@ dados y en Tirar dados; los menús funcionan.&lt;/p&gt;
 &lt;p&gt;Opciones &amp;gt; Pista (H) muestra sobre tu imagen la mejor jugada para los dados del tablero, sin
 cambiar nada: qué dados volver a tirar (enmarcados en rojo, por su posición en el tablero) y cuáles
 guardar, o la fila en la que apuntar (enmarcada en verde) y si antes conviene activar el duplicador;
-con el total final esperado de la mejor opción y de la siguiente. La primera vez calcula la tabla de
-estrategia e indica cuánto lleva. Una pista consultada queda anotada para la revisión.&lt;/p&gt;
+con el total final esperado de la mejor opción y de la siguiente. En una partida de varios puestos
+da también tu probabilidad de ganar. Cuando la jugada que da más puntos y la jugada para ganar no
+son la misma, da las dos, cada una en una frase: la jugada para los puntos con su total esperado,
+la jugada para ganar con su probabilidad; los marcos señalan la jugada para los puntos. La primera
+vez calcula la tabla de estrategia e indica cuánto lleva.&lt;/p&gt;
 
 &lt;h3&gt;La revisión&lt;/h3&gt;
 &lt;p&gt;Juego &amp;gt; Revisar última partida, que también se ofrece como &lt;b&gt;Revisar esta partida&lt;/b&gt; al
@@ -1086,17 +1110,30 @@ terminar una partida, muestra las decisiones de cada jugador en la última parti
 guardó o la fila que eligió, la mejor opción en ese momento y los puntos esperados que le costó la
 decisión (0 si fue la mejor). Por jugador: su puntuación, el juego óptimo (lo que vale una partida
 nueva jugada a la perfección), los puntos perdidos y su suerte; un gráfico dibuja el total final
-esperado de cada jugador después de cada decisión. Nada de esto se escribe en los archivos de los
-jugadores.&lt;/p&gt;
+esperado de cada jugador después de cada decisión. Una decisión tomada tras una pista lleva la nota
+&quot;(pista seguida)&quot; o &quot;(pista no seguida)&quot;. En una partida de varios puestos, un segundo gráfico
+dibuja la probabilidad de ganar de cada jugador, y una columna da la probabilidad que le costaron
+sus decisiones. Nada de esto se escribe en los archivos de los jugadores.&lt;/p&gt;
 
 &lt;h3&gt;Las estadísticas&lt;/h3&gt;
 &lt;p&gt;Cuando terminas una partida, queda guardada, y tus estadísticas muestran la puntuación de esta
 partida, tu media antes y después de ella, en las 10 últimas partidas y en los últimos 30 días, la
 puntuación que necesitas la próxima vez para subir tu media al siguiente número entero, el puesto de
 esta partida entre todas las tuyas con su percentil, el número de partidas y tu mejor y tu peor
-partida. Opciones &amp;gt; Mostrar estadísticas las muestra en cualquier momento. Terminar antes de
-tiempo una partida en curso (Nueva partida o Salir, respondiendo Sí) guarda la puntuación actual de
-cada jugador como una partida terminada.&lt;/p&gt;
+partida. Opciones &amp;gt; Mostrar estadísticas las muestra en cualquier momento. Su botón
+&lt;b&gt;Gráficos&lt;/b&gt; dibuja tu historial: el Gran total de cada partida con la media de tus diez
+últimas, tus totales en tramos de 25 junto a los del juego óptimo, y los puntos que te costaron
+tus decisiones en cada partida revisada desde que se abrió el programa.&lt;/p&gt;
+&lt;p&gt;Terminar antes de tiempo una partida en curso (Nueva partida o Salir) pide confirmación:
+&lt;b&gt;Sí&lt;/b&gt; guarda como partida terminada la puntuación actual de cada jugador que ya ha apuntado
+algo (un puesto que no ha apuntado nada nunca se guarda), &lt;b&gt;Terminar sin guardar&lt;/b&gt; termina la
+partida sin guardar nada, &lt;b&gt;No&lt;/b&gt; sigue jugando.&lt;/p&gt;
+
+&lt;h3&gt;Las mejores partidas&lt;/h3&gt;
+&lt;p&gt;Opciones &amp;gt; Mejores partidas muestra las diez mejores puntuaciones de Gran total de todos
+los jugadores de la carpeta del juego, con nombre, total y fecha, leídas de los historiales de los jugadores; los
+puestos del ordenador no aparecen. Al terminar la partida, el panel sobre la imagen nombra al
+ganador y señala una partida que ha entrado entre las diez.&lt;/p&gt;
 
 &lt;h3&gt;Jugadores, imágenes, sonidos y colores&lt;/h3&gt;
 &lt;ul&gt;

@@ -931,9 +931,11 @@ take it back. The cell that got the doubled score keeps a mark.&lt;/li&gt;
 &lt;/ul&gt;
 
 &lt;h3&gt;Undo&lt;/h3&gt;
-&lt;p&gt;Game &amp;gt; Undo Score (Ctrl+Z) takes back a misclick until the next player does anything.
-The next player&apos;s first roll stays the same. A score that finished a player&apos;s game cannot be
-taken back.&lt;/p&gt;
+&lt;p&gt;Game &amp;gt; Undo Score (Ctrl+Z) takes back your last score until a person next does anything
+(marks a die, rolls, arms the doubler or scores). The next player&apos;s first roll stays the same.
+The computer&apos;s seats do not count: their moves since your score are taken back with it, and
+after your new choice they play their turns again. A score that finished a player&apos;s game cannot
+be taken back, and no undo reaches back past one.&lt;/p&gt;
 
 &lt;h3&gt;Computer opponents&lt;/h3&gt;
 &lt;p&gt;In Players &amp;gt; Pick for Play every seat&apos;s list offers, after the names, the computer at
@@ -949,25 +951,41 @@ dice and Roll Dice are ignored; the menus work.&lt;/p&gt;
 &lt;p&gt;Options &amp;gt; Hint (H) shows the best play for the dice on the board over your picture,
 without changing anything: which dice to roll again (framed in red, by their places on the
 board) and which to keep, or the row to score (framed green) and whether to arm the doubler
-first; with the expected final total of the best choice and of the next best. The very first
-time it works out the strategy table, and says how far it is. A hint taken is noted for the
-review.&lt;/p&gt;
+first; with the expected final total of the best choice and of the next best. In a game of
+several seats it also gives your chance to win. Where the play for the most points and the play
+to win differ, it gives both, each as a sentence: the play for points with its expected total,
+the play to win with its chance; the frames show the play for points. The very first time it
+works out the strategy table, and says how far it is.&lt;/p&gt;
 
 &lt;h3&gt;The review&lt;/h3&gt;
 &lt;p&gt;Game &amp;gt; Review Last Game, also offered as &lt;b&gt;Review this game&lt;/b&gt; when a game ends, shows
 each player&apos;s decisions in the last game: the dice, what he kept or the row he took, the best
 choice there and the expected points the decision cost (0 for a best one). Per player: his
 score, the best play (what a new game is worth played perfectly), the points lost and his luck;
-a chart draws each player&apos;s expected final total after every decision. Nothing of it is
-written to the players&apos; files.&lt;/p&gt;
+a chart draws each player&apos;s expected final total after every decision. A decision taken after a
+hint is marked &quot;(hint followed)&quot; or &quot;(hint not followed)&quot;. In a game of several seats a second
+chart draws each player&apos;s chance to win, and a column gives the chance his choices lost.
+Nothing of it is written to the players&apos; files.&lt;/p&gt;
 
 &lt;h3&gt;The stat board&lt;/h3&gt;
 &lt;p&gt;When you finish a game it is recorded, and your stat board shows the score of this game,
 your average before and after it, over the last ten games and over the last 30 days, the score
 you need next time to raise your average to the next whole number, the rank of this game among
 all yours with its percentile, the number of games, and your best and worst game.
-Options &amp;gt; Display Stat Board shows it at any time. Ending a running game early (New or
-Exit, answered Yes) records every player&apos;s current score as a finished game.&lt;/p&gt;
+Options &amp;gt; Display Stat Board shows it at any time. Its &lt;b&gt;Charts&lt;/b&gt; button draws your
+history: the Grand Total of every game with the average of your last ten, your totals in steps
+of 25 beside those of the best play, and the points your choices cost in each game reviewed
+since the program was started.&lt;/p&gt;
+&lt;p&gt;Ending a running game early (New or Exit) asks first: &lt;b&gt;Yes&lt;/b&gt; records the current score of
+every player who has scored as a finished game (a seat that has scored nothing is never
+recorded), &lt;b&gt;End, Don&apos;t Record&lt;/b&gt; ends the game without recording anything, &lt;b&gt;No&lt;/b&gt; plays
+on.&lt;/p&gt;
+
+&lt;h3&gt;The best games&lt;/h3&gt;
+&lt;p&gt;Options &amp;gt; Best Games shows the ten best Grand Totals of every player in the game&apos;s folder,
+with name, total and date, read from the players&apos; histories; computer seats are not in it. At
+Game Over the panel over the picture names the winner and marks a game that has entered the
+ten.&lt;/p&gt;
 
 &lt;h3&gt;Players, pictures, sounds and colours&lt;/h3&gt;
 &lt;ul&gt;
@@ -1064,9 +1082,11 @@ une marque.&lt;/li&gt;
 &lt;/ul&gt;
 
 &lt;h3&gt;Annuler&lt;/h3&gt;
-&lt;p&gt;Partie &amp;gt; Annuler le score (Ctrl+Z) annule un mauvais clic tant que le joueur suivant n&apos;a
-rien fait. Le premier lancer du joueur suivant reste le même. Un score qui a terminé la partie
-d&apos;un joueur ne peut pas être annulé.&lt;/p&gt;
+&lt;p&gt;Partie &amp;gt; Annuler le score (Ctrl+Z) annule votre dernier score tant qu&apos;aucune personne n&apos;a
+rien fait depuis (marquer un dé, lancer, armer le doubleur ou marquer un score). Le premier
+lancer du joueur suivant reste le même. Les places de l&apos;ordinateur ne comptent pas&#xa0;: ses coups
+depuis votre score sont annulés avec lui, et il rejoue ses tours après votre nouveau choix. Un
+score qui a terminé la partie d&apos;un joueur ne peut pas être annulé, ni aucun score d&apos;avant.&lt;/p&gt;
 
 &lt;h3&gt;Adversaires ordinateur&lt;/h3&gt;
 &lt;p&gt;Dans Joueurs &amp;gt; Choisir pour la partie, la liste de chaque place propose, après les noms,
@@ -1083,8 +1103,11 @@ ignorés&#xa0;; les menus fonctionnent.&lt;/p&gt;
 &lt;p&gt;Options &amp;gt; Conseil (H) affiche par-dessus votre image le meilleur coup pour les dés de la
 grille, sans rien changer&#xa0;: quels dés relancer (encadrés en rouge, à leur place sur la grille) et
 lesquels garder, ou la ligne à marquer (encadrée en vert) et s&apos;il faut d&apos;abord armer le doubleur&#xa0;;
-avec le total final attendu du meilleur choix et du suivant. La toute première fois, il calcule
-la table de stratégie et indique où il en est. Un conseil demandé est noté pour l&apos;analyse.&lt;/p&gt;
+avec le total final attendu du meilleur choix et du suivant. Dans une partie à plusieurs places,
+il donne aussi vos chances de gagner. Là où le coup qui rapporte le plus de points et le coup
+pour gagner diffèrent, il donne les deux, chacun en une phrase&#xa0;: le coup pour les points avec son
+total attendu, le coup pour gagner avec ses chances&#xa0;; les cadres montrent le coup pour les
+points. La toute première fois, il calcule la table de stratégie et indique où il en est.&lt;/p&gt;
 
 &lt;h3&gt;L&apos;analyse&lt;/h3&gt;
 &lt;p&gt;Partie &amp;gt; Analyser la dernière partie, aussi proposé par &lt;b&gt;Analyser cette partie&lt;/b&gt; à la
@@ -1092,8 +1115,11 @@ fin d&apos;une partie, montre les décisions de chaque joueur pendant la derniè
 qu&apos;il a gardé ou la ligne qu&apos;il a prise, le meilleur choix à ce moment et les points attendus que
 la décision a coûtés (0 pour un meilleur choix). Pour chaque joueur&#xa0;: son score, le jeu parfait
 (ce que vaut une nouvelle partie jouée parfaitement), les points perdus et sa part de chance&#xa0;; un
-graphique trace le total final attendu de chaque joueur après chaque décision. Rien de tout cela
-n&apos;est écrit dans les fichiers des joueurs.&lt;/p&gt;
+graphique trace le total final attendu de chaque joueur après chaque décision. Une décision prise
+après un conseil porte la mention «&#xa0;(conseil suivi)&#xa0;» ou «&#xa0;(conseil non suivi)&#xa0;». Dans une partie
+à plusieurs places, un second graphique trace les chances de gagner de chaque joueur, et une
+colonne donne les chances que ses choix lui ont fait perdre. Rien de tout cela n&apos;est écrit dans
+les fichiers des joueurs.&lt;/p&gt;
 
 &lt;h3&gt;Les statistiques&lt;/h3&gt;
 &lt;p&gt;Quand vous terminez une partie, elle est enregistrée, et votre fiche de statistiques montre le
@@ -1101,8 +1127,20 @@ score de cette partie, votre moyenne avant et après elle, sur les dix dernière
 les 30 derniers jours, le score qu&apos;il vous faut la prochaine fois pour porter votre moyenne à
 l&apos;entier suivant, le rang de cette partie parmi toutes les vôtres avec son centile, le nombre de
 parties, et votre meilleure et votre pire partie. Options &amp;gt; Afficher les statistiques l&apos;affiche
-à tout moment. Terminer une partie en cours avant la fin (Nouvelle ou Quitter, avec la réponse
-Oui) enregistre le score actuel de chaque joueur comme une partie terminée.&lt;/p&gt;
+à tout moment. Son bouton &lt;b&gt;Graphiques&lt;/b&gt; trace votre historique&#xa0;: le Total final de chaque
+partie avec la moyenne de vos dix dernières, vos totaux par tranches de 25 à côté de ceux du jeu
+parfait, et les points que vos choix ont coûtés dans chaque partie analysée depuis le lancement
+du programme.&lt;/p&gt;
+&lt;p&gt;Terminer une partie en cours avant la fin (Nouvelle ou Quitter) demande d&apos;abord confirmation&#xa0;:
+&lt;b&gt;Oui&lt;/b&gt; enregistre comme une partie terminée le score actuel de chaque joueur qui a déjà
+marqué (une place qui n&apos;a rien marqué n&apos;est jamais enregistrée), &lt;b&gt;Terminer sans enregistrer&lt;/b&gt;
+termine la partie sans rien enregistrer, &lt;b&gt;Non&lt;/b&gt; continue la partie.&lt;/p&gt;
+
+&lt;h3&gt;Les meilleures parties&lt;/h3&gt;
+&lt;p&gt;Options &amp;gt; Meilleures parties montre les dix meilleurs Totaux finaux de tous les joueurs du
+dossier du jeu, avec nom, total et date, lus dans les historiques des joueurs&#xa0;; les places de
+l&apos;ordinateur n&apos;y figurent pas. À la fin de la partie, le panneau au-dessus de l&apos;image nomme le
+gagnant et signale une partie qui est entrée parmi les dix.&lt;/p&gt;
 
 &lt;h3&gt;Joueurs, images, sons et couleurs&lt;/h3&gt;
 &lt;ul&gt;

@@ -931,9 +931,11 @@ take it back. The cell that got the doubled score keeps a mark.&lt;/li&gt;
 &lt;/ul&gt;
 
 &lt;h3&gt;Undo&lt;/h3&gt;
-&lt;p&gt;Game &amp;gt; Undo Score (Ctrl+Z) takes back a misclick until the next player does anything.
-The next player&apos;s first roll stays the same. A score that finished a player&apos;s game cannot be
-taken back.&lt;/p&gt;
+&lt;p&gt;Game &amp;gt; Undo Score (Ctrl+Z) takes back your last score until a person next does anything
+(marks a die, rolls, arms the doubler or scores). The next player&apos;s first roll stays the same.
+The computer&apos;s seats do not count: their moves since your score are taken back with it, and
+after your new choice they play their turns again. A score that finished a player&apos;s game cannot
+be taken back, and no undo reaches back past one.&lt;/p&gt;
 
 &lt;h3&gt;Computer opponents&lt;/h3&gt;
 &lt;p&gt;In Players &amp;gt; Pick for Play every seat&apos;s list offers, after the names, the computer at
@@ -949,25 +951,41 @@ dice and Roll Dice are ignored; the menus work.&lt;/p&gt;
 &lt;p&gt;Options &amp;gt; Hint (H) shows the best play for the dice on the board over your picture,
 without changing anything: which dice to roll again (framed in red, by their places on the
 board) and which to keep, or the row to score (framed green) and whether to arm the doubler
-first; with the expected final total of the best choice and of the next best. The very first
-time it works out the strategy table, and says how far it is. A hint taken is noted for the
-review.&lt;/p&gt;
+first; with the expected final total of the best choice and of the next best. In a game of
+several seats it also gives your chance to win. Where the play for the most points and the play
+to win differ, it gives both, each as a sentence: the play for points with its expected total,
+the play to win with its chance; the frames show the play for points. The very first time it
+works out the strategy table, and says how far it is.&lt;/p&gt;
 
 &lt;h3&gt;The review&lt;/h3&gt;
 &lt;p&gt;Game &amp;gt; Review Last Game, also offered as &lt;b&gt;Review this game&lt;/b&gt; when a game ends, shows
 each player&apos;s decisions in the last game: the dice, what he kept or the row he took, the best
 choice there and the expected points the decision cost (0 for a best one). Per player: his
 score, the best play (what a new game is worth played perfectly), the points lost and his luck;
-a chart draws each player&apos;s expected final total after every decision. Nothing of it is
-written to the players&apos; files.&lt;/p&gt;
+a chart draws each player&apos;s expected final total after every decision. A decision taken after a
+hint is marked &quot;(hint followed)&quot; or &quot;(hint not followed)&quot;. In a game of several seats a second
+chart draws each player&apos;s chance to win, and a column gives the chance his choices lost.
+Nothing of it is written to the players&apos; files.&lt;/p&gt;
 
 &lt;h3&gt;The stat board&lt;/h3&gt;
 &lt;p&gt;When you finish a game it is recorded, and your stat board shows the score of this game,
 your average before and after it, over the last ten games and over the last 30 days, the score
 you need next time to raise your average to the next whole number, the rank of this game among
 all yours with its percentile, the number of games, and your best and worst game.
-Options &amp;gt; Display Stat Board shows it at any time. Ending a running game early (New or
-Exit, answered Yes) records every player&apos;s current score as a finished game.&lt;/p&gt;
+Options &amp;gt; Display Stat Board shows it at any time. Its &lt;b&gt;Charts&lt;/b&gt; button draws your
+history: the Grand Total of every game with the average of your last ten, your totals in steps
+of 25 beside those of the best play, and the points your choices cost in each game reviewed
+since the program was started.&lt;/p&gt;
+&lt;p&gt;Ending a running game early (New or Exit) asks first: &lt;b&gt;Yes&lt;/b&gt; records the current score of
+every player who has scored as a finished game (a seat that has scored nothing is never
+recorded), &lt;b&gt;End, Don&apos;t Record&lt;/b&gt; ends the game without recording anything, &lt;b&gt;No&lt;/b&gt; plays
+on.&lt;/p&gt;
+
+&lt;h3&gt;The best games&lt;/h3&gt;
+&lt;p&gt;Options &amp;gt; Best Games shows the ten best Grand Totals of every player in the game&apos;s folder,
+with name, total and date, read from the players&apos; histories; computer seats are not in it. At
+Game Over the panel over the picture names the winner and marks a game that has entered the
+ten.&lt;/p&gt;
 
 &lt;h3&gt;Players, pictures, sounds and colours&lt;/h3&gt;
 &lt;ul&gt;
@@ -1060,9 +1078,12 @@ conserva un segno.&lt;/li&gt;
 &lt;/ul&gt;
 
 &lt;h3&gt;Annullare&lt;/h3&gt;
-&lt;p&gt;Partita &amp;gt; Annulla punteggio (Ctrl+Z) rimedia a un clic sbagliato finché il giocatore
-successivo non fa nulla. Il primo lancio del giocatore successivo resta lo stesso. Un punteggio
-che ha concluso la partita di un giocatore non può essere annullato.&lt;/p&gt;
+&lt;p&gt;Partita &amp;gt; Annulla punteggio (Ctrl+Z) annulla il tuo ultimo punteggio finché nessuna persona
+fa nulla dopo di te (seleziona un dado, lancia, attiva il raddoppio o segna). Il primo lancio
+del giocatore successivo resta lo stesso. I posti del computer non contano: le sue mosse dal tuo
+punteggio in poi vengono annullate insieme a esso, e dopo la tua nuova scelta il computer rigioca
+i suoi turni. Un punteggio che ha concluso la partita di un giocatore non può essere annullato, e
+nemmeno uno precedente.&lt;/p&gt;
 
 &lt;h3&gt;Avversari al computer&lt;/h3&gt;
 &lt;p&gt;In Giocatori &amp;gt; Scegli chi gioca l&apos;elenco di ogni posto offre, dopo i nomi, il computer a
@@ -1080,8 +1101,11 @@ caselle, sui dadi e su Lancia i dadi vengono ignorati; i menu funzionano.&lt;/p&
 tabellone, senza cambiare nulla: quali dadi rilanciare (incorniciati in rosso, secondo la loro
 posizione sul tabellone) e quali tenere, oppure la riga da segnare (incorniciata in verde) e se
 attivare prima il raddoppio; con il totale finale atteso della scelta migliore e della seconda
-migliore. La primissima volta calcola la tabella della strategia e mostra a che punto è. Un
-suggerimento chiesto viene annotato per la revisione.&lt;/p&gt;
+migliore. In una partita con più posti indica anche la tua probabilità di vincere. Dove la mossa
+per più punti e la mossa per vincere sono diverse, le indica entrambe, ognuna in una frase: la
+mossa per i punti con il suo totale atteso, la mossa per vincere con la sua probabilità; le
+cornici mostrano la mossa per i punti. La primissima volta calcola la tabella della strategia e
+mostra a che punto è.&lt;/p&gt;
 
 &lt;h3&gt;La revisione&lt;/h3&gt;
 &lt;p&gt;Partita &amp;gt; Rivedi ultima partita, offerta anche come &lt;b&gt;Rivedi la partita&lt;/b&gt; alla fine di
@@ -1089,8 +1113,11 @@ una partita, mostra le decisioni di ogni giocatore nell&apos;ultima partita: i d
 la riga che ha scelto, la scelta migliore in quel punto e i punti attesi che la decisione è
 costata (0 per una decisione migliore). Per ogni giocatore: il suo punteggio, il gioco ottimale
 (quanto vale una nuova partita giocata alla perfezione), i punti persi e la sua fortuna; un
-grafico traccia il totale finale atteso di ogni giocatore dopo ogni decisione. Nulla di tutto
-ciò viene scritto nei file dei giocatori.&lt;/p&gt;
+grafico traccia il totale finale atteso di ogni giocatore dopo ogni decisione. Una decisione presa
+dopo un suggerimento porta la nota &quot;(suggerimento seguito)&quot; o &quot;(suggerimento non seguito)&quot;. In una
+partita con più posti un secondo grafico traccia la probabilità di vincere di ogni giocatore, e
+una colonna indica la probabilità che gli sono costate le sue scelte. Nulla di tutto ciò viene
+scritto nei file dei giocatori.&lt;/p&gt;
 
 &lt;h3&gt;Le statistiche&lt;/h3&gt;
 &lt;p&gt;Quando finisci una partita, questa viene registrata, e la tua scheda delle statistiche mostra
@@ -1098,8 +1125,20 @@ il punteggio di questa partita, la tua media prima e dopo, sulle ultime dieci pa
 ultimi 30 giorni, il punteggio che ti serve la prossima volta per portare la media al numero
 intero successivo, la posizione di questa partita fra tutte le tue con il suo percentile, il
 numero di partite, e la tua partita migliore e peggiore. Opzioni &amp;gt; Mostra statistiche la
-mostra in qualsiasi momento. Terminare in anticipo una partita in corso (Nuova o Esci, con
-risposta Sì) registra il punteggio attuale di ogni giocatore come una partita conclusa.&lt;/p&gt;
+mostra in qualsiasi momento. Il suo pulsante &lt;b&gt;Grafici&lt;/b&gt; traccia il tuo storico: il Totale di
+ogni partita con la media delle tue ultime dieci, i tuoi totali a intervalli di 25 accanto a
+quelli del gioco ottimale, e i punti che ti sono costate le tue scelte in ogni partita rivista da
+quando il programma è stato avviato.&lt;/p&gt;
+&lt;p&gt;Terminare in anticipo una partita in corso (Nuova o Esci) chiede prima conferma: &lt;b&gt;Sì&lt;/b&gt;
+registra come partita conclusa il punteggio attuale di ogni giocatore che ha già segnato (un posto
+che non ha segnato nulla non viene mai registrato), &lt;b&gt;Termina senza registrare&lt;/b&gt; chiude la
+partita senza registrare nulla, &lt;b&gt;No&lt;/b&gt; continua a giocare.&lt;/p&gt;
+
+&lt;h3&gt;Le migliori partite&lt;/h3&gt;
+&lt;p&gt;Opzioni &amp;gt; Migliori partite mostra i dieci migliori Totali di tutti i giocatori nella cartella
+del gioco, con nome, totale e data, letti dagli storici dei giocatori; i posti del computer non ci
+sono. A fine partita il riquadro sopra l&apos;immagine nomina il vincitore e segnala una partita
+entrata fra le dieci migliori.&lt;/p&gt;
 
 &lt;h3&gt;Giocatori, immagini, suoni e colori&lt;/h3&gt;
 &lt;ul&gt;

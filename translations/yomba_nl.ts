@@ -931,9 +931,11 @@ take it back. The cell that got the doubled score keeps a mark.&lt;/li&gt;
 &lt;/ul&gt;
 
 &lt;h3&gt;Undo&lt;/h3&gt;
-&lt;p&gt;Game &amp;gt; Undo Score (Ctrl+Z) takes back a misclick until the next player does anything.
-The next player&apos;s first roll stays the same. A score that finished a player&apos;s game cannot be
-taken back.&lt;/p&gt;
+&lt;p&gt;Game &amp;gt; Undo Score (Ctrl+Z) takes back your last score until a person next does anything
+(marks a die, rolls, arms the doubler or scores). The next player&apos;s first roll stays the same.
+The computer&apos;s seats do not count: their moves since your score are taken back with it, and
+after your new choice they play their turns again. A score that finished a player&apos;s game cannot
+be taken back, and no undo reaches back past one.&lt;/p&gt;
 
 &lt;h3&gt;Computer opponents&lt;/h3&gt;
 &lt;p&gt;In Players &amp;gt; Pick for Play every seat&apos;s list offers, after the names, the computer at
@@ -949,25 +951,41 @@ dice and Roll Dice are ignored; the menus work.&lt;/p&gt;
 &lt;p&gt;Options &amp;gt; Hint (H) shows the best play for the dice on the board over your picture,
 without changing anything: which dice to roll again (framed in red, by their places on the
 board) and which to keep, or the row to score (framed green) and whether to arm the doubler
-first; with the expected final total of the best choice and of the next best. The very first
-time it works out the strategy table, and says how far it is. A hint taken is noted for the
-review.&lt;/p&gt;
+first; with the expected final total of the best choice and of the next best. In a game of
+several seats it also gives your chance to win. Where the play for the most points and the play
+to win differ, it gives both, each as a sentence: the play for points with its expected total,
+the play to win with its chance; the frames show the play for points. The very first time it
+works out the strategy table, and says how far it is.&lt;/p&gt;
 
 &lt;h3&gt;The review&lt;/h3&gt;
 &lt;p&gt;Game &amp;gt; Review Last Game, also offered as &lt;b&gt;Review this game&lt;/b&gt; when a game ends, shows
 each player&apos;s decisions in the last game: the dice, what he kept or the row he took, the best
 choice there and the expected points the decision cost (0 for a best one). Per player: his
 score, the best play (what a new game is worth played perfectly), the points lost and his luck;
-a chart draws each player&apos;s expected final total after every decision. Nothing of it is
-written to the players&apos; files.&lt;/p&gt;
+a chart draws each player&apos;s expected final total after every decision. A decision taken after a
+hint is marked &quot;(hint followed)&quot; or &quot;(hint not followed)&quot;. In a game of several seats a second
+chart draws each player&apos;s chance to win, and a column gives the chance his choices lost.
+Nothing of it is written to the players&apos; files.&lt;/p&gt;
 
 &lt;h3&gt;The stat board&lt;/h3&gt;
 &lt;p&gt;When you finish a game it is recorded, and your stat board shows the score of this game,
 your average before and after it, over the last ten games and over the last 30 days, the score
 you need next time to raise your average to the next whole number, the rank of this game among
 all yours with its percentile, the number of games, and your best and worst game.
-Options &amp;gt; Display Stat Board shows it at any time. Ending a running game early (New or
-Exit, answered Yes) records every player&apos;s current score as a finished game.&lt;/p&gt;
+Options &amp;gt; Display Stat Board shows it at any time. Its &lt;b&gt;Charts&lt;/b&gt; button draws your
+history: the Grand Total of every game with the average of your last ten, your totals in steps
+of 25 beside those of the best play, and the points your choices cost in each game reviewed
+since the program was started.&lt;/p&gt;
+&lt;p&gt;Ending a running game early (New or Exit) asks first: &lt;b&gt;Yes&lt;/b&gt; records the current score of
+every player who has scored as a finished game (a seat that has scored nothing is never
+recorded), &lt;b&gt;End, Don&apos;t Record&lt;/b&gt; ends the game without recording anything, &lt;b&gt;No&lt;/b&gt; plays
+on.&lt;/p&gt;
+
+&lt;h3&gt;The best games&lt;/h3&gt;
+&lt;p&gt;Options &amp;gt; Best Games shows the ten best Grand Totals of every player in the game&apos;s folder,
+with name, total and date, read from the players&apos; histories; computer seats are not in it. At
+Game Over the panel over the picture names the winner and marks a game that has entered the
+ten.&lt;/p&gt;
 
 &lt;h3&gt;Players, pictures, sounds and colours&lt;/h3&gt;
 &lt;ul&gt;
@@ -1061,9 +1079,12 @@ Druk er nog eens op om het terug te draaien. De cel met de verdubbelde score hou
 &lt;/ul&gt;
 
 &lt;h3&gt;Ongedaan maken&lt;/h3&gt;
-&lt;p&gt;Spel &amp;gt; Score ongedaan maken (Ctrl+Z) draait een misklik terug, tot de volgende speler iets
-doet. De eerste worp van de volgende speler blijft dezelfde. Een score waarmee het spel van een
-speler eindigde, kan niet worden teruggedraaid.&lt;/p&gt;
+&lt;p&gt;Spel &amp;gt; Score ongedaan maken (Ctrl+Z) draait je laatste score terug, tot er daarna een
+mens iets doet (een steen markeert, gooit, de verdubbelaar aanzet of scoort). De eerste worp van
+de volgende speler blijft dezelfde. De plaatsen van de computer tellen niet mee: zijn zetten
+sinds jouw score worden met die score teruggedraaid, en na je nieuwe keuze speelt hij zijn
+beurten opnieuw. Een score waarmee het spel van een speler eindigde, kan niet worden
+teruggedraaid, en een score daarvoor ook niet meer.&lt;/p&gt;
 
 &lt;h3&gt;Computertegenstanders&lt;/h3&gt;
 &lt;p&gt;In Spelers &amp;gt; Kiezen voor het spel biedt de lijst van elke plaats, na de namen, de computer
@@ -1079,9 +1100,11 @@ de cellen, de stenen en Gooien genegeerd; de menu&apos;s werken.&lt;/p&gt;
 &lt;p&gt;Opties &amp;gt; Tip (H) toont boven je foto de beste zet voor de stenen op het bord, zonder iets te
 veranderen: welke stenen je opnieuw gooit (rood omkaderd, op hun plaats op het bord) en welke je
 houdt, of de rij die je scoort (groen omkaderd) en of je eerst de verdubbelaar aanzet; met het
-verwachte eindtotaal van de beste keuze en van de op één na beste. De allereerste keer berekent
-hij de strategietabel, en zegt hij hoe ver hij is. Een genomen tip wordt genoteerd voor de
-analyse.&lt;/p&gt;
+verwachte eindtotaal van de beste keuze en van de op één na beste. In een spel met meerdere
+plaatsen noemt hij ook je winkans. Waar de zet voor de meeste punten en de zet om te winnen
+verschillen, geeft hij ze allebei, elk in een zin: de zet voor de punten met zijn verwachte
+totaal, de zet om te winnen met zijn kans; de kaders tonen de zet voor de punten. De allereerste
+keer berekent hij de strategietabel, en zegt hij hoe ver hij is.&lt;/p&gt;
 
 &lt;h3&gt;De analyse&lt;/h3&gt;
 &lt;p&gt;Spel &amp;gt; Laatste spel analyseren, ook aangeboden als &lt;b&gt;Dit spel analyseren&lt;/b&gt; als een spel
@@ -1089,17 +1112,31 @@ eindigt, toont de beslissingen van elke speler in het laatste spel: de stenen, w
 de rij die hij nam, de beste keuze op dat moment en de verwachte punten die de beslissing kostte
 (0 voor een beste). Per speler: zijn score, optimaal spel (wat een nieuw spel waard is als het
 perfect gespeeld wordt), de verloren punten en zijn geluk; een grafiek toont het verwachte
-eindtotaal van elke speler na elke beslissing. Niets daarvan wordt in de bestanden van de spelers
-geschreven.&lt;/p&gt;
+eindtotaal van elke speler na elke beslissing. Bij een beslissing na een tip staat &quot;(tip gevolgd)&quot;
+of &quot;(tip niet gevolgd)&quot;. In een spel met meerdere plaatsen toont een tweede grafiek de winkans
+van elke speler, en een kolom de kans die zijn keuzes hem kostten. Niets daarvan wordt in de
+bestanden van de spelers geschreven.&lt;/p&gt;
 
 &lt;h3&gt;De statistieken&lt;/h3&gt;
 &lt;p&gt;Als je een spel uitspeelt, wordt het vastgelegd, en je statistieken tonen de score van dit spel,
 je gemiddelde ervoor en erna, over de laatste tien spellen en over de laatste 30 dagen, de score
 die je de volgende keer nodig hebt om je gemiddelde naar het volgende hele getal te tillen, de
 plaats van dit spel tussen al je spellen met zijn percentiel, het aantal spellen, en je beste en
-slechtste spel. Opties &amp;gt; Statistieken tonen laat ze op elk moment zien. Wie een lopend spel
-vroegtijdig beëindigt (Nieuw of Afsluiten, met Ja beantwoord), legt de huidige score van elke
-speler vast als een uitgespeeld spel.&lt;/p&gt;
+slechtste spel. Opties &amp;gt; Statistieken tonen laat ze op elk moment zien. De knop
+&lt;b&gt;Grafieken&lt;/b&gt; tekent je geschiedenis: het Eindtotaal van elk spel met het gemiddelde van je
+laatste tien, je totalen in stappen van 25 naast die van optimaal spel, en de punten die je
+keuzes kostten in elk spel dat is geanalyseerd sinds het programma werd gestart.&lt;/p&gt;
+&lt;p&gt;Wie een lopend spel vroegtijdig beëindigt (Nieuw of Afsluiten), krijgt eerst een vraag:
+&lt;b&gt;Ja&lt;/b&gt; legt de huidige score van elke speler die al iets heeft gescoord vast als een
+uitgespeeld spel (een plaats die nog niets heeft gescoord, wordt nooit vastgelegd),
+&lt;b&gt;Beëindigen, niet opslaan&lt;/b&gt; beëindigt het spel zonder iets vast te leggen, &lt;b&gt;Nee&lt;/b&gt; speelt
+verder.&lt;/p&gt;
+
+&lt;h3&gt;De beste spellen&lt;/h3&gt;
+&lt;p&gt;Opties &amp;gt; Beste spellen toont de tien beste Eindtotalen van alle spelers in de map van het
+spel, met naam, totaal en datum, gelezen uit de geschiedenissen van de spelers; de plaatsen van de
+computer staan er niet in. Bij het einde van het spel noemt het vak boven de foto de winnaar en
+vermeldt het een spel dat bij de tien beste is gekomen.&lt;/p&gt;
 
 &lt;h3&gt;Spelers, foto&apos;s, geluiden en kleuren&lt;/h3&gt;
 &lt;ul&gt;

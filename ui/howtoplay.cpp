@@ -10,7 +10,7 @@ namespace yomba {
 
 QString HowToPlayWindow::rulesText()
 {
-    return tr(R"(
+    return tr(R"html(
 <h2>Yomba: how to play</h2>
 <p>One to six players share the board, each with a column of his own; a seat can also be
 played by the computer. The player with the highest Grand Total wins; every game of a person
@@ -71,9 +71,11 @@ take it back. The cell that got the doubled score keeps a mark.</li>
 </ul>
 
 <h3>Undo</h3>
-<p>Game &gt; Undo Score (Ctrl+Z) takes back a misclick until the next player does anything.
-The next player's first roll stays the same. A score that finished a player's game cannot be
-taken back.</p>
+<p>Game &gt; Undo Score (Ctrl+Z) takes back your last score until a person next does anything
+(marks a die, rolls, arms the doubler or scores). The next player's first roll stays the same.
+The computer's seats do not count: their moves since your score are taken back with it, and
+after your new choice they play their turns again. A score that finished a player's game cannot
+be taken back, and no undo reaches back past one.</p>
 
 <h3>Computer opponents</h3>
 <p>In Players &gt; Pick for Play every seat's list offers, after the names, the computer at
@@ -89,25 +91,41 @@ dice and Roll Dice are ignored; the menus work.</p>
 <p>Options &gt; Hint (H) shows the best play for the dice on the board over your picture,
 without changing anything: which dice to roll again (framed in red, by their places on the
 board) and which to keep, or the row to score (framed green) and whether to arm the doubler
-first; with the expected final total of the best choice and of the next best. The very first
-time it works out the strategy table, and says how far it is. A hint taken is noted for the
-review.</p>
+first; with the expected final total of the best choice and of the next best. In a game of
+several seats it also gives your chance to win. Where the play for the most points and the play
+to win differ, it gives both, each as a sentence: the play for points with its expected total,
+the play to win with its chance; the frames show the play for points. The very first time it
+works out the strategy table, and says how far it is.</p>
 
 <h3>The review</h3>
 <p>Game &gt; Review Last Game, also offered as <b>Review this game</b> when a game ends, shows
 each player's decisions in the last game: the dice, what he kept or the row he took, the best
 choice there and the expected points the decision cost (0 for a best one). Per player: his
 score, the best play (what a new game is worth played perfectly), the points lost and his luck;
-a chart draws each player's expected final total after every decision. Nothing of it is
-written to the players' files.</p>
+a chart draws each player's expected final total after every decision. A decision taken after a
+hint is marked "(hint followed)" or "(hint not followed)". In a game of several seats a second
+chart draws each player's chance to win, and a column gives the chance his choices lost.
+Nothing of it is written to the players' files.</p>
 
 <h3>The stat board</h3>
 <p>When you finish a game it is recorded, and your stat board shows the score of this game,
 your average before and after it, over the last ten games and over the last 30 days, the score
 you need next time to raise your average to the next whole number, the rank of this game among
 all yours with its percentile, the number of games, and your best and worst game.
-Options &gt; Display Stat Board shows it at any time. Ending a running game early (New or
-Exit, answered Yes) records every player's current score as a finished game.</p>
+Options &gt; Display Stat Board shows it at any time. Its <b>Charts</b> button draws your
+history: the Grand Total of every game with the average of your last ten, your totals in steps
+of 25 beside those of the best play, and the points your choices cost in each game reviewed
+since the program was started.</p>
+<p>Ending a running game early (New or Exit) asks first: <b>Yes</b> records the current score of
+every player who has scored as a finished game (a seat that has scored nothing is never
+recorded), <b>End, Don't Record</b> ends the game without recording anything, <b>No</b> plays
+on.</p>
+
+<h3>The best games</h3>
+<p>Options &gt; Best Games shows the ten best Grand Totals of every player in the game's folder,
+with name, total and date, read from the players' histories; computer seats are not in it. At
+Game Over the panel over the picture names the winner and marks a game that has entered the
+ten.</p>
 
 <h3>Players, pictures, sounds and colours</h3>
 <ul>
@@ -137,7 +155,7 @@ Options &gt; Restore Colors gives each its own colour back.</li>
 <tr><td>Ctrl+-</td><td>Options &gt; Smaller Board</td></tr>
 <tr><td>Ctrl+0</td><td>Options &gt; Designed Size</td></tr>
 </table>
-)");
+)html");
 }
 
 HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QDialog(parent, kDialogFrame)

@@ -47,6 +47,7 @@
 #include "history.h"
 #include "howtoplay.h"
 #include "jpeg.h"
+#include "language.h"
 #include "modal.h"
 #include "playerpictures.h"
 #include "playerselection.h"
@@ -291,6 +292,8 @@ private slots:
     void gameOverNamesTheWinner_data();
     void gameOverNamesTheWinner();
     void howToPlayWindow();
+    void howToPlayNamesEveryCommand_data();
+    void howToPlayNamesEveryCommand();
     void accessibleNames();
 
     void settingsLastFromRunToRun();
@@ -2238,6 +2241,61 @@ void TestBoard::howToPlayWindow()
                                                       QRegularExpression::escape(key) +
                                                       QStringLiteral("(\\n|$)"))),
                  qPrintable(key));
+}
+
+void TestBoard::howToPlayNamesEveryCommand_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr", "es", "nl", "it"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// In every language the rules name each command of the menus, submenus included, by its
+// caption, the quit question's third answer, the stat board's Charts button and the review's
+// marks of a hint, each as the game shows it.
+void TestBoard::howToPlayNamesEveryCommand()
+{
+    QFETCH(QString, language);
+    const Language catalogue(language);
+    QVERIFY(catalogue.loaded() || language == QLatin1String("en"));
+    // Built anew, in this language.
+    delete m_board;
+    m_board = new TForm1(m_gs);
+    m_form2 = new TForm2(m_board);
+    m_about = new TAboutBox(m_board);
+    m_form3 = new TForm3(m_board);
+    m_form4 = new TForm4(m_board);
+    m_board->setWindows(m_form2, m_about, m_form3, m_form4);
+    m_board->HowToPlay->trigger();
+    auto* window = m_board->findChild<HowToPlayWindow*>();
+    QVERIFY(window);
+    const QString rules = window->findChild<QTextBrowser*>()->toPlainText();
+
+    QStringList named;
+    QList<const QMenu*> menus;
+    for (const QAction* top : m_board->menuBar()->actions()) {
+        if (top->menu())
+            menus << top->menu();
+    }
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        for (const QAction* action : menus[i]->actions()) {
+            if (action->menu())
+                menus << action->menu();
+            if (!action->isSeparator())
+                named << QString(action->text()).remove(QLatin1Char('&'));
+        }
+    }
+    QVERIFY(menus.size() > 4 && named.size() > 15);
+    named << QCoreApplication::translate("BoardServices", "End, Don't Record")
+          << m_form4->findChild<QPushButton*>(QStringLiteral("btnCharts"))->text()
+          << QCoreApplication::translate("yomba::ReviewWindow", " (hint followed)").trimmed()
+          << QCoreApplication::translate("yomba::ReviewWindow", " (hint not followed)").trimmed();
+    QStringList missing;
+    for (const QString& text : std::as_const(named)) {
+        if (!rules.contains(text))
+            missing << text;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
 }
 
 // The names a screen reader reads, through Qt's accessibility interface.
