@@ -86,10 +86,13 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     connect(m_advisor, &Advisor::ready, this, &TForm1::strategyReady);
     connect(m_advisor, &Advisor::failed, this, &TForm1::strategyFailed);
     connect(m_advisor, &Advisor::futuresReady, this, &TForm1::futuresReady);
+    connect(m_advisor, &Advisor::cacheProblem, this,
+            [this](const QString& text) { showPlainMessage(this, text); });
     m_computers = new ComputerSeats(m_gs,
                                     {[this](int die) { imageClick(die); },
                                      [this] { btnRollDiceClick(); }, [this] { btnDoublerClick(); },
-                                     [this](int seat, int row) { scoreFromBoard(seat, row); }},
+                                     [this](int seat, int row) { scoreFromBoard(seat, row); },
+                                     [] { return QApplication::activeModalWidget() != nullptr; }},
                                     this);
     m_settings = std::make_unique<GameSettings>();
     m_computers->setSpeed(m_settings->computerSpeed());

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "computerspeed.h"
 #include "gamestate.h"
 #include "strategy/computer.h"
 
@@ -27,10 +28,6 @@ std::string computerSeatName(strategy::ComputerLevel level);
 std::optional<strategy::ComputerLevel> computerLevelOfSeat(const std::string& seatName);
 // The entry of a level in the player selection's lists: "Computer (Expert)".
 QString computerEntry(strategy::ComputerLevel level);
-
-// The pause between two steps of a computer's turn.
-enum class ComputerSpeed { Slow, Normal, Fast, Instant };
-int pauseOf(ComputerSpeed speed); // milliseconds
 
 // What the computer is about to do at the current seat, in the board's words: "Keeps 5 5 5,
 // rolls 2 dice again.", "Rolls all five dice again.", "Scores Full House: 27." (with ", doubled"
@@ -48,6 +45,8 @@ public:
         std::function<void()> roll;
         std::function<void()> toggleDoubler;
         std::function<void(int seat, int row)> score;
+        // Whether a modal window is open (a question, a message): the computer waits for it.
+        std::function<bool()> modalOpen;
     };
     ComputerSeats(const GameState& gs, Hands hands, QObject* parent = nullptr);
     ~ComputerSeats() override;

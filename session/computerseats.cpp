@@ -1,6 +1,5 @@
 #include "computerseats.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 #include <cmath>
@@ -117,21 +116,6 @@ QString planText(const GameState& gs, const std::vector<ComputerStep>& steps)
         }
     }
     return QString();
-}
-
-int pauseOf(ComputerSpeed speed)
-{
-    switch (speed) {
-    case ComputerSpeed::Slow:
-        return 1400;
-    case ComputerSpeed::Normal:
-        return 700;
-    case ComputerSpeed::Fast:
-        return 250;
-    case ComputerSpeed::Instant:
-        break;
-    }
-    return 0;
 }
 
 ComputerSeats::ComputerSeats(const GameState& gs, Hands hands, QObject* parent)
@@ -314,7 +298,7 @@ void ComputerSeats::planReady(std::uint64_t serial, const Plan& plan,
 
 void ComputerSeats::step()
 {
-    if (m_acting || QApplication::activeModalWidget()) {
+    if (m_acting || (m_hands.modalOpen && m_hands.modalOpen())) {
         m_timer.start(pauseOf(m_speed)); // a question or a message is open: wait for it
         return;
     }
