@@ -69,6 +69,7 @@ void setRollState(GameState& gs, Board& board, bool enabled, const std::string& 
 {
     gs.rollEnabled = enabled;
     gs.rollCaption = caption;
+    gs.gameOver = false;
     board.showRollButton(enabled, caption);
 }
 
@@ -211,17 +212,17 @@ void keyPressed(GameState& gs, Board& board, char key)
         markDieForRoll(gs, board, key - '0');
 }
 
-void scoreCellClicked(GameState& gs, Board& board, int seat, int row)
+ScoreResult scoreCellClicked(GameState& gs, Board& board, int seat, int row)
 {
     if (!isSeat(seat) || !isCategory(row))
-        return;
+        return ScoreResult::Ignored;
     if (gs.noGameRunning)
-        return;
+        return ScoreResult::Ignored;
     const std::string text = readCellText(gs, seat, row);
     const bool allowed = text.empty() || (row == RowDumper && gs.dumpersLeft[seat] != 0);
     if (!allowed) {
         board.play(Sound::Doh);
-        return;
+        return ScoreResult::Ignored;
     }
     // A person's score: the state just before it, for its undo; it holds no undo of its own.
     // What it leaves out is set aside while it is copied, so the copy allocates nothing more.
@@ -236,6 +237,7 @@ void scoreCellClicked(GameState& gs, Board& board, int seat, int row)
         gs.replayDraws = std::move(replay);
     }
 
+    const bool finishedBefore = gs.recordedThisGame[seat];
     sortDiceDescending(gs);
     recordScore(gs, board, seat, row);
     gs.doublerPending = false;
@@ -246,6 +248,10 @@ void scoreCellClicked(GameState& gs, Board& board, int seat, int row)
     // A score that finished the player's game is on file and his stat board has been seen.
     if (gs.recordedThisGame[seat] || gs.noGameRunning)
         endUndoOffer(gs);
+    if (gs.gameOver)
+        return ScoreResult::GameFinished;
+    return gs.recordedThisGame[seat] && !finishedBefore ? ScoreResult::SeatFinished
+                                                        : ScoreResult::Scored;
 }
 
 bool canUndoScore(const GameState& gs)
@@ -450,6 +456,7 @@ void endTurn(GameState& gs, Board& board)
     }
     if (gs.noGameRunning && p == gs.playerCount) {
         setRollState(gs, board, false, "Game Over!");
+        gs.gameOver = true;
         board.setDoublerVisible(false);
         board.setMenuEnabled(MenuCommand::New, true);
         board.setMenuEnabled(MenuCommand::Players, true);
@@ -493,7 +500,7 @@ bool hasScored(const GameState& gs, int seat)
 
 bool isGameOver(const GameState& gs)
 {
-    return !gs.rollEnabled && gs.rollCaption == "Game Over!";
+    return gs.gameOver;
 }
 
 bool mayClose(GameState& gs, Board& board)

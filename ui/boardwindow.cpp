@@ -494,12 +494,10 @@ void TForm1::scoreFromBoard(int seat, int row)
         return;
     personActed();
     const bool byComputer = m_computers->acting();
-    const std::string before = isSeat(seat) ? m_gs.cellText[seat][row] : std::string();
     m_annotations->clearPreview(seat);
     m_hint->clear();
     m_advisor->beforeScore(seat, row);
-    scoreCellClicked(m_gs, *this, seat, row);
-    if (byComputer && isSeat(seat) && m_gs.cellText[seat][row] != before)
+    if (scoreCellClicked(m_gs, *this, seat, row) != ScoreResult::Ignored && byComputer)
         m_annotations->markComputerCell(seat, row);
     m_keys->dropPendingInput();
     refreshAnnotations();

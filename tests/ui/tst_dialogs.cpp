@@ -1655,6 +1655,7 @@ void TestDialogs::statBoard_fromTheMenuAfterAComputerFinishedLast()
     writeFile(QStringLiteral("Ann.DAT"), record(0, 120) + "\r\n");
     GameState gs = seated({"Ann", "PC/Exp"}, current, true);
     gs.rollCaption = "Game Over!";
+    gs.gameOver = true;
     TForm1 board(gs);
     auto* form4 = new TForm4(&board);
     board.setWindows(nullptr, nullptr, nullptr, form4);
@@ -1862,6 +1863,7 @@ void TestDialogs::bestGames_markAtGameOver()
     gs.noGameRunning = true;
     gs.rollEnabled = false;
     gs.rollCaption = "Game Over!";
+    gs.gameOver = true;
 
     QWidget window;
     QMenu options;
@@ -1884,6 +1886,7 @@ void TestDialogs::bestGames_markAtGameOver()
     // A new game takes the mark away.
     gs.rollCaption = "Roll Dice";
     gs.rollEnabled = true;
+    gs.gameOver = false;
     best.sync();
     QCOMPARE(best.mark(), QString());
 }
