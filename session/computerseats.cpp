@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "gamesession.h"
 #include "rules.h"
 #include "strategyprovider.h"
 #include "turn.h"
@@ -129,6 +130,17 @@ ComputerSeats::ComputerSeats(const GameState& gs, Hands hands, QObject* parent)
     // One thread, kept for the run: the chance-to-win engine it holds learns as it plays.
     m_planner.setMaxThreadCount(1);
     m_planner.setExpiryTimeout(-1);
+}
+
+ComputerSeats::ComputerSeats(GameSession& session, std::function<bool()> modalOpen, QObject* parent)
+    : ComputerSeats(session.state(),
+                    {[&session](int die) { session.markDie(die); }, [&session] { session.roll(); },
+                     [&session] { session.toggleDoubler(); },
+                     [&session](int seat, int row) { session.score(seat, row); },
+                     std::move(modalOpen)},
+                    parent)
+{
+    session.addSeatKind(*this);
 }
 
 ComputerSeats::~ComputerSeats()

@@ -17,6 +17,7 @@
 
 #include "computerspeed.h"
 #include "gamestate.h"
+#include "seatkind.h"
 #include "strategy/computer.h"
 
 namespace yomba {
@@ -34,10 +35,12 @@ QString computerEntry(strategy::ComputerLevel level);
 // and the Yomba bonus where they come in). steps: one plan, as ComputerPlayer::nextSteps makes.
 QString planText(const GameState& gs, const std::vector<strategy::ComputerStep>& steps);
 
-// Plays the computer's seats of the running game through the board's own handlers (hands), a
-// step at a time at the chosen pace: a die marked, a roll, the doubler, a score. It never
-// changes the game itself. While a modal window is open (the quit question, a message) it waits.
-class ComputerSeats : public QObject {
+class GameSession;
+
+// Plays the computer's seats of the running game through the session's calls (hands), a step at
+// a time at the chosen pace: a die marked, a roll, the doubler, a score. It never changes the
+// game itself. While a modal window is open (the quit question, a message) it waits.
+class ComputerSeats : public QObject, public SeatKind {
     Q_OBJECT
 public:
     struct Hands {
@@ -49,9 +52,13 @@ public:
         std::function<bool()> modalOpen;
     };
     ComputerSeats(const GameState& gs, Hands hands, QObject* parent = nullptr);
+    // A seat kind of the session: its moves are the session's calls, and it holds the seats
+    // seated as a computer.
+    ComputerSeats(GameSession& session, std::function<bool()> modalOpen, QObject* parent = nullptr);
     ~ComputerSeats() override;
 
     std::optional<strategy::ComputerLevel> levelAt(int seat) const;
+    bool holds(int seat) const override { return levelAt(seat).has_value(); }
     bool anyComputer() const;
     // Whether a seat that is seated wants the strategy table and does not have it yet.
     bool wantsTable() const;
@@ -67,8 +74,8 @@ public:
 
     // A game runs and its current seat is the computer's.
     bool playsNow() const;
-    // Inside one of its own steps: the board's handlers let it act.
-    bool acting() const { return m_acting; }
+    // Inside one of its own steps.
+    bool acting() const override { return m_acting; }
 
     void setSpeed(ComputerSpeed speed);
     ComputerSpeed speed() const { return m_speed; }

@@ -168,7 +168,7 @@ void TestBoard::changesWhileScaledStayInProportion()
     QCOMPARE(m_board->sizeFactor(), 2.0);
     QTRY_COMPARE(m_board->centralWidget()->size(), QSize(1222, 918));
     startRunningGame(2);
-    m_board->refreshAnnotations();
+    m_board->session().refresh();
     m_board->setDumpersLeft(true, "3 dumpers left");
     auto* mark = child<QWidget>("SeatMark");
     auto* name = child<QLineEdit>("P1Name");
@@ -379,7 +379,7 @@ void TestBoard::rowLabelsClearTheSeatFrame()
     m_board->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_board));
     startRunningGame(1);
-    m_board->refreshAnnotations();
+    m_board->session().refresh();
     auto* mark = child<QWidget>("SeatMark");
     QVERIFY(mark->isVisible());
     QStringList faults;
