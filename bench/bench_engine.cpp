@@ -19,10 +19,10 @@ public:
     void setAverageText(int, const std::string&) override {}
     void setCurrentPlayerName(const std::string&) override {}
     void showPlayerPicture(const std::string&) override {}
-    void setDumpersLeft(bool, const std::string&) override {}
+    void setDumpersLeft(bool, const Caption&) override {}
     void setDoublerVisible(bool) override {}
-    void setDoublerCaption(const std::string&) override {}
-    void showRollButton(bool, const std::string&) override {}
+    void setDoublerCaption(const Caption&) override {}
+    void showRollButton(bool, const Caption&) override {}
     void showDie(int, int, int) override {}
     void setDieVisible(int, bool) override {}
     void setMenuEnabled(MenuCommand, bool) override {}

@@ -24,9 +24,9 @@ void showNumber(GameState& gs, Board& board, int seat, int row, std::int32_t val
     board.setCellText(seat, row, gs.numberText);
 }
 
-std::string dumpersText(int left)
+Caption dumpersText(int left)
 {
-    return std::to_string(left) + " dumpers left";
+    return {CaptionId::DumpersLeft, left};
 }
 
 // A die's face or colour, from the replay an undo left or else from the generator; noted while
@@ -65,7 +65,7 @@ void seatActs(GameState& gs)
 
 } // namespace
 
-void setRollState(GameState& gs, Board& board, bool enabled, const std::string& caption)
+void setRollState(GameState& gs, Board& board, bool enabled, const Caption& caption)
 {
     gs.rollEnabled = enabled;
     gs.rollCaption = caption;
@@ -97,7 +97,7 @@ void newGame(GameState& gs, Board& board)
     }
     endUndoOffer(gs);
     gs.replayDraws.clear();
-    board.setDoublerCaption("Double");
+    board.setDoublerCaption({CaptionId::Double});
     prepareBoard(gs, board);
     for (int n = 1; n <= kDice; ++n)
         gs.rollFlags[n] = true;
@@ -130,10 +130,10 @@ void activatePlayer(GameState& gs, Board& board, int seat)
         board.setSeatChecked(s, false);
     for (int s = 1; s <= kSeats; ++s)
         board.setCategoryCellsEnabled(s, false);
-    board.setDumpersLeft(false, std::string());
+    board.setDumpersLeft(false, {});
     board.setCurrentPlayerName(isSeat(seat) ? gs.playerNames[seat] : std::string());
     board.setDoublerVisible(isSeat(seat) && !gs.doublerUsed[seat]);
-    board.setDoublerCaption("Double");
+    board.setDoublerCaption({CaptionId::Double});
     gs.doublerPending = false;
     if (isSeat(seat) && gs.dumpersLeft[seat] > 0)
         board.setDumpersLeft(true, dumpersText(gs.dumpersLeft[seat]));
@@ -169,7 +169,7 @@ void rollDice(GameState& gs, Board& board)
         ++gs.rollsUsed;
     // Counted after this roll, so a press that throws nothing shows the rolls really left.
     const int left = 3 - gs.rollsUsed;
-    setRollState(gs, board, true, "Roll Dice - " + std::to_string(left) + " turns left");
+    setRollState(gs, board, true, {CaptionId::RollsLeft, left});
     for (int n = 1; n <= kDice; ++n) {
         if (gs.rollFlags[n]) {
             rollOneDie(gs, board, n);
@@ -177,7 +177,7 @@ void rollDice(GameState& gs, Board& board)
         }
     }
     if (gs.rollsUsed == 3) {
-        setRollState(gs, board, false, "<-- Board");
+        setRollState(gs, board, false, {CaptionId::BackToBoard});
         resetRolls(gs);
     }
     board.focusForKeys();
@@ -286,8 +286,9 @@ void showWholeState(const GameState& gs, Board& board)
     const bool seat = isSeat(p);
     board.setCurrentPlayerName(seat ? gs.playerNames[p] : std::string());
     board.setDoublerVisible(seat && !gs.doublerUsed[p]);
-    board.setDoublerCaption(gs.doublerPending ? "Pending" : "Double");
-    board.setDumpersLeft(seat && gs.dumpersLeft[p] > 0, seat ? dumpersText(gs.dumpersLeft[p]) : "");
+    board.setDoublerCaption({gs.doublerPending ? CaptionId::Pending : CaptionId::Double});
+    board.setDumpersLeft(seat && gs.dumpersLeft[p] > 0,
+                         seat ? dumpersText(gs.dumpersLeft[p]) : Caption());
     for (int n = 1; n <= kDice; ++n) {
         board.showDie(n, gs.dice[n], gs.dieColours[n]);
         board.setDieVisible(n, dieShown(gs, n));
@@ -373,7 +374,7 @@ void toggleDoubler(GameState& gs, Board& board)
 {
     seatActs(gs);
     gs.doublerPending = !gs.doublerPending;
-    board.setDoublerCaption(gs.doublerPending ? "Pending" : "Double");
+    board.setDoublerCaption({gs.doublerPending ? CaptionId::Pending : CaptionId::Double});
 }
 
 void updateTotals(GameState& gs, Board& board)
@@ -408,7 +409,7 @@ void updateTotals(GameState& gs, Board& board)
         showNumber(gs, board, seat, RowBonus, card[RowBonus]);
         showNumber(gs, board, seat, RowGrand, card[RowGrand]);
     }
-    setRollState(gs, board, true, "Roll Dice");
+    setRollState(gs, board, true, {CaptionId::RollDice});
 }
 
 void checkBonusReach(GameState& gs, Board& board)
@@ -455,7 +456,7 @@ void endTurn(GameState& gs, Board& board)
             board.showStatBoard(p, StatBoardMode::AfterGame);
     }
     if (gs.noGameRunning && p == gs.playerCount) {
-        setRollState(gs, board, false, "Game Over!");
+        setRollState(gs, board, false, {CaptionId::GameOver});
         gs.gameOver = true;
         board.setDoublerVisible(false);
         board.setMenuEnabled(MenuCommand::New, true);

@@ -9,7 +9,7 @@
 namespace yomba {
 
 // The Roll Dice button: kept in the model (marking dice depends on it) and mirrored.
-void setRollState(GameState& gs, Board& board, bool enabled, const std::string& caption);
+void setRollState(GameState& gs, Board& board, bool enabled, const Caption& caption);
 
 // Empties all 102 score cells.
 void clearBoard(GameState& gs, Board& board);

@@ -405,7 +405,7 @@ void TForm1::showPlayerPicture(const std::string& name)
     m_picture->show(QString::fromLatin1(name));
 }
 
-void TForm1::setDumpersLeft(bool visible, const std::string& text)
+void TForm1::setDumpersLeft(bool visible, const Caption& text)
 {
     if (visible) {
         txtDumpersLeft->setText(engineText(text));
@@ -419,12 +419,12 @@ void TForm1::setDoublerVisible(bool visible)
     btnDoubler->setVisible(visible);
 }
 
-void TForm1::setDoublerCaption(const std::string& caption)
+void TForm1::setDoublerCaption(const Caption& caption)
 {
     btnDoubler->setText(engineText(caption));
 }
 
-void TForm1::showRollButton(bool enabled, const std::string& caption)
+void TForm1::showRollButton(bool enabled, const Caption& caption)
 {
     btnRollDice->setEnabled(enabled);
     btnRollDice->setText(engineText(caption));

@@ -82,10 +82,10 @@ public:
     void setAverageText(int seat, const std::string& text) override;
     void setCurrentPlayerName(const std::string& name) override;
     void showPlayerPicture(const std::string& name) override;
-    void setDumpersLeft(bool visible, const std::string& text) override;
+    void setDumpersLeft(bool visible, const Caption& text) override;
     void setDoublerVisible(bool visible) override;
-    void setDoublerCaption(const std::string& caption) override;
-    void showRollButton(bool enabled, const std::string& caption) override;
+    void setDoublerCaption(const Caption& caption) override;
+    void showRollButton(bool enabled, const Caption& caption) override;
     void showDie(int die, int face, int colour) override;
     void setDieVisible(int die, bool visible) override;
     void setMenuEnabled(MenuCommand command, bool enabled) override;

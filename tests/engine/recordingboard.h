@@ -125,16 +125,16 @@ public:
         put(QStringLiteral("picture"));
         pictureFor = name;
     }
-    void setDumpersLeft(bool on, const std::string& text) override
+    void setDumpersLeft(bool on, const yomba::Caption& text) override
     {
         put(QStringLiteral("dumpers %1 %2").arg(int(on)).arg(q(text)));
     }
     void setDoublerVisible(bool on) override { put(QStringLiteral("doubler %1").arg(int(on))); }
-    void setDoublerCaption(const std::string& caption) override
+    void setDoublerCaption(const yomba::Caption& caption) override
     {
         put(QStringLiteral("doublercaption ") + q(caption));
     }
-    void showRollButton(bool on, const std::string& caption) override
+    void showRollButton(bool on, const yomba::Caption& caption) override
     {
         put(QStringLiteral("roll %1 %2").arg(int(on)).arg(q(caption)));
     }
@@ -207,6 +207,7 @@ public:
     {
         return QString::fromLatin1(s.data(), qsizetype(s.size()));
     }
+    static QString q(const yomba::Caption& caption) { return q(yomba::englishText(caption)); }
 
 private:
     void put(const QString& line) { log << line; }

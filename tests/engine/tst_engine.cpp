@@ -1048,7 +1048,7 @@ void TestEngine::totalsOfEverySeat()
     gs.playerCount = 3;
     gs.currentPlayer = 2;
     gs.rollEnabled = false;
-    gs.rollCaption = "<-- Board";
+    gs.rollCaption = {CaptionId::BackToBoard};
     fill(1, RowYomba, 50);
     gs.scores[1][RowYomba] = 150; // grown by a bonus since the cell was written
     gs.scores[1][RowUpper] = 11;  // another seat's totals are shown, not recomputed

@@ -244,19 +244,19 @@ void TestBoard::viewMenusButtonsLabels()
     m_board->setMenuEnabled(MenuCommand::Players, true);
     QVERIFY(m_board->Players1->menuAction()->isEnabled());
 
-    m_board->showRollButton(false, "<-- Board");
+    m_board->showRollButton(false, {CaptionId::BackToBoard});
     QVERIFY(!m_board->btnRollDice->isEnabled());
     QCOMPARE(m_board->btnRollDice->text(), QStringLiteral("<-- Board"));
     QVERIFY(!m_board->btnRollDice->isVisible()); // visibility is not its business
 
-    m_board->setDoublerCaption("Doubled");
+    m_board->setDoublerCaption({CaptionId::Pending});
     m_board->setDoublerVisible(true);
     QVERIFY(m_board->btnDoubler->isVisible());
-    QCOMPARE(m_board->btnDoubler->text(), QStringLiteral("Doubled"));
+    QCOMPARE(m_board->btnDoubler->text(), QStringLiteral("Pending"));
 
-    m_board->setDumpersLeft(true, "3 dumpers left");
+    m_board->setDumpersLeft(true, {CaptionId::DumpersLeft, 3});
     QCOMPARE(m_board->txtDumpersLeft->text(), QStringLiteral("3 dumpers left"));
-    m_board->setDumpersLeft(false, "0 dumpers left");
+    m_board->setDumpersLeft(false, {CaptionId::DumpersLeft, 0});
     QVERIFY(!m_board->txtDumpersLeft->isVisible());
 
     m_board->setCurrentPlayerName("J\xd6RG");
