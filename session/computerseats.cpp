@@ -194,6 +194,14 @@ std::optional<double> ComputerSeats::expectedScore(int seat) const
     return m_players[int(*level)].expectedScore();
 }
 
+std::optional<std::string> ComputerSeats::averageText(int seat) const
+{
+    const std::optional<double> expected = expectedScore(seat);
+    if (!expected)
+        return std::nullopt;
+    return QString::number(std::lround(*expected)).rightJustified(4).toStdString();
+}
+
 bool ComputerSeats::playsByRuleOfThumb(int seat) const
 {
     const auto level = levelAt(seat);

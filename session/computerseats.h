@@ -70,6 +70,8 @@ public:
     void setFutures(const strategy::FutureTable* futures);
     // The seat's expected Grand total under its play as it stands; nullopt for a person.
     std::optional<double> expectedScore(int seat) const;
+    // That score as the seat's average cell shows it, 4 characters; nullopt for a person.
+    std::optional<std::string> averageText(int seat) const;
     bool playsByRuleOfThumb(int seat) const;
 
     // A game runs and its current seat is the computer's.

@@ -119,7 +119,7 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     m_hint = std::make_unique<HintPanel>(m_gs, *m_advisor, *m_computers, lblHint, Hint, m_dieImage,
                                          m_cells);
     m_computerPanel =
-        std::make_unique<ComputerPanel>(m_gs, *m_computers, *this, lblComputer, lblHint);
+        std::make_unique<ComputerPanel>(*m_session, *m_computers, lblComputer, lblHint);
     connect(m_computers, &ComputerSeats::playing, this, [this] { m_computerPanel->show(); });
     connect(m_computers, &ComputerSeats::told, this, [this] { m_computerPanel->show(); });
     m_annotations = std::make_unique<CardAnnotations>(
