@@ -784,7 +784,7 @@ void TestBoard::pictureDecodedForTheLargestBox()
     big.fill(Qt::darkCyan);
     QVERIFY(big.save(QStringLiteral("ANN.jpg"), "JPG"));
     m_board->showPlayerPicture("ANN");
-    QTRY_COMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QTRY_COMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
     const qreal ratio = m_board->devicePixelRatioF();
     auto covers = [&](const QSize& picture) {
         const QSize box = (QSizeF(m_board->imPlayer->size()) * ratio).toSize();
@@ -796,7 +796,7 @@ void TestBoard::pictureDecodedForTheLargestBox()
     m_board->setSizeStep(4);
     QTRY_VERIFY(m_board->imPlayer->pixmap().width() > designed);
     QVERIFY(covers(m_board->imPlayer->pixmap().size()));
-    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QCOMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
 }
 
 void TestBoard::initialState()
@@ -835,7 +835,7 @@ void TestBoard::initialState()
              QStringLiteral("Yomba, A Dice Game of Skill and Luck"));
     QCOMPARE(child<QLabel>("lblUpper")->text(), QStringLiteral("Upper Total"));
     QVERIFY(!m_board->keyPreview());
-    QVERIFY(m_board->shownPicture.isEmpty());
+    QVERIFY(m_board->shownPicture().isEmpty());
     QCOMPARE(m_board->palette().color(QPalette::Window), QColor(0, 255, 255));
     QVERIFY(m_board->autoFillBackground());
     QCOMPARE(m_board->colorDialog()->currentColor(), QColor(Qt::black));
@@ -1407,7 +1407,7 @@ void TestBoard::playerPictureKeepsItsAspect()
     wide.fill(Qt::red);
     QVERIFY(wide.save(QStringLiteral("ANN.jpg"), "JPG"));
     m_board->showPlayerPicture("ANN");
-    QTRY_COMPARE(m_board->shownPicture, QStringLiteral("ANN")); // decoded off the board's thread
+    QTRY_COMPARE(m_board->shownPicture(), QStringLiteral("ANN")); // decoded off the board's thread
     const QImage drawn = m_board->imPlayer->grab().toImage();
     const QSize box = m_board->imPlayer->size(); // 167 x 165: the picture 167 x 111, centred
     auto isRed = [&](int x, int y) {
@@ -1507,18 +1507,18 @@ void TestBoard::playerPicture()
     // Decoded on a worker thread, shown when it is ready.
     QTRY_VERIFY(m_board->imPlayer->isVisible());
     QCOMPARE(shownImage(m_board->imPlayer), annPicture);
-    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QCOMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
 
     showFor("BOB"); // no picture
     QVERIFY(!m_board->imPlayer->isVisible());
-    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QCOMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
 
     showFor("BAD"); // a file that does not decode counts as missing
     QVERIFY(!m_board->imPlayer->isVisible());
     QTRY_COMPARE(PlayerPictures::instance().picture(QStringLiteral("BAD")).status,
                  PlayerPicture::Unusable);
     QVERIFY(!m_board->imPlayer->isVisible());
-    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QCOMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
 
     // Back to the player whose picture it still holds: shown without reading the file.
     QVERIFY(QFile::remove(QStringLiteral("ANN.jpg")));
@@ -1550,14 +1550,14 @@ void TestBoard::pictureKeptForTheGame()
     m_gs.noGameRunning = true;
     auto showFor = [this](const char* name) { m_board->showPlayerPicture(name); };
     showFor("ANN");
-    QTRY_COMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QTRY_COMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
     showFor("CY");
-    QTRY_COMPARE(m_board->shownPicture, QStringLiteral("CY"));
+    QTRY_COMPARE(m_board->shownPicture(), QStringLiteral("CY"));
 
     // A new file in the middle of the game: the turn comes back to the picture kept, at once.
     copyPicture("die5g", "ANN.jpg");
     showFor("ANN");
-    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QCOMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
     QCOMPARE(shownImage(m_board->imPlayer), resourceImage("die2p"));
 
     QFile history(historyFileName(QStringLiteral("ANN")));
@@ -1581,7 +1581,7 @@ void TestBoard::pictureKeptForTheGame()
     m_board->New1Click();
     QCOMPARE(m_board->lblCurrPl->text(), QStringLiteral("ANN"));
     QTRY_COMPARE(shownImage(m_board->imPlayer), resourceImage("die5g"));
-    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QCOMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
 }
 
 void TestBoard::playersChosenFillsBoard()
