@@ -116,7 +116,8 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
             [this] { m_reviewLaunch->chancesFailed(); });
     m_colours = std::make_unique<BoardColours>(this);
     m_sizes->restore();
-    connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this, &TForm1::pictureDecoded);
+    connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this,
+            [this](const QString& name) { m_picture->decoded(name); });
     refreshAnnotations();
 }
 
@@ -478,11 +479,6 @@ void TForm1::imPlayerClick()
 {
     const int seat = m_gs.currentPlayer;
     m_picture->show(isSeat(seat) ? QString::fromLatin1(m_gs.playerNames[seat]) : QString());
-}
-
-void TForm1::pictureDecoded(const QString& name)
-{
-    m_picture->decoded(name);
 }
 
 void TForm1::New1Click()

@@ -110,8 +110,6 @@ public:
     void btnDoublerClick();
     void imageClick(int die); // Image1Click ... Image5Click
     void imPlayerClick();
-    // A player's picture has been decoded: shown when it is the current player's.
-    void pictureDecoded(const QString& name);
     void New1Click();
     void Exit1Click();
     void AddaPlayer1Click();
@@ -159,6 +157,7 @@ public:
     void refreshAnnotations();
 
 signals:
+    // SizeLadder::stepChanged, for whoever holds the board.
     void sizeStepChanged(int step);
 
 protected:
