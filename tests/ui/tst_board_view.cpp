@@ -38,7 +38,7 @@ void TestBoard::initialState()
              QStringLiteral("Yomba, A Dice Game of Skill and Luck"));
     QCOMPARE(child<QLabel>("lblUpper")->text(), QStringLiteral("Upper Total"));
     QVERIFY(!m_board->keyPreview());
-    QVERIFY(m_board->shownPicture.isEmpty());
+    QVERIFY(m_board->shownPicture().isEmpty());
     QCOMPARE(m_board->palette().color(QPalette::Window), QColor(0, 255, 255));
     QVERIFY(m_board->autoFillBackground());
     QCOMPARE(m_board->colorDialog()->currentColor(), QColor(Qt::black));
