@@ -1,7 +1,6 @@
 #include "strategy.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -212,15 +211,9 @@ std::string Strategy::whyImpossible(const TurnStart& c) const
     // No card holds more than every row at its best, the best of them doubled.
     double most = 0, doubling = 0;
     for (int r = 0; r < t.rows(); ++r) {
-        std::array<int, 2> best{};
-        for (int d = 0; d < 2; ++d) {
-            for (const ScoreTable& byState : t.row(r).tables[d]) {
-                for (const RowScore& score : byState.scores)
-                    best[d] = std::max(best[d], score.points + score.yombaBonus);
-            }
-        }
-        most += static_cast<double>(rs.rows[r].uses) * best[0];
-        doubling = std::max(doubling, static_cast<double>(best[1] - best[0]));
+        const int plain = t.bestScore(r, false);
+        most += static_cast<double>(rs.rows[r].uses) * plain;
+        doubling = std::max(doubling, static_cast<double>(t.bestScore(r, true) - plain));
     }
     if (rs.doubler)
         most += doubling;
