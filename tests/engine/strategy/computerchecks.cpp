@@ -5,6 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "fakeboard.h"
 #include "gamestate.h"
 #include "strategy/gameposition.h"
 #include "turn.h"
@@ -195,7 +196,7 @@ RealGame playRealGame(const std::vector<const ComputerPlayer*>& seats, std::uint
     };
     const RuleSet& rules = seats.front()->rules();
     const int n = static_cast<int>(seats.size());
-    QuietBoard board(seed);
+    FakeBoard board(seed);
     std::mt19937_64 rng(seed + 1);
     GameState gs;
     for (int k = 1; k <= n; ++k)
