@@ -70,9 +70,14 @@ std::string describe(const InTurn& p)
         s += std::to_string(p.dice.faces[i]);
         s += p.dice.colours[i] == kPink ? 'p' : 'g';
     }
-    s += ", rolls left " + std::to_string(p.rollsLeft) + ", uses";
-    for (int u : p.card.usesLeft)
-        s += " " + std::to_string(u);
+    // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on a literal + std::string here.
+    s += ", rolls left ";
+    s += std::to_string(p.rollsLeft);
+    s += ", uses";
+    for (int u : p.card.usesLeft) {
+        s += ' ';
+        s += std::to_string(u);
+    }
     return s;
 }
 
