@@ -245,7 +245,7 @@ void TestBoard::whatAPlayerSees_data()
     row("first roll", "P3Name", none, false, true);
     row("first roll", "New1", QStringLiteral("&New"), true, true);
     row("first roll", "Players1", QStringLiteral("&Players"), true, true);
-    // The game's folder holds no roster, so there is no one to pick.
+    // A roll shuts Pick for Play until the game is over.
     row("first roll", "PickforPlay1", QStringLiteral("&Pick for Play"), true, false);
     row("first roll", "Exit1", QStringLiteral("E&xit"), true, true);
     row("third roll", "btnRollDice", QStringLiteral("<-- Board"), true, false);
@@ -259,6 +259,10 @@ void TestBoard::whatAPlayerSees_data()
     row("after a dumper", "txtDumpersLeft", QStringLiteral("2 dumpers left"), true, true);
     row("after a doubled score", "btnDoubler", QStringLiteral("Double"), false, true);
     row("a name in Latin-1", "lblCurrPl", QStringLiteral("J\u00d6RG"), true, true);
+    row("game over", "btnRollDice", QStringLiteral("Game Over!"), true, false);
+    row("game over", "btnDoubler", QStringLiteral("Double"), false, true);
+    row("game over", "PickforPlay1", QStringLiteral("&Pick for Play"), true, true);
+    row("game over", "New1", QStringLiteral("&New"), true, true);
 }
 
 void TestBoard::whatAPlayerSees()
@@ -293,6 +297,25 @@ void TestBoard::whatAPlayerSees()
         click(m_board->btnDoubler);
         click(m_board->cell(1, RowFH));
         click(m_board->cell(2, RowOnes));
+    } else if (moment == QLatin1String("game over")) {
+        testing::ModalDriver driver; // the stat board at each seat's end
+        driver.setFallback([](QWidget* w) {
+            if (auto* dialog = qobject_cast<QDialog*>(w))
+                dialog->reject();
+        });
+        // Every seat scores its rows top to bottom, then its three dumpers.
+        const int rows[] = {RowOnes, RowTwos, RowThrees, RowFours, RowFives, RowSixes, Row3K,
+                            Row4K,   RowFH,   RowFl,     RowStr,   RowYomba, RowDumper};
+        for (int turn = 0; turn < 30 && !m_gs.noGameRunning; ++turn) {
+            const int seat = m_gs.currentPlayer;
+            for (int r : rows) {
+                if (m_board->cell(seat, r)->text().isEmpty() || r == RowDumper) {
+                    click(m_board->cell(seat, r));
+                    break;
+                }
+            }
+        }
+        QVERIFY(m_gs.noGameRunning);
     }
 
     QObject* o = m_board->findChild<QObject*>(name);
