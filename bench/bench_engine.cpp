@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "board.h"
+#include "fakeboard.h"
 #include "gamestate.h"
 #include "rules.h"
 #include "turn.h"
@@ -9,36 +10,6 @@
 using namespace yomba;
 
 namespace {
-
-class NullBoard : public Board {
-public:
-    void setCellText(int, int, const std::string&) override {}
-    void setCategoryCellsEnabled(int, bool) override {}
-    void setSeatVisible(int, bool) override {}
-    void setSeatChecked(int, bool) override {}
-    void setAverageText(int, const std::string&) override {}
-    void setCurrentPlayerName(const std::string&) override {}
-    void showPlayerPicture(const std::string&) override {}
-    void setDumpersLeft(bool, const Caption&) override {}
-    void setDoublerVisible(bool) override {}
-    void setDoublerCaption(const Caption&) override {}
-    void showRollButton(bool, const Caption&) override {}
-    void showDie(int, int, int) override {}
-    void setDieVisible(int, bool) override {}
-    void setMenuEnabled(MenuCommand, bool) override {}
-    void focusForKeys() override {}
-    void play(Sound) override {}
-    // A fixed cycle, so every run plays the same game.
-    int randomInt(int high) override { return int(m_next++ % unsigned(high)) + 1; }
-    bool recordGame(int, std::int32_t) override { return true; }
-    std::string averageText(int) override { return "   0"; }
-    void showStatBoard(int, StatBoardMode) override {}
-    QuitAnswer askQuitConfirmation(const std::string&) override { return QuitAnswer::No; }
-    void showMessage(const std::string&) override {}
-
-private:
-    unsigned m_next = 0;
-};
 
 const int kRowsOfAGame[15] = {RowOnes,  RowTwos,  RowThrees, RowFours,  RowFives,
                               RowSixes, Row3K,    Row4K,     RowFH,     RowFl,
@@ -48,7 +19,8 @@ const int kRowsOfAGame[15] = {RowOnes,  RowTwos,  RowThrees, RowFours,  RowFives
 // (scoreCellClicked with its totals, bonus check, end of turn and the next first roll).
 void BM_scoreChain(benchmark::State& state)
 {
-    NullBoard board;
+    // Quiet, with the dice on a fixed cycle, so every run plays the same game.
+    FakeBoard board([next = 0u](int high) mutable { return int(next++ % unsigned(high)) + 1; });
     GameState gs;
     gs.playerNames[1] = "Ann";
     gs.playerCount = 1;

@@ -118,7 +118,7 @@ void showOnBoard(benchmark::State& state, const QString& file)
     double untilShownMs = 0;
     for (auto _ : state) {
         PlayerPictures::instance().forget();
-        board.shownPicture.clear();
+        board.picture().forgetShown();
         board.setCurrentPlayerName("Ann");
 
         QElapsedTimer clock;
@@ -128,12 +128,12 @@ void showOnBoard(benchmark::State& state, const QString& file)
         qint64 longest = 0;
         bool timedOut = false;
         QObject::connect(&turn, &QTimer::timeout, &loop, [&] {
-            if (board.shownPicture == QLatin1String("Ann"))
+            if (board.shownPicture() == QLatin1String("Ann"))
                 board.imPlayer->repaint();
             const qint64 now = clock.nsecsElapsed();
             longest = qMax(longest, now - last);
             last = now;
-            if (board.shownPicture == QLatin1String("Ann")) {
+            if (board.shownPicture() == QLatin1String("Ann")) {
                 loop.quit();
             } else if (now > kShowLimitMs * 1000000) {
                 timedOut = true;

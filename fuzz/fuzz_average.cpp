@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 using namespace yomba;
 
@@ -32,16 +34,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const HistoryRead read = readHistoryFile(player);
     FUZZ_CHECK(read.opened && read.error.isEmpty());
-    qint64 games = 0;
-    qint64 sum = 0;
-    // A line whose score field holds no number is no game.
+    // The average worked out apart from the program's tally: a line is a game when its score
+    // field (characters 18 to 21, fewer on a short line) reads as a signed number with leading
+    // blanks; the mean of the games, summed in long double, truncated toward zero.
+    static const QRegularExpression number(
+        QRegularExpression::anchoredPattern(QStringLiteral(" *[-+]?[0-9]+")));
+    long double sum = 0;
+    long double games = 0;
     for (const QByteArray& line : read.lines) {
-        int score = 0;
-        if (!readScoreField(line, &score))
+        const QByteArray field = line.mid(17, 4);
+        if (!number.match(QString::fromLatin1(field)).hasMatch())
             continue;
-        ++games;
+        int score = 0;
+        FUZZ_CHECK(std::sscanf(field.constData(), "%d", &score) == 1);
+        games += 1;
         sum += score;
     }
-    FUZZ_CHECK(average.trimmed().toLongLong() == (games == 0 ? 0 : sum / games));
+    const long long expected = games == 0 ? 0 : static_cast<long long>(std::trunc(sum / games));
+    FUZZ_CHECK(average.trimmed().toLongLong() == expected);
     return 0;
 }

@@ -45,6 +45,16 @@ bool RuleTables::meets(int r, int points) const
     return !m_hasTiers || m_rules.meetsThreshold(m_rules.rows[r].id, points);
 }
 
+int RuleTables::bestScore(int r, bool doubled) const
+{
+    int best = 0;
+    for (const ScoreTable& byState : m_rows[r].tables[doubled ? 1 : 0]) {
+        for (const RowScore& score : byState.scores)
+            best = std::max(best, score.points + score.yombaBonus);
+    }
+    return best;
+}
+
 RuleTables::RuleTables(RuleSet rules) : m_rules(std::move(rules))
 {
     const int n = static_cast<int>(m_rules.rows.size());

@@ -56,6 +56,9 @@ public:
     int upperCap() const { return m_rules.upperCap; }
     int upperBonus(int cappedTotal, bool tier) const { return m_upperBonus[tier][cappedTotal]; }
     bool meets(int r, int points) const;
+    // The most one use of the row can gain, points and Yomba bonus, plain or doubled, over every
+    // state of the five-of-a-kind row.
+    int bestScore(int r, bool doubled) const;
     // The five-of-a-kind row's state changes some score, so a state keeps it.
     bool fiveKindMatters() const { return m_fiveKindMatters; }
 

@@ -5,7 +5,6 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
-#include <thread>
 #include <unordered_map>
 
 #include "cardkey.h"
@@ -31,9 +30,7 @@ public:
     TargetSolver(const RuleTables& tables, const StateIndex& index, unsigned threads,
                  Payoff payoff = Payoff::above(0))
         : m_t(tables), m_index(index), m_payoff(std::move(payoff)),
-          m_spread(m_payoff.hi - m_payoff.lo),
-          m_threads(threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency())),
-          m_bounds(tables)
+          m_spread(m_payoff.hi - m_payoff.lo), m_threads(resolveThreads(threads)), m_bounds(tables)
     {
     }
 

@@ -6,16 +6,8 @@ namespace yomba::strategy {
 
 ValueBounds::ValueBounds(const RuleTables& tables) : m_t(tables)
 {
-    for (int r = 0; r < m_t.rows(); ++r) {
-        std::array<int, 2> best{};
-        for (int d = 0; d < 2; ++d) {
-            for (const ScoreTable& byState : m_t.row(r).tables[d]) {
-                for (const RowScore& score : byState.scores)
-                    best[d] = std::max(best[d], score.points + score.yombaBonus);
-            }
-        }
-        m_best.push_back(best);
-    }
+    for (int r = 0; r < m_t.rows(); ++r)
+        m_best.push_back({m_t.bestScore(r, false), m_t.bestScore(r, true)});
     for (int tier = 0; tier < 2 && m_t.hasUpper(); ++tier) {
         for (int u = 0; u <= m_t.upperCap(); ++u)
             m_mostBonus = std::max(m_mostBonus, m_t.upperBonus(u, tier != 0));

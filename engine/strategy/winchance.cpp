@@ -7,13 +7,13 @@
 #include <functional>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 #include <unordered_map>
 
 #include "cardkey.h"
 #include "keepspace.h"
 #include "ruletables.h"
 #include "states.h"
+#include "stopwatch.h"
 #include "target.h"
 #include "turnsolver.h"
 #include "turnways.h"
@@ -126,7 +126,7 @@ std::optional<FutureTable> FutureTable::build(const Strategy& s, unsigned thread
     FutureTable f(s);
     f.m_variance.assign(index.states(), 0.0f);
     f.m_third.assign(index.states(), 0.0f);
-    WorkerPool pool(threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency()));
+    WorkerPool pool(resolveThreads(threads));
     std::vector<std::unique_ptr<TurnSolver>> solvers;
     for (unsigned w = 0; w < pool.size(); ++w)
         solvers.push_back(std::make_unique<TurnSolver>(s.tables(), index));
@@ -170,7 +170,7 @@ std::optional<FutureTable> FutureTable::build(const Strategy& s, unsigned thread
     }
     if (stop.stop_requested())
         return std::nullopt;
-    f.m_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    f.m_seconds = secondsSince(start);
     return f;
 }
 
@@ -266,8 +266,7 @@ struct WinEngine::Impl {
     std::unordered_map<std::int64_t, std::shared_ptr<const PointsDistribution>> memo[2];
 
     Impl(const Strategy& strategy, const FutureTable& futures, unsigned n)
-        : s(strategy), f(futures),
-          threads(n > 0 ? n : std::max(1u, std::thread::hardware_concurrency())),
+        : s(strategy), f(futures), threads(resolveThreads(n)),
           solver(strategy.tables(), strategy.index()), bounds(strategy.tables())
     {
     }

@@ -14,6 +14,12 @@
 
 namespace yomba::strategy {
 
+// The workers to run for a request of threads: as asked, or one per hardware thread for 0.
+inline unsigned resolveThreads(unsigned requested)
+{
+    return requested > 0 ? requested : std::max(1u, std::thread::hardware_concurrency());
+}
+
 // A few std::thread workers that run one batch of independent items at a time (the solver runs
 // a batch per layer of states). The threads live as long as the pool. A thread the system will
 // not start is done without: the pool goes on with those it has, and with none it runs the

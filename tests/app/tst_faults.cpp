@@ -1476,7 +1476,7 @@ void TestFaults::pictureInTheWay()
     if (reason.isEmpty()) {
         QCOMPARE(t.answerer.take(), QStringList());
         QVERIFY(t.board().imPlayer->isVisible());
-        QCOMPARE(t.board().shownPicture, QStringLiteral("Ann"));
+        QCOMPARE(t.board().shownPicture(), QStringLiteral("Ann"));
     } else {
         QCOMPARE(t.answerer.take(),
                  QStringList{QStringLiteral(
@@ -1849,7 +1849,7 @@ void TestFaults::hostileNames()
             board.lblCurrPl->setText(stored);
             board.imPlayerClick();
             // The picture decodes on a worker thread and comes when it is ready.
-            QTRY_COMPARE(board.shownPicture, safe ? stored : QString());
+            QTRY_COMPARE(board.shownPicture(), safe ? stored : QString());
             QTRY_COMPARE(board.imPlayer->isHidden(), !safe);
 
             board.DisplayStatBoardClick();

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "recordingboard.h"
+#include "fakeboard.h"
 #include "rules.h"
 #include "turn.h"
 
@@ -56,7 +56,7 @@ class TestEngine : public QObject {
     Q_OBJECT
 
     GameState gs;
-    RecordingBoard board{gs};
+    FakeBoard board{gs};
 
     void setDice(const QString& values, const QString& colours = QStringLiteral("12121"))
     {
@@ -132,7 +132,7 @@ class TestEngine : public QObject {
         board.log.clear();
         scoreCellClicked(gs, board, seat, row);
     }
-    QString cell(int seat, int row) const { return RecordingBoard::q(gs.cellText[seat][row]); }
+    QString cell(int seat, int row) const { return FakeBoard::q(gs.cellText[seat][row]); }
     QString lastOf(const QString& what) const
     {
         const QStringList lines = board.only(what);
@@ -282,7 +282,7 @@ void TestEngine::cellNumber()
 {
     QFETCH(int, n);
     QFETCH(QString, text);
-    QCOMPARE(RecordingBoard::q(yomba::cellNumber(n)), text);
+    QCOMPARE(FakeBoard::q(yomba::cellNumber(n)), text);
 }
 
 // Open is empty, a zero shows "0" and is filled for good, the totals appear for every
@@ -316,8 +316,8 @@ void TestEngine::cellTextRules()
 
     gs.cellText[2][RowDumper] = "12345";
     board.cells[2][RowDumper] = "12345";
-    QCOMPARE(RecordingBoard::q(readCellText(gs, 2, RowDumper)), QStringLiteral("1234"));
-    QCOMPARE(RecordingBoard::q(readCellText(gs, 2, RowFl)), QString());
+    QCOMPARE(FakeBoard::q(readCellText(gs, 2, RowDumper)), QStringLiteral("1234"));
+    QCOMPARE(FakeBoard::q(readCellText(gs, 2, RowFl)), QString());
 }
 
 void TestEngine::evaluate_data()
@@ -542,7 +542,7 @@ void TestEngine::prepareBoardColumns()
     prepareBoard(gs, board);
     QStringList averages;
     for (int s = 1; s <= players; ++s)
-        averages << QStringLiteral("avg %1 %2").arg(s).arg(RecordingBoard::q(board.averageOf(s)));
+        averages << QStringLiteral("avg %1 %2").arg(s).arg(FakeBoard::q(board.averageOf(s)));
     QCOMPARE(board.only(QStringLiteral("avg")), averages);
     QVERIFY(!board.log.contains(QStringLiteral("seatvis 1 0")));
     for (int s = 2; s <= kSeats; ++s) {
@@ -591,9 +591,9 @@ void TestEngine::activatePlayer()
     else
         QCOMPARE(lastOf(QStringLiteral("dumpers")), QStringLiteral("dumpers 1 ") + label);
     QCOMPARE(lastOf(QStringLiteral("name")),
-             QStringLiteral("name ") + RecordingBoard::q(gs.playerNames[seat]));
+             QStringLiteral("name ") + FakeBoard::q(gs.playerNames[seat]));
     QCOMPARE(board.log.last(), QStringLiteral("picture"));
-    QVERIFY(board.log.indexOf(QStringLiteral("name ") + RecordingBoard::q(gs.playerNames[seat])) <
+    QVERIFY(board.log.indexOf(QStringLiteral("name ") + FakeBoard::q(gs.playerNames[seat])) <
             board.log.indexOf(QStringLiteral("picture")));
 }
 
@@ -684,7 +684,7 @@ void TestEngine::rollsOfATurn()
     QCOMPARE(flagText(), QStringLiteral("....."));
     QCOMPARE(int(gs.rollsUsed), 1);
     QVERIFY(gs.rollEnabled);
-    QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("Roll Dice - 2 turns left"));
+    QCOMPARE(FakeBoard::q(gs.rollCaption), QStringLiteral("Roll Dice - 2 turns left"));
     QCOMPARE(lastOf(QStringLiteral("roll")), QStringLiteral("roll 1 Roll Dice - 2 turns left"));
     QVERIFY(!gs.noGameRunning);
 
@@ -711,7 +711,7 @@ void TestEngine::rollsOfATurn()
     QCOMPARE(diceText(), QStringLiteral("31462"));
     QCOMPARE(colourText(), QStringLiteral("21121"));
     QVERIFY(!gs.rollEnabled);
-    QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("<-- Board"));
+    QCOMPARE(FakeBoard::q(gs.rollCaption), QStringLiteral("<-- Board"));
     QCOMPARE(lastOf(QStringLiteral("roll")), QStringLiteral("roll 0 <-- Board"));
     QCOMPARE(flagText(), QStringLiteral("xxxxx"));
     QCOMPARE(int(gs.rollsUsed), 0);
@@ -734,15 +734,15 @@ void TestEngine::emptyPressRollsNothing()
     QVERIFY(board.only(QStringLiteral("sound")).isEmpty());
     QCOMPARE(int(gs.rollsUsed), 1);
     QVERIFY(gs.rollEnabled);
-    QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("Roll Dice - 2 turns left"));
+    QCOMPARE(FakeBoard::q(gs.rollCaption), QStringLiteral("Roll Dice - 2 turns left"));
 
     markDieForRoll(gs, board, 5);
     scriptRoll(QStringLiteral("1"), QStringLiteral("1"));
     rollDice(gs, board);
-    QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("Roll Dice - 1 turns left"));
+    QCOMPARE(FakeBoard::q(gs.rollCaption), QStringLiteral("Roll Dice - 1 turns left"));
     rollDice(gs, board);
     QCOMPARE(int(gs.rollsUsed), 2);
-    QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("Roll Dice - 1 turns left"));
+    QCOMPARE(FakeBoard::q(gs.rollCaption), QStringLiteral("Roll Dice - 1 turns left"));
 
     for (int n = 1; n <= kDice; ++n)
         markDieForRoll(gs, board, n);
@@ -752,7 +752,7 @@ void TestEngine::emptyPressRollsNothing()
     QCOMPARE(board.only(QStringLiteral("sound")).size(), 5);
     QCOMPARE(diceText(), QStringLiteral("66666"));
     QVERIFY(!gs.rollEnabled);
-    QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("<-- Board"));
+    QCOMPARE(FakeBoard::q(gs.rollCaption), QStringLiteral("<-- Board"));
 }
 
 void TestEngine::keys_data()
@@ -1071,7 +1071,7 @@ void TestEngine::totalsOfEverySeat()
                           QStringLiteral("cell 3 16 0"), QStringLiteral("cell 3 17 0")}));
     QCOMPARE(gs.scores[1][RowGrand], 33);
     QVERIFY(gs.rollEnabled);
-    QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("Roll Dice"));
+    QCOMPARE(FakeBoard::q(gs.rollCaption), QStringLiteral("Roll Dice"));
     QCOMPARE(lastOf(QStringLiteral("roll")), QStringLiteral("roll 1 Roll Dice"));
 }
 
@@ -1158,7 +1158,7 @@ void TestEngine::endTurnFinished()
     QCOMPARE(board.enabled, (std::array<bool, 7>{false, false, true, false, false, false, false}));
     QCOMPARE(diceText(), QStringLiteral("12345"));
     QCOMPARE(int(gs.rollsUsed), 1);
-    QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("Roll Dice - 2 turns left"));
+    QCOMPARE(FakeBoard::q(gs.rollCaption), QStringLiteral("Roll Dice - 2 turns left"));
 }
 
 void TestEngine::lastSeatEndsGame()
@@ -1179,7 +1179,7 @@ void TestEngine::lastSeatEndsGame()
     QVERIFY(gs.noGameRunning);
     QCOMPARE(int(gs.currentPlayer), 2);
     QVERIFY(!gs.rollEnabled);
-    QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("Game Over!"));
+    QCOMPARE(FakeBoard::q(gs.rollCaption), QStringLiteral("Game Over!"));
 
     board.log.clear();
     markDieForRoll(gs, board, 1);
@@ -1306,7 +1306,7 @@ void TestEngine::onePlayerGame()
     QCOMPARE(cell(1, RowDumper), QStringLiteral("59"));
     QCOMPARE(cell(1, RowLower), QStringLiteral("368"));
     QCOMPARE(cell(1, RowGrand), QStringLiteral("491"));
-    QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("Game Over!"));
+    QCOMPARE(FakeBoard::q(gs.rollCaption), QStringLiteral("Game Over!"));
     QVERIFY(gs.noGameRunning);
 }
 
@@ -1354,7 +1354,7 @@ void TestEngine::threePlayerGame()
     QCOMPARE(cell(3, RowBonus), QStringLiteral("0"));
     QVERIFY(gs.noGameRunning);
     QCOMPARE(int(gs.currentPlayer), 3);
-    QCOMPARE(RecordingBoard::q(gs.rollCaption), QStringLiteral("Game Over!"));
+    QCOMPARE(FakeBoard::q(gs.rollCaption), QStringLiteral("Game Over!"));
 }
 
 void TestEngine::confirmQuitNo()
@@ -1525,7 +1525,7 @@ void TestEngine::undoRestoresTheStateBeforeTheScore()
     for (int n = 1; n <= kDice; ++n)
         QCOMPARE(board.dieVisible[n], n != 2);
     QCOMPARE(lastOf(QStringLiteral("roll")),
-             QStringLiteral("roll 1 ") + RecordingBoard::q(gs.rollCaption));
+             QStringLiteral("roll 1 ") + FakeBoard::q(gs.rollCaption));
     QCOMPARE(lastOf(QStringLiteral("doublercaption")),
              armed ? QStringLiteral("doublercaption Pending")
                    : QStringLiteral("doublercaption Double"));
@@ -1736,7 +1736,7 @@ void TestEngine::previewIsWhatTheClickStores()
         if (!open)
             continue;
         GameState clicked = gs;
-        RecordingBoard other(clicked);
+        FakeBoard other(clicked);
         other.script.assign(10, 1);
         scoreCellClicked(clicked, other, 1, row);
         const int yombaGain = clicked.scores[1][RowYomba] - gs.scores[1][RowYomba];

@@ -1,11 +1,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <random>
-
 #include "computerseats.h"
+#include "fakeboard.h"
 #include "gamesession.h"
-#include "recordingboard.h"
 #include "rules.h"
 #include "turn.h"
 
@@ -31,23 +29,13 @@ private:
     std::vector<int> m_seats;
 };
 
-// Dice for a whole game, drawn as the engine draws them: a face, then a colour, die by die.
-void scriptManyDice(RecordingBoard& board, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    for (int i = 0; i < 4000; ++i) {
-        board.script.push_back(int(rng() % 6) + 1);
-        board.script.push_back(int(rng() % 2) + 1);
-    }
-}
-
 } // namespace
 
 class TestSession : public QObject {
     Q_OBJECT
 
     GameState gs;
-    RecordingBoard board{gs};
+    FakeBoard board{gs, 1}; // every call written down, the dice by chance from the seed
     std::unique_ptr<GameSession> session;
     QStringList heard;
 
@@ -72,7 +60,6 @@ class TestSession : public QObject {
     void seat(const SeatChoice& chosen)
     {
         QVERIFY(session->seatPlayers(chosen) > 0);
-        scriptManyDice(board, 1);
         session->newGame();
         heard.clear();
     }

@@ -121,11 +121,10 @@ private slots:
     void categoryCellsReachTheEngine();
 
     void viewSeatsAndCells();
-    void viewRadioButtons();
     void viewDice_data();
     void viewDice();
-    void viewMenusButtonsLabels();
-    void randomSource();
+    void whatAPlayerSees_data();
+    void whatAPlayerSees();
 
     void keyPreviewMarksDice();
     void enterPressesRollDice();

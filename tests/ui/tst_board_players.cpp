@@ -22,18 +22,18 @@ void TestBoard::playerPicture()
     // Decoded on a worker thread, shown when it is ready.
     QTRY_VERIFY(m_board->imPlayer->isVisible());
     QCOMPARE(shownImage(m_board->imPlayer), annPicture);
-    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QCOMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
 
     showFor("BOB"); // no picture
     QVERIFY(!m_board->imPlayer->isVisible());
-    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QCOMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
 
     showFor("BAD"); // a file that does not decode counts as missing
     QVERIFY(!m_board->imPlayer->isVisible());
     QTRY_COMPARE(PlayerPictures::instance().picture(QStringLiteral("BAD")).status,
                  PlayerPicture::Unusable);
     QVERIFY(!m_board->imPlayer->isVisible());
-    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QCOMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
 
     // Back to the player whose picture it still holds: shown without reading the file.
     QVERIFY(QFile::remove(QStringLiteral("ANN.jpg")));
@@ -65,14 +65,14 @@ void TestBoard::pictureKeptForTheGame()
     m_gs.noGameRunning = true;
     auto showFor = [this](const char* name) { m_board->showPlayerPicture(name); };
     showFor("ANN");
-    QTRY_COMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QTRY_COMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
     showFor("CY");
-    QTRY_COMPARE(m_board->shownPicture, QStringLiteral("CY"));
+    QTRY_COMPARE(m_board->shownPicture(), QStringLiteral("CY"));
 
     // A new file in the middle of the game: the turn comes back to the picture kept, at once.
     copyPicture("die5g", "ANN.jpg");
     showFor("ANN");
-    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QCOMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
     QCOMPARE(shownImage(m_board->imPlayer), resourceImage("die2p"));
 
     QFile history(historyFileName(QStringLiteral("ANN")));
@@ -96,7 +96,7 @@ void TestBoard::pictureKeptForTheGame()
     m_board->New1Click();
     QCOMPARE(m_board->lblCurrPl->text(), QStringLiteral("ANN"));
     QTRY_COMPARE(shownImage(m_board->imPlayer), resourceImage("die5g"));
-    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QCOMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
 }
 
 void TestBoard::playersChosenFillsBoard()

@@ -446,7 +446,7 @@ void TestBoard::pictureDecodedForTheLargestBox()
     big.fill(Qt::darkCyan);
     QVERIFY(big.save(QStringLiteral("ANN.jpg"), "JPG"));
     m_board->showPlayerPicture("ANN");
-    QTRY_COMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QTRY_COMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
     const qreal ratio = m_board->devicePixelRatioF();
     auto covers = [&](const QSize& picture) {
         const QSize box = (QSizeF(m_board->imPlayer->size()) * ratio).toSize();
@@ -458,7 +458,7 @@ void TestBoard::pictureDecodedForTheLargestBox()
     m_board->setSizeStep(4);
     QTRY_VERIFY(m_board->imPlayer->pixmap().width() > designed);
     QVERIFY(covers(m_board->imPlayer->pixmap().size()));
-    QCOMPARE(m_board->shownPicture, QStringLiteral("ANN"));
+    QCOMPARE(m_board->shownPicture(), QStringLiteral("ANN"));
 }
 
 void TestBoard::nameCellsFitTheirNames_data()
@@ -492,7 +492,7 @@ void TestBoard::playerPictureKeepsItsAspect()
     wide.fill(Qt::red);
     QVERIFY(wide.save(QStringLiteral("ANN.jpg"), "JPG"));
     m_board->showPlayerPicture("ANN");
-    QTRY_COMPARE(m_board->shownPicture, QStringLiteral("ANN")); // decoded off the board's thread
+    QTRY_COMPARE(m_board->shownPicture(), QStringLiteral("ANN")); // decoded off the board's thread
     const QImage drawn = m_board->imPlayer->grab().toImage();
     const QSize box = m_board->imPlayer->size(); // 167 x 165: the picture 167 x 111, centred
     auto isRed = [&](int x, int y) {

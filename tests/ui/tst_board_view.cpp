@@ -38,7 +38,7 @@ void TestBoard::initialState()
              QStringLiteral("Yomba, A Dice Game of Skill and Luck"));
     QCOMPARE(child<QLabel>("lblUpper")->text(), QStringLiteral("Upper Total"));
     QVERIFY(!m_board->keyPreview());
-    QVERIFY(m_board->shownPicture.isEmpty());
+    QVERIFY(m_board->shownPicture().isEmpty());
     QCOMPARE(m_board->palette().color(QPalette::Window), QColor(0, 255, 255));
     QVERIFY(m_board->autoFillBackground());
     QCOMPARE(m_board->colorDialog()->currentColor(), QColor(Qt::black));
@@ -185,22 +185,6 @@ void TestBoard::viewSeatsAndCells()
     QCOMPARE(child<QLineEdit>("P5Avg")->text(), QStringLiteral(" 245"));
 }
 
-void TestBoard::viewRadioButtons()
-{
-    auto radio = [this](int seat) {
-        return m_board->findChild<QRadioButton*>(QStringLiteral("rbP%1").arg(seat));
-    };
-    m_board->setSeatChecked(1, true);
-    m_board->setSeatChecked(2, true);
-    QVERIFY(!radio(1)->isChecked());
-    QVERIFY(radio(2)->isChecked());
-    // The only checked radio button can be unchecked.
-    m_board->setSeatChecked(2, false);
-    for (int seat = 1; seat <= kSeats; ++seat)
-        QVERIFY(!radio(seat)->isChecked());
-    QVERIFY(!radio(2)->isEnabled());
-}
-
 void TestBoard::viewDice_data()
 {
     QTest::addColumn<int>("die");
@@ -232,63 +216,133 @@ void TestBoard::viewDice()
     QVERIFY(!image->isVisible());
 }
 
-void TestBoard::viewMenusButtonsLabels()
+// What a player sees of the board's controls at moments of a two-seat game, played as he plays
+// it: each row an object name with its text, whether it is shown and enabled, and whether it is
+// checked (-1: no check mark to see).
+void TestBoard::whatAPlayerSees_data()
 {
-    m_board->setMenuEnabled(MenuCommand::New, false);
-    m_board->setMenuEnabled(MenuCommand::PickForPlay, false);
-    m_board->setMenuEnabled(MenuCommand::Players, false);
-    QVERIFY(!m_board->New1->isEnabled());
-    QVERIFY(!m_board->PickforPlay1->isEnabled());
-    QVERIFY(!m_board->Players1->menuAction()->isEnabled());
-    QVERIFY(m_board->Exit1->isEnabled());
-    m_board->setMenuEnabled(MenuCommand::Players, true);
-    QVERIFY(m_board->Players1->menuAction()->isEnabled());
-
-    m_board->showRollButton(false, {CaptionId::BackToBoard});
-    QVERIFY(!m_board->btnRollDice->isEnabled());
-    QCOMPARE(m_board->btnRollDice->text(), QStringLiteral("<-- Board"));
-    QVERIFY(!m_board->btnRollDice->isVisible()); // visibility is not its business
-
-    m_board->setDoublerCaption({CaptionId::Pending});
-    m_board->setDoublerVisible(true);
-    QVERIFY(m_board->btnDoubler->isVisible());
-    QCOMPARE(m_board->btnDoubler->text(), QStringLiteral("Pending"));
-
-    m_board->setDumpersLeft(true, {CaptionId::DumpersLeft, 3});
-    QCOMPARE(m_board->txtDumpersLeft->text(), QStringLiteral("3 dumpers left"));
-    m_board->setDumpersLeft(false, {CaptionId::DumpersLeft, 0});
-    QVERIFY(!m_board->txtDumpersLeft->isVisible());
-
-    m_board->setCurrentPlayerName("J\xd6RG");
-    QCOMPARE(m_board->lblCurrPl->text(), QStringLiteral("J\u00d6RG"));
-    QVERIFY(!m_board->lblCurrPl->isVisible());
-
-    QVERIFY(!m_board->keyPreview());
-    m_board->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_board));
-    m_board->focusForKeys();
-    QVERIFY(m_board->keyPreview());
-    QCOMPARE(QApplication::focusWidget(), m_board->Edit1);
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("checked");
+    const auto row = [](const char* moment, const char* name, const QString& text, bool visible,
+                        bool enabled, int checked = -1) {
+        QTest::addRow("%s, %s", name, moment)
+            << QString::fromLatin1(moment) << QString::fromLatin1(name) << text << visible
+            << enabled << checked;
+    };
+    const QString none;
+    row("first roll", "btnRollDice", QStringLiteral("Roll Dice - 2 turns left"), true, true);
+    row("first roll", "btnDoubler", QStringLiteral("Double"), true, true);
+    row("first roll", "txtDumpersLeft", QStringLiteral("3 dumpers left"), true, true);
+    row("first roll", "lblCurrPl", QStringLiteral("ANN"), true, true);
+    row("first roll", "rbP1", none, true, false, 1);
+    row("first roll", "rbP2", none, true, false, 0);
+    row("first roll", "rbP3", none, false, false, 0);
+    row("first roll", "P2Name", QStringLiteral("BOB"), true, true);
+    row("first roll", "P3Name", none, false, true);
+    row("first roll", "New1", QStringLiteral("&New"), true, true);
+    row("first roll", "Players1", QStringLiteral("&Players"), true, true);
+    // A roll shuts Pick for Play until the game is over.
+    row("first roll", "PickforPlay1", QStringLiteral("&Pick for Play"), true, false);
+    row("first roll", "Exit1", QStringLiteral("E&xit"), true, true);
+    row("third roll", "btnRollDice", QStringLiteral("<-- Board"), true, false);
+    row("doubler armed", "btnDoubler", QStringLiteral("Pending"), true, true);
+    row("second seat", "lblCurrPl", QStringLiteral("BOB"), true, true);
+    row("second seat", "rbP1", none, true, false, 0);
+    row("second seat", "rbP2", none, true, false, 1);
+    row("second seat", "P1FH", QStringLiteral("19"), true, false);
+    row("second seat", "P2FH", none, true, true);
+    row("second seat", "btnRollDice", QStringLiteral("Roll Dice - 2 turns left"), true, true);
+    row("after a dumper", "txtDumpersLeft", QStringLiteral("2 dumpers left"), true, true);
+    row("after a doubled score", "btnDoubler", QStringLiteral("Double"), false, true);
+    row("a name in Latin-1", "lblCurrPl", QStringLiteral("J\u00d6RG"), true, true);
+    row("game over", "btnRollDice", QStringLiteral("Game Over!"), true, false);
+    row("game over", "btnDoubler", QStringLiteral("Double"), false, true);
+    row("game over", "PickforPlay1", QStringLiteral("&Pick for Play"), true, true);
+    row("game over", "New1", QStringLiteral("&New"), true, true);
 }
 
-void TestBoard::randomSource()
+void TestBoard::whatAPlayerSees()
 {
-    GameState other;
-    TForm1 a(m_gs);
-    TForm1 b(other);
-    a.seedRandom(42);
-    b.seedRandom(42);
-    QList<int> seen;
-    for (int i = 0; i < 200; ++i) {
-        const int x = a.randomInt(6);
-        QCOMPARE(b.randomInt(6), x);
-        QVERIFY(x >= 1 && x <= 6);
-        if (!seen.contains(x))
-            seen.append(x);
+    QFETCH(QString, moment);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    QFETCH(int, checked);
+
+    if (moment == QLatin1String("a name in Latin-1")) {
+        m_board->seatChosenPlayers({"J\xd6RG", "BOB"});
+        newGame(m_gs, *m_board);
+    } else {
+        startWithDice(2, QStringLiteral("22333"), QStringLiteral("12121"));
     }
-    QCOMPARE(seen.size(), 6);
-    a.setRandomSource([](int high) { return high; });
-    QCOMPARE(a.randomInt(2), 2);
+    const auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); };
+    if (moment == QLatin1String("third roll")) {
+        for (int roll = 2; roll <= 3; ++roll) {
+            click(child<QWidget>("Image1"));
+            click(m_board->btnRollDice);
+        }
+    } else if (moment == QLatin1String("doubler armed")) {
+        click(m_board->btnDoubler);
+    } else if (moment == QLatin1String("second seat")) {
+        click(m_board->cell(1, RowFH));
+    } else if (moment == QLatin1String("after a dumper")) {
+        click(m_board->cell(1, RowDumper));
+        click(m_board->cell(2, RowOnes));
+    } else if (moment == QLatin1String("after a doubled score")) {
+        click(m_board->btnDoubler);
+        click(m_board->cell(1, RowFH));
+        click(m_board->cell(2, RowOnes));
+    } else if (moment == QLatin1String("game over")) {
+        testing::ModalDriver driver; // the stat board at each seat's end
+        driver.setFallback([](QWidget* w) {
+            if (auto* dialog = qobject_cast<QDialog*>(w))
+                dialog->reject();
+        });
+        // Every seat scores its rows top to bottom, then its three dumpers.
+        const int rows[] = {RowOnes, RowTwos, RowThrees, RowFours, RowFives, RowSixes, Row3K,
+                            Row4K,   RowFH,   RowFl,     RowStr,   RowYomba, RowDumper};
+        for (int turn = 0; turn < 30 && !m_gs.noGameRunning; ++turn) {
+            const int seat = m_gs.currentPlayer;
+            for (int r : rows) {
+                if (m_board->cell(seat, r)->text().isEmpty() || r == RowDumper) {
+                    click(m_board->cell(seat, r));
+                    break;
+                }
+            }
+        }
+        QVERIFY(m_gs.noGameRunning);
+    }
+
+    QObject* o = m_board->findChild<QObject*>(name);
+    QVERIFY2(o, qPrintable(name));
+    if (auto* menu = qobject_cast<QMenu*>(o))
+        o = menu->menuAction();
+    if (auto* action = qobject_cast<QAction*>(o)) {
+        QCOMPARE(action->text(), text);
+        QCOMPARE(action->isVisible(), visible);
+        QCOMPARE(action->isEnabled(), enabled);
+        QCOMPARE(action->isChecked() ? 1 : action->isCheckable() ? 0 : -1, checked);
+        return;
+    }
+    auto* w = qobject_cast<QWidget*>(o);
+    QVERIFY(w);
+    QString shown;
+    if (auto* label = qobject_cast<QLabel*>(w))
+        shown = label->text();
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        shown = edit->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        shown = button->text();
+    QCOMPARE(shown, text);
+    QCOMPARE(w->isVisible(), visible);
+    QCOMPARE(w->isEnabled(), enabled);
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    QCOMPARE(button && button->isCheckable() ? int(button->isChecked()) : -1, checked);
 }
 
 // The names a screen reader reads, through Qt's accessibility interface.

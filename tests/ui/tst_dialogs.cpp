@@ -1,5 +1,6 @@
 #include "addplayers.h"
 #include "bestgames.h"
+#include "boardscale.h"
 #include "boardservices.h"
 #include "boardwindow.h"
 #include "computerseats.h"
@@ -1870,7 +1871,8 @@ void TestDialogs::bestGames_markAtGameOver()
     options.addAction(QStringLiteral("Display Stat Board"))
         ->setObjectName(QStringLiteral("DisplayStatBoard"));
     ComputerSeats computers(gs, {});
-    BoardServices services(gs, computers, &window, [] { return false; });
+    BoardScale scale(&window, QSize(611, 459), 1);
+    BoardServices services(gs, computers, &window, scale, [] { return false; });
     QLabel lblWinner(&window);
     WinnerPanel winner(gs, &lblWinner);
     BestGames best(gs, computers, services, winner, &options, &window);

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "fakeboard.h"
 #include "gamestate.h"
 #include "strategy/gameposition.h"
 #include "turn.h"
@@ -65,12 +66,73 @@ bool sameCard(const TurnStart& a, const TurnStart& b)
 std::string describe(const InTurn& p)
 {
     std::string s = "dice ";
-    for (int i = 0; i < kDice; ++i)
-        s += std::to_string(p.dice.faces[i]) + (p.dice.colours[i] == kPink ? "p" : "g");
-    s += ", rolls left " + std::to_string(p.rollsLeft) + ", uses";
-    for (int u : p.card.usesLeft)
-        s += " " + std::to_string(u);
+    for (int i = 0; i < kDice; ++i) {
+        s += std::to_string(p.dice.faces[i]);
+        s += p.dice.colours[i] == kPink ? 'p' : 'g';
+    }
+    // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on a literal + std::string here.
+    s += ", rolls left ";
+    s += std::to_string(p.rollsLeft);
+    s += ", uses";
+    for (int u : p.card.usesLeft) {
+        s += ' ';
+        s += std::to_string(u);
+    }
     return s;
+}
+
+// Whether a choice is the rule of thumb's, worked out from its definition rather than by the
+// player's own routine: the pay of every open row, the face shown most by a count per face.
+std::string whyNotRuleOfThumb(const RuleSet& rules, const InTurn& p, const Choice& c)
+{
+    const int rows = static_cast<int>(rules.rows.size());
+    const auto dumper = [&](int r) { return rules.rows[r].id == RowDumper; };
+    std::vector<int> payOf(rows, -1); // -1: a filled row
+    int topPay = -1, topOtherPay = -1, turns = 0;
+    for (int r = 0; r < rows; ++r) {
+        turns += p.card.usesLeft[r];
+        if (p.card.usesLeft[r] == 0)
+            continue;
+        payOf[r] = pays(rules, p, r, false);
+        topPay = std::max(topPay, payOf[r]);
+        if (!dumper(r))
+            topOtherPay = std::max(topOtherPay, payOf[r]);
+    }
+    int most = 0, mostCount = 0; // the higher face on equal counts
+    for (int f = 1; f <= kFaces; ++f) {
+        const auto n = std::count(std::begin(p.dice.faces), std::end(p.dice.faces), f);
+        if (n >= mostCount) {
+            most = f;
+            mostCount = static_cast<int>(n);
+        }
+    }
+    if (p.rollsLeft > 0 && mostCount < kDice && topOtherPay < kBigScore) {
+        if (c.kind != Choice::Kind::Keep)
+            return "scores where the rule of thumb throws again";
+        for (int i = 0; i < kDice; ++i) {
+            if (c.hold[i] != (p.dice.faces[i] == most))
+                return "does not keep exactly the dice of the face shown most";
+        }
+        return {};
+    }
+    if (c.kind != Choice::Kind::Score)
+        return "throws again where the rule of thumb scores";
+    // Of the rows that pay the most, the first in the card's order; the Dumper only alone.
+    std::vector<int> top;
+    for (int r = 0; r < rows; ++r) {
+        if (payOf[r] == topPay)
+            top.push_back(r);
+    }
+    const auto other = std::find_if(top.begin(), top.end(), [&](int r) { return !dumper(r); });
+    const int row = other != top.end() ? *other : top.front();
+    if (c.row != row)
+        return "not the first of the rows that pay the most";
+    const bool doubles = rules.doubler && p.card.doublerAvailable &&
+                         (topPay >= kBigScore || (turns == 1 && topPay > 0));
+    if (c.doubled != doubles)
+        return doubles ? "leaves the doubler where the rule of thumb doubles"
+                       : "doubles where the rule of thumb does not";
+    return {};
 }
 
 struct Judged {
@@ -93,12 +155,15 @@ Judged judge(const ComputerPlayer& player, const InTurn& p, const Choice& c)
         }
     }
     if (player.playsByRuleOfThumb()) {
-        if (!sameChoice(c, ruleOfThumb(rules, p)))
-            j.why = "not the rule of thumb's choice";
+        j.why = whyNotRuleOfThumb(rules, p, c);
         return j;
     }
     const std::vector<Choice> advice = table->advise(p);
-    const Choice& best = advice.front();
+    // The best by its expected total, whatever the order of the advice.
+    const Choice& best =
+        *std::max_element(advice.begin(), advice.end(), [](const Choice& a, const Choice& b) {
+            return a.expectedTotal < b.expectedTotal;
+        });
     // The engine's figure for a score is the card's gain and what the next card is worth, so the
     // card the bookkeeping makes must be the engine's own.
     for (const Choice& a : advice) {
@@ -111,13 +176,13 @@ Judged judge(const ComputerPlayer& player, const InTurn& p, const Choice& c)
             return j;
         }
     }
-    if (player.level() == ComputerLevel::Expert) {
-        if (!sameChoice(c, best))
-            j.why = "not the engine's best";
-        return j;
-    }
     const auto in = std::find_if(advice.begin(), advice.end(),
                                  [&](const Choice& a) { return sameChoice(a, c); });
+    if (player.level() == ComputerLevel::Expert) {
+        if (in == advice.end() || in->expectedTotal < best.expectedTotal - 1e-9)
+            j.why = "not worth the engine's best";
+        return j;
+    }
     const bool pay = someRowPays(rules, p);
     for (std::size_t i = 1; i < advice.size(); ++i) {
         j.trap = j.trap || (advice[i].expectedTotal >= best.expectedTotal - kCasualMargin && pay &&
@@ -195,7 +260,7 @@ RealGame playRealGame(const std::vector<const ComputerPlayer*>& seats, std::uint
     };
     const RuleSet& rules = seats.front()->rules();
     const int n = static_cast<int>(seats.size());
-    QuietBoard board(seed);
+    FakeBoard board(seed);
     std::mt19937_64 rng(seed + 1);
     GameState gs;
     for (int k = 1; k <= n; ++k)

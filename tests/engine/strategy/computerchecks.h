@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "board.h"
-#include "quietboard.h"
 #include "strategy/computer.h"
 
 namespace yomba::strategy::testing {

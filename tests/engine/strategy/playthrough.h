@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "board.h"
+#include "fakeboard.h"
 #include "gamestate.h"
-#include "quietboard.h"
 #include "strategy/gameposition.h"
 #include "strategy/review.h"
 #include "turn.h"
@@ -54,7 +54,7 @@ inline void playThrough(GameState& gs, Board& board, GameLog& log,
 inline GameLog gameOfSixAsPlayersPlay(const Strategy& s)
 {
     GameState gs;
-    QuietBoard board(1);
+    FakeBoard board(std::uint64_t{1});
     seatPlayers(gs, {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay"});
     gs.noGameRunning = true;
     std::mt19937_64 rng(2);

@@ -99,7 +99,7 @@ private slots:
     // engine's best, Casual near the best without a needless 0, Beginner (and every level
     // without a table) the rule of thumb. The Yomba and Dumper game, a thousand games, has the
     // doubler, the Yomba bonus, a row scored twice and many rows that score 0 near the best; the
-    // others add colours, and both upper tiers.
+    // others add colours, both upper tiers, and a Dumper ahead of another row in the card.
     void everyChoiceIsLegalAndTheLevels_data()
     {
         QTest::addColumn<QString>("rules");
@@ -112,8 +112,9 @@ private slots:
             int games;
             bool zeroRowsNearBest;
         };
-        for (const Game& g : {Game{"yomba-dumper2", 1000, true}, Game{"flush-straight", 300, false},
-                              Game{"fives-sixes-chance", 300, false}}) {
+        for (const Game& g :
+             {Game{"yomba-dumper2", 1000, true}, Game{"flush-straight", 300, false},
+              Game{"fives-sixes-chance", 300, false}, Game{"chance-sixes", 300, false}}) {
             for (ComputerLevel level : kComputerLevels) {
                 for (bool withTable : {true, false}) {
                     QTest::addRow("%s, %s, %s", g.rules, levelName(level),

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "recordingboard.h"
+#include "fakeboard.h"
 #include "strategy/gameposition.h"
 #include "strategy/yombarules.h"
 #include "turn.h"
@@ -51,7 +51,7 @@ class TestGamePosition : public QObject {
     Q_OBJECT
 
     GameState gs;
-    RecordingBoard board{gs};
+    FakeBoard board{gs};
 
     void scriptRoll(const char* values, const char* colours)
     {
@@ -245,7 +245,7 @@ private slots:
                     QCOMPARE(board.enabled[seat], enabled);
                 for (int row = 1; row <= kRows; ++row) {
                     GameState after = base;
-                    RecordingBoard b(after);
+                    FakeBoard b(after);
                     b.script.assign(10, 1); // the next turn's first roll
                     if (enabled)
                         scoreCellClicked(after, b, seat, row);

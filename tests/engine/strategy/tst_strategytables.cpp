@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "bruteforce.h"
+#include "fakeboard.h"
 #include "playthrough.h"
-#include "recordingboard.h"
 #include "strategy/gameposition.h"
 #include "strategy/keepspace.h"
 #include "strategy/review.h"
@@ -26,20 +26,6 @@ using namespace yomba;
 using namespace yomba::strategy;
 using testing::diceFrom;
 using testing::rowOf;
-
-namespace {
-
-// The recording board with dice of chance.
-class RandomBoard : public RecordingBoard {
-public:
-    RandomBoard(const GameState& gs, std::uint64_t seed) : RecordingBoard(gs), m_rng(seed) {}
-    int randomInt(int high) override { return std::uniform_int_distribution<int>(1, high)(m_rng); }
-
-private:
-    std::mt19937_64 m_rng;
-};
-
-} // namespace
 
 // The whole tables of the game and of the published 15-row game, and what follows from them.
 class TestStrategyTables : public QObject {
@@ -227,7 +213,7 @@ private slots:
         QFETCH(int, seed);
         const Strategy& s = *m_yomba;
         GameState gs;
-        RandomBoard board(gs, seed);
+        FakeBoard board(gs, seed);
         const SeatChoice names = {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay"};
         seatPlayers(gs, names);
         gs.noGameRunning = true;

@@ -19,8 +19,8 @@
 namespace yomba {
 
 BoardServices::BoardServices(GameState& gs, const ComputerSeats& computers, QWidget* window,
-                             std::function<bool()> soundOn)
-    : m_gs(gs), m_computers(computers), m_window(window),
+                             const BoardScale& scale, std::function<bool()> soundOn)
+    : m_gs(gs), m_computers(computers), m_window(window), m_scale(scale),
       m_averages(std::make_unique<SeatAverages>(window))
 {
     setSoundSwitch(std::move(soundOn));
@@ -114,8 +114,7 @@ void BoardServices::showStatBoard(int seat, StatBoardMode mode)
     }
     if (m_form4) {
         // Its charts follow the board's size step.
-        if (const auto* scale = m_window->findChild<BoardScale*>())
-            m_form4->setChartScale(scale->factor());
+        m_form4->setChartScale(m_scale.factor());
         m_form4->showFor(isSeat(seat) ? QString::fromLatin1(m_gs.playerNames[seat]) : QString(),
                          mode);
     }

@@ -10,10 +10,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-
-#include <algorithm>
-#include <iterator>
 
 #include "aboutbox.h"
 #include "addplayers.h"
@@ -34,7 +30,6 @@
 #include "howtoplay.h"
 #include "jpeg.h"
 #include "keyrouter.h"
-#include "picturepanel.h"
 #include "playerpictures.h"
 #include "playerselection.h"
 #include "reviewlaunch.h"
@@ -48,30 +43,6 @@
 #include "winnerpanel.h"
 
 namespace yomba {
-
-namespace {
-
-// The board's sizes from the smallest to the largest; Ctrl+- and Ctrl++ step through them.
-constexpr double kSizeFactors[] = {0.75, 0.875, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
-constexpr int kDesignedIndex = 2;
-constexpr int kSizeFactorCount = int(std::size(kSizeFactors));
-// Where the board opens when no place is remembered, or the remembered one lies off every
-// screen there is now.
-constexpr QPoint kDesignedPlace(297, 192);
-
-QPoint boardPlace(const std::optional<QPoint>& remembered)
-{
-    if (!remembered)
-        return kDesignedPlace;
-    const QRect board(*remembered, QSize(kClientWidth, kClientHeight));
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->availableGeometry().intersects(board))
-            return *remembered;
-    }
-    return kDesignedPlace;
-}
-
-} // namespace
 
 TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
 {
@@ -103,18 +74,15 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     setCentralWidget(client);
     buildBoard(client);
     wire();
+    m_picture = std::make_unique<PicturePanel>(imPlayer);
+    m_sizes = new SizeLadder(this, *m_settings);
+    connect(m_sizes, &SizeLadder::resized, this, [this] { m_picture->boxResized(); });
+    connect(m_sizes, &SizeLadder::stepChanged, this, &TForm1::sizeStepChanged);
+    connect(ZoomIn, &QAction::triggered, m_sizes, &SizeLadder::zoomIn);
+    connect(ZoomOut, &QAction::triggered, m_sizes, &SizeLadder::zoomOut);
+    connect(ZoomReset, &QAction::triggered, m_sizes, &SizeLadder::zoomReset);
 
-    // The board scales with the window, from the smallest step up; it opens at its designed
-    // size, the window taking exactly the menu bar and the client area.
-    m_scale = new BoardScale(client, QSize(kClientWidth, kClientHeight), kSizeFactors[0]);
-    client->setMinimumSize(m_scale->scaledSize(kSizeFactors[0]));
-    connect(m_scale, &BoardScale::factorChanged, this, &TForm1::sizeChanged);
-    resize(windowSizeFor(1));
-    // Where it was at the end of the last run, if that is on a screen; keepOnScreen below
-    // moves it wholly inside.
-    move(boardPlace(m_settings->boardPosition()));
-
-    m_services = std::make_unique<BoardServices>(m_gs, *m_computers, this,
+    m_services = std::make_unique<BoardServices>(m_gs, *m_computers, this, m_sizes->scale(),
                                                  [this] { return SoundOn->isChecked(); });
     m_hint = std::make_unique<HintPanel>(m_gs, *m_advisor, *m_computers, lblHint, Hint, m_dieImage,
                                          m_cells);
@@ -147,14 +115,9 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     connect(m_advisor, &Advisor::lastGameChancesFailed, this,
             [this] { m_reviewLaunch->chancesFailed(); });
     m_colours = std::make_unique<BoardColours>(this);
-    m_picture = std::make_unique<PicturePanel>(imPlayer, shownPicture);
-    keepOnScreen(this);
-    sizeChanged();
-    // The size step of the last run, as far as this screen holds it; each change is kept.
-    if (m_settings->sizeStep() != 0)
-        setSizeStep(m_settings->sizeStep());
-    connect(this, &TForm1::sizeStepChanged, this, &TForm1::rememberSizeStep);
-    connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this, &TForm1::pictureDecoded);
+    m_sizes->restore();
+    connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this,
+            [this](const QString& name) { m_picture->decoded(name); });
     followSession();
     m_session->refresh();
 }
@@ -178,9 +141,6 @@ void TForm1::wire()
     connect(Hint, &QAction::triggered, this, &TForm1::HintClick);
     connect(About, &QAction::triggered, this, &TForm1::AboutClick);
     connect(HowToPlay, &QAction::triggered, this, &TForm1::HowToPlayClick);
-    connect(ZoomIn, &QAction::triggered, this, &TForm1::ZoomInClick);
-    connect(ZoomOut, &QAction::triggered, this, &TForm1::ZoomOutClick);
-    connect(ZoomReset, &QAction::triggered, this, &TForm1::ZoomResetClick);
     for (int seat = 1; seat <= kSeats; ++seat) {
         for (int row = 1; row <= kRows; ++row) {
             if (isCategory(row))
@@ -235,104 +195,6 @@ ReviewWindow* TForm1::reviewWindow() const
 bool TForm1::keyPreview() const
 {
     return m_keys->keyPreview();
-}
-
-double TForm1::sizeFactor() const
-{
-    return m_scale->factor();
-}
-
-int TForm1::sizeStep() const
-{
-    const double factor = m_scale->factor();
-    int index = 0;
-    while (index + 1 < kSizeFactorCount && kSizeFactors[index + 1] <= factor + 1e-9)
-        ++index;
-    return index - kDesignedIndex;
-}
-
-QSize TForm1::windowSizeFor(double factor) const
-{
-    const QSize board = m_scale->scaledSize(factor);
-    const QMenuBar* bar = menuBar();
-    int menu = bar->isHidden() ? 0 : bar->heightForWidth(board.width());
-    if (menu < 0)
-        menu = bar->sizeHint().height();
-    return board + QSize(0, menu);
-}
-
-bool TForm1::screenHolds(double factor) const
-{
-    const QScreen* shownOn = screen();
-    if (!shownOn)
-        return true;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize needed = windowSizeFor(factor) + frame;
-    const QSize room = shownOn->availableGeometry().size();
-    return needed.width() <= room.width() && needed.height() <= room.height();
-}
-
-void TForm1::setSizeStep(int step)
-{
-    int index = std::clamp(step + kDesignedIndex, 0, kSizeFactorCount - 1);
-    while (index > 0 && !screenHolds(kSizeFactors[index]))
-        --index;
-    showAtFactor(kSizeFactors[index]);
-}
-
-void TForm1::showAtFactor(double factor)
-{
-    if (isMaximized() || isFullScreen())
-        showNormal();
-    m_scale->setFactor(factor);
-    const QSize size = windowSizeFor(factor);
-    resize(size);
-    // Kept inside the screen, where it can be.
-    if (const QScreen* shownOn = screen()) {
-        const QSize frame = frameGeometry().size() - geometry().size();
-        const QRect outer(frameGeometry().topLeft(), size + frame);
-        move(placeInside(outer, shownOn->availableGeometry()));
-    }
-    sizeChanged();
-}
-
-void TForm1::sizeChanged()
-{
-    // The player's picture is decoded for the largest box it is shown in.
-    const qreal ratio = devicePixelRatioF();
-    PlayerPictures::instance().setLargestBox((QSizeF(imPlayer->size()) * ratio).toSize());
-    if (m_picture)
-        m_picture->sharpen();
-    const int step = sizeStep();
-    if (step != m_shownStep) {
-        m_shownStep = step;
-        emit sizeStepChanged(step);
-    }
-}
-
-void TForm1::ZoomInClick()
-{
-    const double now = m_scale->factor();
-    int index = 0;
-    while (index < kSizeFactorCount && kSizeFactors[index] <= now + 1e-9)
-        ++index;
-    if (index < kSizeFactorCount && screenHolds(kSizeFactors[index]))
-        showAtFactor(kSizeFactors[index]);
-}
-
-void TForm1::ZoomOutClick()
-{
-    const double now = m_scale->factor();
-    int index = kSizeFactorCount - 1;
-    while (index >= 0 && kSizeFactors[index] >= now - 1e-9)
-        --index;
-    if (index >= 0)
-        showAtFactor(kSizeFactors[index]);
-}
-
-void TForm1::ZoomResetClick()
-{
-    setSizeStep(0);
 }
 
 int TForm1::highlightedRow() const
@@ -578,11 +440,6 @@ void TForm1::imPlayerClick()
     m_picture->show(isSeat(seat) ? QString::fromLatin1(m_gs.playerNames[seat]) : QString());
 }
 
-void TForm1::pictureDecoded(const QString& name)
-{
-    m_picture->decoded(name);
-}
-
 void TForm1::New1Click()
 {
     m_picture->readAgain();
@@ -634,7 +491,7 @@ void TForm1::showSeatedPlayers()
     New1->setEnabled(true);
     setRollState(m_gs, *this, true, m_gs.rollCaption);
     // The picture on screen may belong to an earlier choice; the new one is read anew.
-    shownPicture.clear();
+    m_picture->forgetShown();
     QStringList refusals; // histories that are no regular file, or too large
     for (int seat = 1; seat <= kSeats; ++seat) {
         const std::string& name = m_gs.playerNames[seat];
@@ -706,12 +563,6 @@ void TForm1::closeEvent(QCloseEvent* event)
     }
     playSound(Sound::Tyfpy);
     event->accept();
-}
-
-void TForm1::rememberSizeStep(int step)
-{
-    m_settings->setSizeStep(step);
-    m_settings->save();
 }
 
 void TForm1::saveSettings()

@@ -1,5 +1,7 @@
 #include "picturepanel.h"
 
+#include <QSizeF>
+
 #include "playerpictures.h"
 #include "scorecell.h"
 
@@ -50,12 +52,10 @@ void PicturePanel::readAgain()
         m_shown.clear();
 }
 
-} // namespace yomba
-
-namespace yomba {
-
-void PicturePanel::sharpen()
+void PicturePanel::boxResized()
 {
+    const qreal ratio = m_image->devicePixelRatioF();
+    PlayerPictures::instance().setLargestBox((QSizeF(m_image->size()) * ratio).toSize());
     if (!m_shown.isEmpty())
         PlayerPictures::instance().picture(m_shown);
 }

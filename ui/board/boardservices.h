@@ -15,6 +15,7 @@ class QWidget;
 
 namespace yomba {
 
+class BoardScale;
 class ComputerSeats;
 class SeatAverages;
 class TForm4;
@@ -23,9 +24,10 @@ class TForm4;
 // the players' records and averages, the stat board, the quit question and messages.
 class BoardServices {
 public:
-    // Messages and questions open over window; sounds play while soundOn() says so.
+    // Messages and questions open over window; sounds play while soundOn() says so; the stat
+    // board's charts follow the board's scale.
     BoardServices(GameState& gs, const ComputerSeats& computers, QWidget* window,
-                  std::function<bool()> soundOn);
+                  const BoardScale& scale, std::function<bool()> soundOn);
     ~BoardServices();
     BoardServices(const BoardServices&) = delete;
     BoardServices& operator=(const BoardServices&) = delete;
@@ -59,6 +61,7 @@ private:
     GameState& m_gs;
     const ComputerSeats& m_computers;
     QWidget* m_window;
+    const BoardScale& m_scale;
     TForm4* m_form4 = nullptr;
     std::unique_ptr<SeatAverages> m_averages;
     QRandomGenerator m_random;

@@ -11,6 +11,8 @@
 #include "board.h"
 #include "boardlayout.h"
 #include "boardservices.h"
+#include "picturepanel.h"
+#include "sizeladder.h"
 #include "vinfof.h"
 
 class QAction;
@@ -25,7 +27,6 @@ namespace yomba {
 
 class Advisor;
 class BoardColours;
-class BoardScale;
 class CardAnnotations;
 class ComputerPanel;
 class ComputerSeats;
@@ -33,7 +34,6 @@ class GameSession;
 class GameSettings;
 class HintPanel;
 class KeyRouter;
-class PicturePanel;
 class ReviewLaunch;
 class ReviewWindow;
 class SeatMark;
@@ -70,9 +70,6 @@ public:
     bool keyPreview() const;
     // The colour chooser, built on first use: start-up does not pay for a hidden dialog.
     QColorDialog* colorDialog();
-
-    // The player whose picture imPlayer holds; empty at start.
-    QString shownPicture;
 
     // Board: view.
     void setCellText(int seat, int row, const std::string& text) override;
@@ -114,8 +111,6 @@ public:
     void btnDoublerClick();
     void imageClick(int die); // Image1Click ... Image5Click
     void imPlayerClick();
-    // A player's picture has been decoded: shown when it is the current player's.
-    void pictureDecoded(const QString& name);
     void New1Click();
     void Exit1Click();
     void AddaPlayer1Click();
@@ -147,17 +142,13 @@ public:
     // The options remembered from run to run, read when the board is made.
     GameSettings& settings() const { return *m_settings; }
 
-    // The board's size step: 0 the designed size, each step up or down one of the sizes
-    // Ctrl++ and Ctrl+- go through. Between steps (the window resized by hand, maximised)
-    // the step below the size shown. Setting a step that the screen cannot hold takes the
-    // largest one it can; a maximised window is restored first.
-    int sizeStep() const;
-    void setSizeStep(int step);
-    // The factor the board is shown at, 1 at its designed size.
-    double sizeFactor() const;
-    void ZoomInClick();
-    void ZoomOutClick();
-    void ZoomResetClick();
+    // The board's size steps and place (see SizeLadder); the picture shown (see PicturePanel).
+    SizeLadder& sizes() const { return *m_sizes; }
+    int sizeStep() const { return m_sizes->step(); }
+    void setSizeStep(int step) { m_sizes->setStep(step); }
+    double sizeFactor() const { return m_sizes->factor(); }
+    const QString& shownPicture() const { return m_picture->shownPicture(); }
+    PicturePanel& picture() const { return *m_picture; }
 
     // The row of the current player that Space would score, 0 for none.
     int highlightedRow() const;
@@ -165,17 +156,13 @@ public:
     GameSession& session() const { return *m_session; }
 
 signals:
+    // SizeLadder::stepChanged, for whoever holds the board.
     void sizeStepChanged(int step);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The window's size for the board at factor: the client and the menu bar over it.
-    QSize windowSizeFor(double factor) const;
-    bool screenHolds(double factor) const;
-    void showAtFactor(double factor);
-    void sizeChanged();
     void wire(); // the commands and controls to their handlers
     void showSeatedPlayers();
     // A score as a click on the cell gives it; from the mouse and from Space alike.
@@ -196,8 +183,6 @@ private:
     void personActed();
     // The board's place and the review's size into the settings, and the settings to their file.
     void saveSettings();
-    // A new size step of the board, remembered at once.
-    void rememberSizeStep(int step);
 
     GameState& m_gs;
     TForm2* m_form2 = nullptr;
@@ -207,8 +192,7 @@ private:
     VersionInfo m_version;
 
     QWidget* m_howToPlay = nullptr;
-    BoardScale* m_scale = nullptr;
-    int m_shownStep = 0;
+    SizeLadder* m_sizes = nullptr;
 
     GameSession* m_session = nullptr;
     Advisor* m_advisor = nullptr;
