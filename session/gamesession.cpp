@@ -38,6 +38,9 @@ int GameSession::seatPlayers(const SeatChoice& chosen)
     const int seated = yomba::seatPlayers(m_gs, chosen);
     for (int seat = 1; seat <= kSeats; ++seat)
         m_gs.seatPlaysItself[seat] = &kindOf(seat) != &m_person;
+    // Roll Dice opens to the players chosen, with the caption it has.
+    if (seated > 0)
+        setRollState(m_gs, m_board, true, m_gs.rollCaption);
     return seated;
 }
 

@@ -34,7 +34,7 @@ public:
     bool personMayAct() const { return &mayActNow() == &m_person; }
 
     // The player selection's choice becomes the players; each seat plays by the kind that holds
-    // it. Returns the number of players.
+    // it, and Roll Dice opens to them (a game over is over). Returns the number of players.
     int seatPlayers(const SeatChoice& chosen);
 
     // The moves, as a click or a key makes them.

@@ -199,6 +199,13 @@ void TestSession::whoMayAct()
     gs.currentPlayer = 2;
     gs.gameOver = true;
     QVERIFY(session->personMayAct());
+    // Players chosen anew: Roll Dice opens to them, still reading as it did.
+    gs.rollEnabled = false;
+    gs.rollCaption = {CaptionId::GameOver};
+    QCOMPARE(session->seatPlayers({"Ann", "", "", "", "", ""}), 1);
+    QVERIFY(!isGameOver(gs));
+    QVERIFY(gs.rollEnabled);
+    QCOMPARE(board.log.last(), QStringLiteral("roll 1 Game Over!"));
 }
 
 // Two computer seats play a game to its end through the session alone: every row filled, each

@@ -489,7 +489,6 @@ void TForm1::seatChosenPlayers(const SeatChoice& chosen)
 void TForm1::showSeatedPlayers()
 {
     New1->setEnabled(true);
-    setRollState(m_gs, *this, true, m_gs.rollCaption);
     // The picture on screen may belong to an earlier choice; the new one is read anew.
     m_picture->forgetShown();
     QStringList refusals; // histories that are no regular file, or too large
