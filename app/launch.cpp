@@ -95,7 +95,7 @@ bool startUp(TForm1& board, GameState& gs, VersionInfo& info, const QString& exe
                          QLatin1Char('.') + info.fileMinor);
     board.seedRandom(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
     clearBoard(gs, board);
-    setRollState(gs, board, false, "Roll Dice");
+    setRollState(gs, board, false, {CaptionId::RollDice});
     board.setMenuEnabled(MenuCommand::New, false);
     for (int seat = 1; seat <= kSeats; ++seat) {
         gs.bonusMissAnnounced[seat] = false;

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "boardwindow.h"
+#include "gamesession.h"
 #include "gamestate.h"
 #include "offscreenmain.h"
 #include "turn.h"
@@ -25,7 +26,7 @@ void BM_rollAndPreview(benchmark::State& state)
     for (auto _ : state) {
         resetRolls(gs);
         rollDice(gs, board);
-        board.refreshAnnotations();
+        board.session().refresh();
     }
 }
 BENCHMARK(BM_rollAndPreview)->Unit(benchmark::kMicrosecond);
@@ -38,7 +39,7 @@ void BM_refreshAnnotations(benchmark::State& state)
     board.seatChosenPlayers(SeatChoice{"Ann", "Bob", "Cy", "Dee", "Ed", "Fay"});
     newGame(gs, board);
     for (auto _ : state)
-        board.refreshAnnotations();
+        board.session().refresh();
 }
 BENCHMARK(BM_refreshAnnotations)->Unit(benchmark::kMicrosecond);
 

@@ -12,6 +12,7 @@
 
 #include "boardwindow.h"
 #include "computerseats.h"
+#include "gamesession.h"
 #include "gamestate.h"
 #include "offscreenmain.h"
 #include "sound.h"
@@ -45,7 +46,7 @@ void playSix(benchmark::State& state, const strategy::FutureTable* futures)
     board.seedRandom(3);
     for (auto _ : state) {
         newGame(gs, board);
-        board.refreshAnnotations();
+        board.session().refresh();
         const bool over = spinUntil(
             [&] { return board.btnRollDice->text() == QStringLiteral("Game Over!"); }, 60000);
         if (!over) {
@@ -91,7 +92,7 @@ void sixExpertsLongestStep(benchmark::State& state)
     int over50 = 0;
     for (auto _ : state) {
         newGame(gs, board);
-        board.refreshAnnotations();
+        board.session().refresh();
         QElapsedTimer game;
         game.start();
         while (board.btnRollDice->text() != QStringLiteral("Game Over!")) {

@@ -14,6 +14,7 @@
 
 #include "advisor.h"
 #include "boardwindow.h"
+#include "gamesession.h"
 #include "gamestate.h"
 #include "offscreenmain.h"
 #include "strategy/strategy.h"
@@ -52,7 +53,7 @@ void startGameOfTwo(GameState& gs, TForm1& board)
     board.seedRandom(5);
     board.seatChosenPlayers({"Ann", "Bob", "", "", "", ""});
     newGame(gs, board);
-    board.refreshAnnotations();
+    board.session().refresh();
     board.show();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "caption.h"
 #include "sounds.h"
 
 namespace yomba {
@@ -32,10 +33,10 @@ public:
     virtual void setAverageText(int seat, const std::string& text) = 0;
     virtual void setCurrentPlayerName(const std::string& name) = 0; // lblCurrPl
     virtual void showPlayerPicture(const std::string& name) = 0;
-    virtual void setDumpersLeft(bool visible, const std::string& text) = 0; // text kept when hiding
+    virtual void setDumpersLeft(bool visible, const Caption& text) = 0; // text kept when hiding
     virtual void setDoublerVisible(bool visible) = 0;
-    virtual void setDoublerCaption(const std::string& caption) = 0;
-    virtual void showRollButton(bool enabled, const std::string& caption) = 0;
+    virtual void setDoublerCaption(const Caption& caption) = 0;
+    virtual void showRollButton(bool enabled, const Caption& caption) = 0;
     virtual void showDie(int die, int face, int colour) = 0; // the picture of that face
     virtual void setDieVisible(int die, bool visible) = 0;
     virtual void setMenuEnabled(MenuCommand command, bool enabled) = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "caption.h"
 #include "rules.h"
 
 namespace yomba {
@@ -53,7 +54,10 @@ struct GameState {
 
     // The Roll Dice button, kept here because rolling and marking depend on its state.
     bool rollEnabled = true;
-    std::string rollCaption = "Roll Dice";
+    Caption rollCaption{CaptionId::RollDice};
+    // The last seat has finished the game (Roll Dice reads "Game Over!" and is off), until the
+    // button is set again.
+    bool gameOver = false;
 
     // The row of each seat that holds its doubled score in this game; 0 for none.
     std::array<int, kSeats + 1> doubledRow{};

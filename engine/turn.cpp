@@ -24,9 +24,9 @@ void showNumber(GameState& gs, Board& board, int seat, int row, std::int32_t val
     board.setCellText(seat, row, gs.numberText);
 }
 
-std::string dumpersText(int left)
+Caption dumpersText(int left)
 {
-    return std::to_string(left) + " dumpers left";
+    return {CaptionId::DumpersLeft, left};
 }
 
 // A die's face or colour, from the replay an undo left or else from the generator; noted while
@@ -65,10 +65,11 @@ void seatActs(GameState& gs)
 
 } // namespace
 
-void setRollState(GameState& gs, Board& board, bool enabled, const std::string& caption)
+void setRollState(GameState& gs, Board& board, bool enabled, const Caption& caption)
 {
     gs.rollEnabled = enabled;
     gs.rollCaption = caption;
+    gs.gameOver = false;
     board.showRollButton(enabled, caption);
 }
 
@@ -96,7 +97,7 @@ void newGame(GameState& gs, Board& board)
     }
     endUndoOffer(gs);
     gs.replayDraws.clear();
-    board.setDoublerCaption("Double");
+    board.setDoublerCaption({CaptionId::Double});
     prepareBoard(gs, board);
     for (int n = 1; n <= kDice; ++n)
         gs.rollFlags[n] = true;
@@ -129,10 +130,10 @@ void activatePlayer(GameState& gs, Board& board, int seat)
         board.setSeatChecked(s, false);
     for (int s = 1; s <= kSeats; ++s)
         board.setCategoryCellsEnabled(s, false);
-    board.setDumpersLeft(false, std::string());
+    board.setDumpersLeft(false, {});
     board.setCurrentPlayerName(isSeat(seat) ? gs.playerNames[seat] : std::string());
     board.setDoublerVisible(isSeat(seat) && !gs.doublerUsed[seat]);
-    board.setDoublerCaption("Double");
+    board.setDoublerCaption({CaptionId::Double});
     gs.doublerPending = false;
     if (isSeat(seat) && gs.dumpersLeft[seat] > 0)
         board.setDumpersLeft(true, dumpersText(gs.dumpersLeft[seat]));
@@ -168,7 +169,7 @@ void rollDice(GameState& gs, Board& board)
         ++gs.rollsUsed;
     // Counted after this roll, so a press that throws nothing shows the rolls really left.
     const int left = 3 - gs.rollsUsed;
-    setRollState(gs, board, true, "Roll Dice - " + std::to_string(left) + " turns left");
+    setRollState(gs, board, true, {CaptionId::RollsLeft, left});
     for (int n = 1; n <= kDice; ++n) {
         if (gs.rollFlags[n]) {
             rollOneDie(gs, board, n);
@@ -176,7 +177,7 @@ void rollDice(GameState& gs, Board& board)
         }
     }
     if (gs.rollsUsed == 3) {
-        setRollState(gs, board, false, "<-- Board");
+        setRollState(gs, board, false, {CaptionId::BackToBoard});
         resetRolls(gs);
     }
     board.focusForKeys();
@@ -211,17 +212,17 @@ void keyPressed(GameState& gs, Board& board, char key)
         markDieForRoll(gs, board, key - '0');
 }
 
-void scoreCellClicked(GameState& gs, Board& board, int seat, int row)
+ScoreResult scoreCellClicked(GameState& gs, Board& board, int seat, int row)
 {
     if (!isSeat(seat) || !isCategory(row))
-        return;
+        return ScoreResult::Ignored;
     if (gs.noGameRunning)
-        return;
+        return ScoreResult::Ignored;
     const std::string text = readCellText(gs, seat, row);
     const bool allowed = text.empty() || (row == RowDumper && gs.dumpersLeft[seat] != 0);
     if (!allowed) {
         board.play(Sound::Doh);
-        return;
+        return ScoreResult::Ignored;
     }
     // A person's score: the state just before it, for its undo; it holds no undo of its own.
     // What it leaves out is set aside while it is copied, so the copy allocates nothing more.
@@ -236,6 +237,7 @@ void scoreCellClicked(GameState& gs, Board& board, int seat, int row)
         gs.replayDraws = std::move(replay);
     }
 
+    const bool finishedBefore = gs.recordedThisGame[seat];
     sortDiceDescending(gs);
     recordScore(gs, board, seat, row);
     gs.doublerPending = false;
@@ -246,6 +248,10 @@ void scoreCellClicked(GameState& gs, Board& board, int seat, int row)
     // A score that finished the player's game is on file and his stat board has been seen.
     if (gs.recordedThisGame[seat] || gs.noGameRunning)
         endUndoOffer(gs);
+    if (gs.gameOver)
+        return ScoreResult::GameFinished;
+    return gs.recordedThisGame[seat] && !finishedBefore ? ScoreResult::SeatFinished
+                                                        : ScoreResult::Scored;
 }
 
 bool canUndoScore(const GameState& gs)
@@ -280,8 +286,9 @@ void showWholeState(const GameState& gs, Board& board)
     const bool seat = isSeat(p);
     board.setCurrentPlayerName(seat ? gs.playerNames[p] : std::string());
     board.setDoublerVisible(seat && !gs.doublerUsed[p]);
-    board.setDoublerCaption(gs.doublerPending ? "Pending" : "Double");
-    board.setDumpersLeft(seat && gs.dumpersLeft[p] > 0, seat ? dumpersText(gs.dumpersLeft[p]) : "");
+    board.setDoublerCaption({gs.doublerPending ? CaptionId::Pending : CaptionId::Double});
+    board.setDumpersLeft(seat && gs.dumpersLeft[p] > 0,
+                         seat ? dumpersText(gs.dumpersLeft[p]) : Caption());
     for (int n = 1; n <= kDice; ++n) {
         board.showDie(n, gs.dice[n], gs.dieColours[n]);
         board.setDieVisible(n, dieShown(gs, n));
@@ -367,7 +374,7 @@ void toggleDoubler(GameState& gs, Board& board)
 {
     seatActs(gs);
     gs.doublerPending = !gs.doublerPending;
-    board.setDoublerCaption(gs.doublerPending ? "Pending" : "Double");
+    board.setDoublerCaption({gs.doublerPending ? CaptionId::Pending : CaptionId::Double});
 }
 
 void updateTotals(GameState& gs, Board& board)
@@ -402,7 +409,7 @@ void updateTotals(GameState& gs, Board& board)
         showNumber(gs, board, seat, RowBonus, card[RowBonus]);
         showNumber(gs, board, seat, RowGrand, card[RowGrand]);
     }
-    setRollState(gs, board, true, "Roll Dice");
+    setRollState(gs, board, true, {CaptionId::RollDice});
 }
 
 void checkBonusReach(GameState& gs, Board& board)
@@ -449,7 +456,8 @@ void endTurn(GameState& gs, Board& board)
             board.showStatBoard(p, StatBoardMode::AfterGame);
     }
     if (gs.noGameRunning && p == gs.playerCount) {
-        setRollState(gs, board, false, "Game Over!");
+        setRollState(gs, board, false, {CaptionId::GameOver});
+        gs.gameOver = true;
         board.setDoublerVisible(false);
         board.setMenuEnabled(MenuCommand::New, true);
         board.setMenuEnabled(MenuCommand::Players, true);
@@ -493,7 +501,7 @@ bool hasScored(const GameState& gs, int seat)
 
 bool isGameOver(const GameState& gs)
 {
-    return !gs.rollEnabled && gs.rollCaption == "Game Over!";
+    return gs.gameOver;
 }
 
 bool mayClose(GameState& gs, Board& board)

@@ -9,7 +9,7 @@
 namespace yomba {
 
 // The Roll Dice button: kept in the model (marking dice depends on it) and mirrored.
-void setRollState(GameState& gs, Board& board, bool enabled, const std::string& caption);
+void setRollState(GameState& gs, Board& board, bool enabled, const Caption& caption);
 
 // Empties all 102 score cells.
 void clearBoard(GameState& gs, Board& board);
@@ -29,8 +29,13 @@ void rollOneDie(GameState& gs, Board& board, int die);
 void markDieForRoll(GameState& gs, Board& board, int die);
 void keyPressed(GameState& gs, Board& board, char key); // "1" .. "5" mark dice
 
+// What a click on a score cell did: nothing (a filled cell, which says "doh", no game, no
+// score row), a score with the next seat's turn begun, a score that finished the seat's game,
+// or one that finished the whole game.
+enum class ScoreResult { Ignored, Scored, SeatFinished, GameFinished };
+
 // Scoring chain.
-void scoreCellClicked(GameState& gs, Board& board, int seat, int row);
+ScoreResult scoreCellClicked(GameState& gs, Board& board, int seat, int row);
 std::string readCellText(const GameState& gs, int seat, int row);
 // The points of the (sorted) dice in a row, with the row's cheer.
 std::int32_t evaluateCategory(const GameState& gs, Board& board, int row);

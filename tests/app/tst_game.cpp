@@ -527,7 +527,7 @@ void TestGame::startInGerman()
     QTest::keyClick(board.Edit1, Qt::Key_1);
     QTest::keyClick(board.Edit1, Qt::Key_Return);
     QCOMPARE(board.btnRollDice->text(), QStringLiteral("Würfeln - noch 1 Zug"));
-    QCOMPARE(engineText("1 dumpers left"), QStringLiteral("noch 1 Dumper"));
+    QCOMPARE(engineText(Caption{CaptionId::DumpersLeft, 1}), QStringLiteral("noch 1 Dumper"));
     // The board's copies of the engine's messages are the engine's texts.
     QVERIFY(engineText(kQuitQuestion).startsWith(QStringLiteral("Du kannst")));
     QVERIFY(engineText(kPickPlayersMessage).startsWith(QStringLiteral("Wähle")));
@@ -537,8 +537,9 @@ void TestGame::startInGerman()
 
     m_windows.reset();
     QVERIFY(!loadTranslations(QLocale(QLocale::English)));
-    QCOMPARE(engineText("Roll Dice - 1 turns left"), QStringLiteral("Roll Dice - 1 turns left"));
-    QCOMPARE(engineText("1 dumpers left"), QStringLiteral("1 dumpers left"));
+    QCOMPARE(engineText(Caption{CaptionId::RollsLeft, 1}),
+             QStringLiteral("Roll Dice - 1 turns left"));
+    QCOMPARE(engineText(Caption{CaptionId::DumpersLeft, 1}), QStringLiteral("1 dumpers left"));
     QCOMPARE(engineText(kQuitQuestion), QString::fromLatin1(kQuitQuestion));
     m_windows = std::make_unique<Windows>(*m_gs);
     QCOMPARE(m_windows->board().Game1->title(), QStringLiteral("&Game"));

@@ -203,6 +203,8 @@ private slots:
     void endTurnFinished_data();
     void endTurnFinished();
     void lastSeatEndsGame();
+    void scoreResult_data();
+    void scoreResult();
     void failedRecordShowsNoStatBoard_data();
     void failedRecordShowsNoStatBoard();
     void onePlayerGame();
@@ -1046,7 +1048,7 @@ void TestEngine::totalsOfEverySeat()
     gs.playerCount = 3;
     gs.currentPlayer = 2;
     gs.rollEnabled = false;
-    gs.rollCaption = "<-- Board";
+    gs.rollCaption = {CaptionId::BackToBoard};
     fill(1, RowYomba, 50);
     gs.scores[1][RowYomba] = 150; // grown by a bonus since the cell was written
     gs.scores[1][RowUpper] = 11;  // another seat's totals are shown, not recomputed
@@ -1183,6 +1185,57 @@ void TestEngine::lastSeatEndsGame()
     markDieForRoll(gs, board, 1);
     scoreCellClicked(gs, board, 2, RowDumper);
     QVERIFY(board.log.isEmpty());
+}
+
+void TestEngine::scoreResult_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("openRows"); // of the seat's 13, the first ones left open
+    QTest::addColumn<int>("dumpers");  // left to the seat
+    QTest::addColumn<int>("result");
+    const int ignored = int(ScoreResult::Ignored), scored = int(ScoreResult::Scored);
+    const int seatDone = int(ScoreResult::SeatFinished), gameDone = int(ScoreResult::GameFinished);
+    QTest::newRow("open row") << 2 << 1 << int(RowOnes) << 13 << 3 << scored;
+    QTest::newRow("filled row: doh") << 2 << 1 << int(RowOnes) << 0 << 1 << ignored;
+    QTest::newRow("a total's row") << 2 << 1 << int(RowUpper) << 13 << 3 << ignored;
+    QTest::newRow("no seat") << 2 << 0 << int(RowOnes) << 13 << 3 << ignored;
+    QTest::newRow("dumper filled, dumpers left") << 2 << 1 << int(RowDumper) << 0 << 2 << scored;
+    QTest::newRow("last dumper of the first of two")
+        << 2 << 1 << int(RowDumper) << 0 << 1 << seatDone;
+    QTest::newRow("last row of the last seat") << 2 << 2 << int(RowOnes) << 1 << 0 << gameDone;
+    QTest::newRow("last row of a lone player") << 1 << 1 << int(RowOnes) << 1 << 0 << gameDone;
+}
+
+// What a click did, as the engine tells it, and the state's game over with it.
+void TestEngine::scoreResult()
+{
+    QFETCH(int, players);
+    QFETCH(int, seat);
+    QFETCH(int, row);
+    QFETCH(int, openRows);
+    QFETCH(int, dumpers);
+    QFETCH(int, result);
+    startGame(players);
+    const int playing = seat >= 1 ? seat : 1;
+    gs.currentPlayer = std::uint8_t(playing);
+    for (int i = openRows; i < int(std::size(kCategories)); ++i)
+        fill(playing, kCategories[i], 1);
+    gs.dumpersLeft[playing] = std::uint8_t(dumpers);
+    setDice(QStringLiteral("11123"));
+    scriptRoll(QStringLiteral("12345"), QStringLiteral("21212"));
+    QCOMPARE(int(scoreCellClicked(gs, board, seat, row)), result);
+    QCOMPARE(isGameOver(gs), result == int(ScoreResult::GameFinished));
+    QCOMPARE(board.only(QStringLiteral("sound")).contains(QStringLiteral("sound doh.wav 2")),
+             result == int(ScoreResult::Ignored) && seat >= 1 && isCategory(row));
+    if (result == int(ScoreResult::GameFinished)) {
+        // Over until the button is set again, as a new choice of players does.
+        scoreCellClicked(gs, board, seat, RowDumper);
+        QVERIFY(isGameOver(gs));
+        setRollState(gs, board, true, gs.rollCaption);
+        QVERIFY(!isGameOver(gs));
+    }
 }
 
 void TestEngine::failedRecordShowsNoStatBoard_data()

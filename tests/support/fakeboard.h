@@ -160,7 +160,7 @@ public:
         put(QStringLiteral("picture"));
         pictureFor = name;
     }
-    void setDumpersLeft(bool on, const std::string& text) override
+    void setDumpersLeft(bool on, const yomba::Caption& text) override
     {
         if (!m_recording)
             return;
@@ -171,13 +171,13 @@ public:
         if (m_recording)
             put(QStringLiteral("doubler %1").arg(int(on)));
     }
-    void setDoublerCaption(const std::string& caption) override
+    void setDoublerCaption(const yomba::Caption& caption) override
     {
         if (!m_recording)
             return;
         put(QStringLiteral("doublercaption ") + q(caption));
     }
-    void showRollButton(bool on, const std::string& caption) override
+    void showRollButton(bool on, const yomba::Caption& caption) override
     {
         if (!m_recording)
             return;
@@ -275,6 +275,7 @@ public:
     {
         return QString::fromLatin1(s.data(), qsizetype(s.size()));
     }
+    static QString q(const yomba::Caption& caption) { return q(yomba::englishText(caption)); }
 
 private:
     void put(const QString& line) { log << line; }

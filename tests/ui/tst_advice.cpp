@@ -19,6 +19,7 @@
 #include "choicetext.h"
 #include "configfolder.h"
 #include "fonts.h"
+#include "gamesession.h"
 #include "gamesettings.h"
 #include "language.h"
 #include "modal.h"
@@ -133,7 +134,7 @@ void TestAdvice::startGame(const QString& faces, const QString& colours, const S
     });
     m_board->seatChosenPlayers(seats);
     newGame(m_gs, *m_board);
-    m_board->refreshAnnotations();
+    m_board->session().refresh();
 }
 
 std::optional<yomba::Hint> TestAdvice::askHint()

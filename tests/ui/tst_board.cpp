@@ -60,7 +60,7 @@ void TestBoard::startWithDice(int players, const QString& faces, const QString& 
         *draws << faces[i].digitValue() << colours[i].digitValue();
     m_board->setRandomSource([draws](int) { return draws->isEmpty() ? 1 : draws->takeFirst(); });
     startRunningGame(players);
-    m_board->refreshAnnotations();
+    m_board->session().refresh();
 }
 
 QTEST_MAIN(TestBoard)

@@ -47,6 +47,7 @@
 #include "configfolder.h"
 #include "dieface.h"
 #include "fonts.h"
+#include "gamesession.h"
 #include "gamesettings.h"
 #include "history.h"
 #include "howtoplay.h"

@@ -86,7 +86,7 @@ void TestBoard::enterPressesRollDice()
     QCOMPARE(m_gs.rollsUsed, 2);
     QCOMPARE(m_board->btnRollDice->text(), QStringLiteral("Roll Dice - 1 turns left"));
 
-    m_board->showRollButton(false, "<-- Board");
+    m_board->showRollButton(false, {CaptionId::BackToBoard});
     QTest::keyClick(m_board->Edit1, Qt::Key_Enter);
     QCOMPARE(pressed.size(), 1);
 }

@@ -52,7 +52,7 @@ void TestBoard::previewOfTheDumperAndTheYombaBonus()
     }
     m_gs.dumpersLeft[1] = 2;
     showWholeState(m_gs, *m_board);
-    m_board->refreshAnnotations();
+    m_board->session().refresh();
     QCOMPARE(m_board->cell(1, RowSixes)->preview(), QStringLiteral("30"));
     QCOMPARE(m_board->cell(1, RowDumper)->text(), QStringLiteral("20"));
     QCOMPARE(m_board->cell(1, RowDumper)->preview(), QStringLiteral("+30"));

@@ -107,7 +107,7 @@ void TestBoard::playersChosenFillsBoard()
     history.write(formatGameRecord(when, 100) + "\r\n" + formatGameRecord(when, 201) + "\r\n");
     history.close();
 
-    m_board->showRollButton(false, "Roll Dice");
+    m_board->showRollButton(false, {CaptionId::RollDice});
     m_board->setMenuEnabled(MenuCommand::New, false);
     emit m_form2->playersChosen(SeatChoice{"", "ABCDEFGH", "", "", "Bo", ""});
     QCOMPARE(m_gs.playerNames, (std::array<std::string, kSeats + 1>{"", "ABCDEFGH", "Bo"}));

@@ -168,8 +168,8 @@ void TestBoard::changesWhileScaledStayInProportion()
     QCOMPARE(m_board->sizeFactor(), 2.0);
     QTRY_COMPARE(m_board->centralWidget()->size(), QSize(1222, 918));
     startRunningGame(2);
-    m_board->refreshAnnotations();
-    m_board->setDumpersLeft(true, "3 dumpers left");
+    m_board->session().refresh();
+    m_board->setDumpersLeft(true, {CaptionId::DumpersLeft, 3});
     auto* mark = child<QWidget>("SeatMark");
     auto* name = child<QLineEdit>("P1Name");
     QCOMPARE(mark->geometry(), QRect(212, 42, 84, 778));
@@ -326,7 +326,7 @@ void TestBoard::labelsReadWholeAtEverySize()
     QFETCH(double, factor);
     QFETCH(QSize, client);
     startRunningGame(2);
-    m_board->setDumpersLeft(true, "3 dumpers left");
+    m_board->setDumpersLeft(true, {CaptionId::DumpersLeft, 3});
     m_board->lblCurrPl->setText(QStringLiteral("Current Player:"));
     m_board->lblCP->setText(QStringLiteral("Current"));
     showBoardAt(m_board, factor, client);
@@ -334,8 +334,8 @@ void TestBoard::labelsReadWholeAtEverySize()
     QCoreApplication::processEvents();
     const QStringList cut = cutLabels(m_board->centralWidget());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
-    m_board->setDumpersLeft(true, "1 dumpers left");
-    m_board->setDumpersLeft(true, "3 dumpers left");
+    m_board->setDumpersLeft(true, {CaptionId::DumpersLeft, 1});
+    m_board->setDumpersLeft(true, {CaptionId::DumpersLeft, 3});
     QVERIFY2(cutLabels(m_board->centralWidget()).isEmpty(), "set again at this size");
 }
 
@@ -379,7 +379,7 @@ void TestBoard::rowLabelsClearTheSeatFrame()
     m_board->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_board));
     startRunningGame(1);
-    m_board->refreshAnnotations();
+    m_board->session().refresh();
     auto* mark = child<QWidget>("SeatMark");
     QVERIFY(mark->isVisible());
     QStringList faults;

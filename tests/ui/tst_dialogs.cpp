@@ -1655,7 +1655,8 @@ void TestDialogs::statBoard_fromTheMenuAfterAComputerFinishedLast()
     QFETCH(bool, boardShown);
     writeFile(QStringLiteral("Ann.DAT"), record(0, 120) + "\r\n");
     GameState gs = seated({"Ann", "PC/Exp"}, current, true);
-    gs.rollCaption = "Game Over!";
+    gs.rollCaption = {CaptionId::GameOver};
+    gs.gameOver = true;
     TForm1 board(gs);
     auto* form4 = new TForm4(&board);
     board.setWindows(nullptr, nullptr, nullptr, form4);
@@ -1862,7 +1863,8 @@ void TestDialogs::bestGames_markAtGameOver()
     gs.currentPlayer = gs.playerCount;
     gs.noGameRunning = true;
     gs.rollEnabled = false;
-    gs.rollCaption = "Game Over!";
+    gs.rollCaption = {CaptionId::GameOver};
+    gs.gameOver = true;
 
     QWidget window;
     QMenu options;
@@ -1884,8 +1886,9 @@ void TestDialogs::bestGames_markAtGameOver()
         QVERIFY(lblWinner.text().endsWith(QLatin1Char('\n') + mark));
 
     // A new game takes the mark away.
-    gs.rollCaption = "Roll Dice";
+    gs.rollCaption = {CaptionId::RollDice};
     gs.rollEnabled = true;
+    gs.gameOver = false;
     best.sync();
     QCOMPARE(best.mark(), QString());
 }

@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <cmath>
-
 #include "boardlayout.h"
 #include "boardscale.h"
 #include "computerseats.h"
@@ -80,8 +78,8 @@ std::string BoardServices::averageText(int seat)
 {
     if (!isSeat(seat))
         return "   0";
-    if (const std::optional<double> expected = m_computers.expectedScore(seat))
-        return QString::number(std::lround(*expected)).rightJustified(4).toStdString();
+    if (std::optional<std::string> expected = m_computers.averageText(seat))
+        return *std::move(expected);
     return m_averages->atNewGame(seat, QString::fromLatin1(m_gs.playerNames[seat]))
         .toLatin1()
         .toStdString();

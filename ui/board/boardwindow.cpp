@@ -23,6 +23,7 @@
 #include "computerpanel.h"
 #include "computerseats.h"
 #include "enginetext.h"
+#include "gamesession.h"
 #include "gamesettings.h"
 #include "hintpanel.h"
 #include "history.h"
@@ -52,16 +53,16 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setDesignColour(this, YombaWindow::TForm1);
 
+    m_session = new GameSession(m_gs, *this, this);
     m_advisor = new Advisor(m_gs, this);
     connect(m_advisor, &Advisor::progress, this, &TForm1::strategyProgress);
     connect(m_advisor, &Advisor::ready, this, &TForm1::strategyReady);
     connect(m_advisor, &Advisor::failed, this, &TForm1::strategyFailed);
     connect(m_advisor, &Advisor::futuresReady, this, &TForm1::futuresReady);
-    m_computers = new ComputerSeats(m_gs,
-                                    {[this](int die) { imageClick(die); },
-                                     [this] { btnRollDiceClick(); }, [this] { btnDoublerClick(); },
-                                     [this](int seat, int row) { scoreFromBoard(seat, row); }},
-                                    this);
+    connect(m_advisor, &Advisor::cacheProblem, this,
+            [this](const QString& text) { showPlainMessage(this, text); });
+    m_computers = new ComputerSeats(
+        *m_session, [] { return QApplication::activeModalWidget() != nullptr; }, this);
     m_settings = std::make_unique<GameSettings>();
     m_computers->setSpeed(m_settings->computerSpeed());
     buildMenu(this, *m_computers);
@@ -86,7 +87,7 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     m_hint = std::make_unique<HintPanel>(m_gs, *m_advisor, *m_computers, lblHint, Hint, m_dieImage,
                                          m_cells);
     m_computerPanel =
-        std::make_unique<ComputerPanel>(m_gs, *m_computers, *this, lblComputer, lblHint);
+        std::make_unique<ComputerPanel>(*m_session, *m_computers, lblComputer, lblHint);
     connect(m_computers, &ComputerSeats::playing, this, [this] { m_computerPanel->show(); });
     connect(m_computers, &ComputerSeats::told, this, [this] { m_computerPanel->show(); });
     m_annotations = std::make_unique<CardAnnotations>(
@@ -97,13 +98,12 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
         KeyRouter::Turn{[this] { return personMayPlay(); },
                         [this](char digit) {
                             personActed();
-                            keyPressed(m_gs, *this, digit);
-                            refreshAnnotations();
+                            m_session->pressKey(digit);
                         },
                         [this] { HintClick(); },
                         [this](int step) {
                             if (m_annotations->moveHighlight(step))
-                                refreshAnnotations();
+                                m_session->refresh();
                         },
                         [this] { return m_annotations->highlightedRow(); },
                         [this](int seat, int row) { scoreFromBoard(seat, row); }});
@@ -118,7 +118,8 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     m_sizes->restore();
     connect(&PlayerPictures::instance(), &PlayerPictures::decoded, this,
             [this](const QString& name) { m_picture->decoded(name); });
-    refreshAnnotations();
+    followSession();
+    m_session->refresh();
 }
 
 TForm1::~TForm1() = default;
@@ -266,7 +267,7 @@ void TForm1::showPlayerPicture(const std::string& name)
     m_picture->show(QString::fromLatin1(name));
 }
 
-void TForm1::setDumpersLeft(bool visible, const std::string& text)
+void TForm1::setDumpersLeft(bool visible, const Caption& text)
 {
     if (visible) {
         txtDumpersLeft->setText(engineText(text));
@@ -280,12 +281,12 @@ void TForm1::setDoublerVisible(bool visible)
     btnDoubler->setVisible(visible);
 }
 
-void TForm1::setDoublerCaption(const std::string& caption)
+void TForm1::setDoublerCaption(const Caption& caption)
 {
     btnDoubler->setText(engineText(caption));
 }
 
-void TForm1::showRollButton(bool enabled, const std::string& caption)
+void TForm1::showRollButton(bool enabled, const Caption& caption)
 {
     btnRollDice->setEnabled(enabled);
     btnRollDice->setText(engineText(caption));
@@ -333,7 +334,7 @@ void TForm1::focusForKeys()
 
 bool TForm1::personMayPlay() const
 {
-    return !m_computers->playsNow() || m_computers->acting();
+    return m_session->personMayAct();
 }
 
 void TForm1::btnRollDiceClick()
@@ -341,10 +342,7 @@ void TForm1::btnRollDiceClick()
     if (!personMayPlay())
         return;
     personActed();
-    m_advisor->beforeRoll();
-    rollDice(m_gs, *this);
-    m_keys->dropPendingInput();
-    refreshAnnotations();
+    m_session->roll();
 }
 
 void TForm1::scoreFromBoard(int seat, int row)
@@ -352,33 +350,19 @@ void TForm1::scoreFromBoard(int seat, int row)
     if (!personMayPlay())
         return;
     personActed();
-    const bool byComputer = m_computers->acting();
-    const std::string before = isSeat(seat) ? m_gs.cellText[seat][row] : std::string();
-    m_annotations->clearPreview(seat);
-    m_hint->clear();
-    m_advisor->beforeScore(seat, row);
-    scoreCellClicked(m_gs, *this, seat, row);
-    if (byComputer && isSeat(seat) && m_gs.cellText[seat][row] != before)
-        m_annotations->markComputerCell(seat, row);
-    m_keys->dropPendingInput();
-    refreshAnnotations();
+    m_session->score(seat, row);
 }
 
 void TForm1::UndoScoreClick()
 {
-    if (undoScore(m_gs, *this)) {
-        m_computers->takenBack();
-        m_annotations->clearComputerCells(); // a person acted, even within a computer's step
-        m_advisor->afterUndo(m_gs.currentPlayer);
-        refreshAnnotations();
-    }
+    m_session->undo();
 }
 
 void TForm1::ShowPreviewClick()
 {
     m_settings->setShowPreview(ShowPreview->isChecked());
     m_settings->save();
-    refreshAnnotations();
+    m_session->refresh();
 }
 
 void TForm1::HowToPlayClick()
@@ -426,8 +410,7 @@ void TForm1::strategyFailed(const QString& reason)
 
 void TForm1::personActed()
 {
-    if (!m_computers->acting())
-        m_annotations->clearComputerCells();
+    m_annotations->clearComputerCells();
 }
 
 void TForm1::ReviewLastGameClick()
@@ -435,35 +418,12 @@ void TForm1::ReviewLastGameClick()
     m_reviewLaunch->ask();
 }
 
-void TForm1::refreshAnnotations()
-{
-    m_advisor->sync();
-    m_hint->clearIfMoved();
-    m_annotations->refresh();
-    UndoScore->setEnabled(canUndoScore(m_gs));
-    const bool over = isGameOver(m_gs);
-    Hint->setEnabled(!m_gs.noGameRunning && isSeat(m_gs.currentPlayer) && !over);
-    ReviewLastGame->setEnabled(!m_advisor->lastGame().empty());
-    btnReview->setVisible(over && !m_advisor->lastGame().empty());
-    m_winner->show();
-    m_bestGames->sync();
-    if (m_computers->wantsTable())
-        m_advisor->requestStrategy();
-    // A game of several seats plays and hints to win once the table is there.
-    if (m_gs.playerCount > 1 && !m_gs.noGameRunning && m_advisor->strategy())
-        m_advisor->requestFutures();
-    m_computers->sync();
-}
-
 void TForm1::btnDoublerClick()
 {
     if (!personMayPlay())
         return;
     personActed();
-    toggleDoubler(m_gs, *this);
-    // The keys go on marking dice and rolling, as after a roll, when the mouse armed it.
-    focusForKeys();
-    refreshAnnotations();
+    m_session->toggleDoubler();
 }
 
 void TForm1::imageClick(int die)
@@ -471,8 +431,7 @@ void TForm1::imageClick(int die)
     if (!personMayPlay())
         return;
     personActed();
-    markDieForRoll(m_gs, *this, die);
-    refreshAnnotations();
+    m_session->markDie(die);
 }
 
 void TForm1::imPlayerClick()
@@ -484,8 +443,7 @@ void TForm1::imPlayerClick()
 void TForm1::New1Click()
 {
     m_picture->readAgain();
-    askNewGame(m_gs, *this);
-    refreshAnnotations();
+    m_session->askNewGame();
 }
 
 void TForm1::Exit1Click()
@@ -514,26 +472,23 @@ void TForm1::PickforPlay1Click()
         m_form2->mergeRoster(roster.names);
         m_form2->exec();
     }
-    if (m_gs.playerCount == 0)
+    if (m_gs.playerCount == 0) {
         showMessage(kPickPlayersMessage);
-    else
-        newGame(m_gs, *this);
-    refreshAnnotations();
+        m_session->refresh();
+    } else {
+        m_session->newGame();
+    }
 }
 
 void TForm1::seatChosenPlayers(const SeatChoice& chosen)
 {
-    const int seated = seatPlayers(m_gs, chosen);
-    for (int seat = 1; seat <= kSeats; ++seat)
-        m_gs.seatPlaysItself[seat] = m_computers->levelAt(seat).has_value();
-    if (seated > 0)
+    if (m_session->seatPlayers(chosen) > 0)
         showSeatedPlayers();
 }
 
 void TForm1::showSeatedPlayers()
 {
     New1->setEnabled(true);
-    setRollState(m_gs, *this, true, m_gs.rollCaption);
     // The picture on screen may belong to an earlier choice; the new one is read anew.
     m_picture->forgetShown();
     QStringList refusals; // histories that are no regular file, or too large
@@ -593,7 +548,7 @@ void TForm1::AboutClick()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (!mayClose(m_gs, *this)) {
+    if (!m_session->mayClose()) {
         event->ignore();
         return;
     }

@@ -30,6 +30,7 @@ class BoardColours;
 class CardAnnotations;
 class ComputerPanel;
 class ComputerSeats;
+class GameSession;
 class GameSettings;
 class HintPanel;
 class KeyRouter;
@@ -78,10 +79,10 @@ public:
     void setAverageText(int seat, const std::string& text) override;
     void setCurrentPlayerName(const std::string& name) override;
     void showPlayerPicture(const std::string& name) override;
-    void setDumpersLeft(bool visible, const std::string& text) override;
+    void setDumpersLeft(bool visible, const Caption& text) override;
     void setDoublerVisible(bool visible) override;
-    void setDoublerCaption(const std::string& caption) override;
-    void showRollButton(bool enabled, const std::string& caption) override;
+    void setDoublerCaption(const Caption& caption) override;
+    void showRollButton(bool enabled, const Caption& caption) override;
     void showDie(int die, int face, int colour) override;
     void setDieVisible(int die, bool visible) override;
     void setMenuEnabled(MenuCommand command, bool enabled) override;
@@ -151,10 +152,8 @@ public:
 
     // The row of the current player that Space would score, 0 for none.
     int highlightedRow() const;
-    // Brings everything the engine does not draw itself up to date with the game: the score
-    // preview, the current seat's column, the doubled cells, the keyboard's row, the names
-    // read by screen readers, and whether Undo is offered.
-    void refreshAnnotations();
+    // The game as it runs: every move of the board's and of the computer's goes through it.
+    GameSession& session() const { return *m_session; }
 
 signals:
     // SizeLadder::stepChanged, for whoever holds the board.
@@ -173,8 +172,12 @@ private:
     void strategyFailed(const QString& reason);
     void futuresReady();
     // A person's clicks and keys on the cells, dice, Roll Dice and the doubler count only when
-    // no computer is playing (the computer's own steps go through the same handlers).
+    // the session lets the person here act (no seat of another kind plays now).
     bool personMayPlay() const;
+    // The rooms follow the session's signals.
+    void followSession();
+    // The commands that follow the game: Undo, Hint, Review Last Game and its button.
+    void showCommands();
     // A person did something at his turn (a roll, a click, a key): the marks of the cells the
     // computer filled since the last person acted go.
     void personActed();
@@ -191,6 +194,7 @@ private:
     QWidget* m_howToPlay = nullptr;
     SizeLadder* m_sizes = nullptr;
 
+    GameSession* m_session = nullptr;
     Advisor* m_advisor = nullptr;
     ComputerSeats* m_computers = nullptr;
     BestGames* m_bestGames = nullptr;

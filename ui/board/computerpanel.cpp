@@ -4,12 +4,14 @@
 #include <QLabel>
 
 #include "computerseats.h"
+#include "gamesession.h"
 
 namespace yomba {
 
-ComputerPanel::ComputerPanel(const GameState& gs, const ComputerSeats& computers, Board& board,
+ComputerPanel::ComputerPanel(GameSession& session, const ComputerSeats& computers,
                              QLabel* lblComputer, QLabel* lblHint)
-    : m_gs(gs), m_computers(computers), m_board(board), m_label(lblComputer), m_hintLabel(lblHint)
+    : m_gs(session.state()), m_session(session), m_computers(computers), m_label(lblComputer),
+      m_hintLabel(lblHint)
 {
 }
 
@@ -54,8 +56,8 @@ void ComputerPanel::show()
 void ComputerPanel::showAverages()
 {
     for (int seat = 1; seat <= m_gs.playerCount && seat <= kSeats; ++seat) {
-        if (m_computers.levelAt(seat))
-            m_board.setAverageText(seat, m_board.averageText(seat));
+        if (const std::optional<std::string> text = m_computers.averageText(seat))
+            m_session.board().setAverageText(seat, *text);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "computerseats.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 #include <cmath>
 #include <stdexcept>
 
+#include "gamesession.h"
 #include "rules.h"
 #include "strategyprovider.h"
 #include "turn.h"
@@ -119,21 +119,6 @@ QString planText(const GameState& gs, const std::vector<ComputerStep>& steps)
     return QString();
 }
 
-int pauseOf(ComputerSpeed speed)
-{
-    switch (speed) {
-    case ComputerSpeed::Slow:
-        return 1400;
-    case ComputerSpeed::Normal:
-        return 700;
-    case ComputerSpeed::Fast:
-        return 250;
-    case ComputerSpeed::Instant:
-        break;
-    }
-    return 0;
-}
-
 ComputerSeats::ComputerSeats(const GameState& gs, Hands hands, QObject* parent)
     : QObject(parent), m_gs(gs),
       m_hands(std::move(hands)), m_players{strategy::ComputerPlayer(ComputerLevel::Beginner),
@@ -145,6 +130,17 @@ ComputerSeats::ComputerSeats(const GameState& gs, Hands hands, QObject* parent)
     // One thread, kept for the run: the chance-to-win engine it holds learns as it plays.
     m_planner.setMaxThreadCount(1);
     m_planner.setExpiryTimeout(-1);
+}
+
+ComputerSeats::ComputerSeats(GameSession& session, std::function<bool()> modalOpen, QObject* parent)
+    : ComputerSeats(session.state(),
+                    {[&session](int die) { session.markDie(die); }, [&session] { session.roll(); },
+                     [&session] { session.toggleDoubler(); },
+                     [&session](int seat, int row) { session.score(seat, row); },
+                     std::move(modalOpen)},
+                    parent)
+{
+    session.addSeatKind(*this);
 }
 
 ComputerSeats::~ComputerSeats()
@@ -196,6 +192,14 @@ std::optional<double> ComputerSeats::expectedScore(int seat) const
     if (!level)
         return std::nullopt;
     return m_players[int(*level)].expectedScore();
+}
+
+std::optional<std::string> ComputerSeats::averageText(int seat) const
+{
+    const std::optional<double> expected = expectedScore(seat);
+    if (!expected)
+        return std::nullopt;
+    return QString::number(std::lround(*expected)).rightJustified(4).toStdString();
 }
 
 bool ComputerSeats::playsByRuleOfThumb(int seat) const
@@ -314,7 +318,7 @@ void ComputerSeats::planReady(std::uint64_t serial, const Plan& plan,
 
 void ComputerSeats::step()
 {
-    if (m_acting || QApplication::activeModalWidget()) {
+    if (m_acting || (m_hands.modalOpen && m_hands.modalOpen())) {
         m_timer.start(pauseOf(m_speed)); // a question or a message is open: wait for it
         return;
     }

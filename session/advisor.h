@@ -95,6 +95,8 @@ signals:
     void futuresReady();
     void lastGameChancesReady();
     void lastGameChancesFailed();
+    // A table computed but not kept in the cache: the text to tell the player, once.
+    void cacheProblem(const QString& text);
 
 private:
     StrategyProvider* provider();

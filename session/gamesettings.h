@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "computerseats.h"
+#include "computerspeed.h"
 
 namespace yomba {
 

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "computerspeed.h"
 #include "gamestate.h"
+#include "seatkind.h"
 #include "strategy/computer.h"
 
 namespace yomba {
@@ -28,19 +30,17 @@ std::optional<strategy::ComputerLevel> computerLevelOfSeat(const std::string& se
 // The entry of a level in the player selection's lists: "Computer (Expert)".
 QString computerEntry(strategy::ComputerLevel level);
 
-// The pause between two steps of a computer's turn.
-enum class ComputerSpeed { Slow, Normal, Fast, Instant };
-int pauseOf(ComputerSpeed speed); // milliseconds
-
 // What the computer is about to do at the current seat, in the board's words: "Keeps 5 5 5,
 // rolls 2 dice again.", "Rolls all five dice again.", "Scores Full House: 27." (with ", doubled"
 // and the Yomba bonus where they come in). steps: one plan, as ComputerPlayer::nextSteps makes.
 QString planText(const GameState& gs, const std::vector<strategy::ComputerStep>& steps);
 
-// Plays the computer's seats of the running game through the board's own handlers (hands), a
-// step at a time at the chosen pace: a die marked, a roll, the doubler, a score. It never
-// changes the game itself. While a modal window is open (the quit question, a message) it waits.
-class ComputerSeats : public QObject {
+class GameSession;
+
+// Plays the computer's seats of the running game through the session's calls (hands), a step at
+// a time at the chosen pace: a die marked, a roll, the doubler, a score. It never changes the
+// game itself. While a modal window is open (the quit question, a message) it waits.
+class ComputerSeats : public QObject, public SeatKind {
     Q_OBJECT
 public:
     struct Hands {
@@ -48,11 +48,17 @@ public:
         std::function<void()> roll;
         std::function<void()> toggleDoubler;
         std::function<void(int seat, int row)> score;
+        // Whether a modal window is open (a question, a message): the computer waits for it.
+        std::function<bool()> modalOpen;
     };
     ComputerSeats(const GameState& gs, Hands hands, QObject* parent = nullptr);
+    // A seat kind of the session: its moves are the session's calls, and it holds the seats
+    // seated as a computer.
+    ComputerSeats(GameSession& session, std::function<bool()> modalOpen, QObject* parent = nullptr);
     ~ComputerSeats() override;
 
     std::optional<strategy::ComputerLevel> levelAt(int seat) const;
+    bool holds(int seat) const override { return levelAt(seat).has_value(); }
     bool anyComputer() const;
     // Whether a seat that is seated wants the strategy table and does not have it yet.
     bool wantsTable() const;
@@ -64,12 +70,14 @@ public:
     void setFutures(const strategy::FutureTable* futures);
     // The seat's expected Grand total under its play as it stands; nullopt for a person.
     std::optional<double> expectedScore(int seat) const;
+    // That score as the seat's average cell shows it, 4 characters; nullopt for a person.
+    std::optional<std::string> averageText(int seat) const;
     bool playsByRuleOfThumb(int seat) const;
 
     // A game runs and its current seat is the computer's.
     bool playsNow() const;
-    // Inside one of its own steps: the board's handlers let it act.
-    bool acting() const { return m_acting; }
+    // Inside one of its own steps.
+    bool acting() const override { return m_acting; }
 
     void setSpeed(ComputerSpeed speed);
     ComputerSpeed speed() const { return m_speed; }

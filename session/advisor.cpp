@@ -1,15 +1,12 @@
 #include "advisor.h"
 
 #include <QDir>
-#include <QPointer>
-#include <QWidget>
 
 #include <stdexcept>
 
 #include "strategy/gameposition.h"
 #include "strategy/yombarules.h"
 #include "turn.h"
-#include "widgets.h"
 
 namespace yomba {
 
@@ -71,9 +68,8 @@ void Advisor::tellCacheProblem()
         tr("The strategy table could not be saved to %1, so it will be worked out again next "
            "time: %2")
             .arg(QDir::toNativeSeparators(m_files.cache), got->writeProblem);
-    QPointer<QWidget> board = qobject_cast<QWidget*>(parent());
     QMetaObject::invokeMethod(
-        this, [board, text] { showPlainMessage(board, text); }, Qt::QueuedConnection);
+        this, [this, text] { emit cacheProblem(text); }, Qt::QueuedConnection);
 }
 
 void Advisor::requestStrategy()
