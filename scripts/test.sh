@@ -61,5 +61,10 @@ fi
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$top/tests/tsan.supp"
+# QProcess starts a child through a clone that shares the parent's memory until it executes,
+# and ThreadSanitizer's bookkeeping for a forked child then marks the parent as forked: without
+# die_after_fork=0 the test dies at its next new thread. What that process does afterwards is
+# watched less closely: tst_strategyfiles starts the command after most of its engine and
+# provider tests.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$top/tests/tsan.supp"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "${select[@]}"
