@@ -841,6 +841,8 @@ private slots:
     {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#elif defined(__SANITIZE_THREAD__)
+        QSKIP("ThreadSanitizer reserves more address space than the limit allows");
 #endif
         QProcess p;
         p.start(QStringLiteral("/bin/sh"),
