@@ -520,8 +520,7 @@ int run(int argc, char** argv, const std::vector<RuleSet>& ruleSets)
     const StrategyFiles files =
         fresh ? StrategyFiles{} : strategyFilesFor(QString::fromStdString(rules.ruleSet().name));
     // A cache folder refused as a link has been named already.
-    if (!fresh && files.cache.isEmpty() && qEnvironmentVariableIsEmpty("XDG_CACHE_HOME") &&
-        qEnvironmentVariableIsEmpty("HOME"))
+    if (!fresh && files.cache.isEmpty() && !userCacheHomeKnown())
         std::fprintf(stderr, "yomba-strategy: neither HOME nor XDG_CACHE_HOME is set, so the "
                              "table is not kept: it is computed each time\n");
     QElapsedTimer timer;

@@ -98,7 +98,7 @@ BestGamesRead readBestGames(const std::atomic<bool>* cancel)
         const HistoryScan scan = scanHistoryFile(player, [&](QByteArrayView line) {
             const qint64 index = lines++;
             int total = 0;
-            if (line.isEmpty() || !readScoreField(line, &total) || !ofFile.couldEnter(total) ||
+            if (!readScoreField(line, &total) || !ofFile.couldEnter(total) ||
                 !table.couldEnter(total))
                 return;
             ofFile.offer(

@@ -7,8 +7,6 @@
 
 #include <QFile>
 
-#include <unistd.h>
-
 namespace yomba {
 
 namespace {
@@ -42,8 +40,7 @@ bool openHistory(const QString& player, QFile* file, HistoryScan* result)
     if (!result->opened)
         return false;
     file->setFileName(historyFileName(player));
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!openOnDescriptor(*file, fd)) {
         result->opened = false;
         return false;
     }

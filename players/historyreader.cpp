@@ -9,7 +9,8 @@
 #include <utility>
 
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include "regularfile.h"
 
 namespace yomba {
 
@@ -79,8 +80,7 @@ bool HistoryReader::start(const QString& player, Sink sink, HistoryScan* scan)
     const qint64 limit = inlineLimit();
     if (limit >= 0 && sizeOf(fd) <= limit) {
         QFile file;
-        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
+        if (!openOnDescriptor(file, fd)) {
             scan->opened = false;
             return true;
         }
@@ -95,8 +95,7 @@ bool HistoryReader::start(const QString& player, Sink sink, HistoryScan* scan)
         if (const WorkerHook hook = workerHook())
             hook([&stopToken] { return stopToken.stop_requested(); });
         QFile file;
-        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
+        if (!openOnDescriptor(file, fd)) {
             result.error = file.errorString();
         } else {
             scanHistoryLines(file, fileName, sink, &result,

@@ -122,11 +122,17 @@ FileOpen openRegularFile(QFile& file, qint64 maxBytes, Links links)
     FileOpen result = openRegularFile(file.fileName(), maxBytes, &fd, links);
     if (result.status != FileOpen::Opened)
         return result;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!openOnDescriptor(file, fd))
         return {FileOpen::Failed, file.errorString()};
-    }
     return result;
+}
+
+bool openOnDescriptor(QFile& file, int fd)
+{
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
 }
 
 bool isSymbolicLink(const QString& path)

@@ -35,6 +35,10 @@ FileOpen openRegularFile(QFile& file, qint64 maxBytes, Links links = Links::Foll
 FileOpen openRegularFile(const QString& path, qint64 maxBytes, int* fd,
                          Links links = Links::Follow);
 
+// Opens file for reading on the descriptor fd, which it takes over: closed with the file, or at
+// once when the open fails (file.errorString() then says why).
+bool openOnDescriptor(QFile& file, int fd);
+
 // All of an open file, read in pieces so that nothing is set aside for the limit; *reason
 // (the read error, or that the file grew over maxBytes since it was opened) on failure.
 bool readWhole(QFile& file, qint64 maxBytes, QByteArray* bytes, QString* reason);

@@ -228,10 +228,6 @@ StatRead readStatFigures(const QString& player, const QDateTime& now, bool after
     return result;
 }
 
-} // namespace yomba
-
-namespace yomba {
-
 QString historyDateText(const QByteArray& date, const QLocale& locale)
 {
     return dateText(date.left(10), locale);

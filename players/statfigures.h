@@ -61,12 +61,8 @@ struct StatRead {
 StatRead readStatFigures(const QString& player, const QDateTime& now, bool afterGame,
                          const QLocale& locale = QLocale());
 
-} // namespace yomba
-
-namespace yomba {
-
 // The date of characters 1-10 of a history line in the locale's short format, as the stat board
-// shows it; one that is no calendar date as its characters stand.
+// shows it; one that is no calendar date shows nothing.
 QString historyDateText(const QByteArray& date, const QLocale& locale = QLocale());
 
 } // namespace yomba

@@ -220,10 +220,15 @@ QString strategyFileName(const QString& rulesName)
     return QStringLiteral("strategy-%1.table").arg(rulesName);
 }
 
+bool userCacheHomeKnown()
+{
+    return !qEnvironmentVariableIsEmpty("XDG_CACHE_HOME") || !qEnvironmentVariableIsEmpty("HOME");
+}
+
 QString strategyCacheFolder()
 {
     // Without either there is no cache of the user's: never one at the root of the system.
-    if (qEnvironmentVariableIsEmpty("XDG_CACHE_HOME") && qEnvironmentVariableIsEmpty("HOME"))
+    if (!userCacheHomeKnown())
         return QString();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
                            QStringLiteral("/yomba");

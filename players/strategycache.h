@@ -65,6 +65,8 @@ QString writeStrategyTable(const QString& path, const strategy::Strategy& table)
 
 // The file name of the table of a rule set: "strategy.table" for the game's own rules.
 QString strategyFileName(const QString& rulesName);
+// Whether HOME or XDG_CACHE_HOME is set: without either the user has no cache folder.
+bool userCacheHomeKnown();
 // The user's cache of tables, ~/.cache/yomba (under XDG_CACHE_HOME when set); empty when
 // neither HOME nor XDG_CACHE_HOME is set, or when it is a link the game refuses
 // (folderLinkAllowed): then no table is kept. Not the application's CacheLocation, which
