@@ -1872,7 +1872,7 @@ void TestDialogs::bestGames_markAtGameOver()
         ->setObjectName(QStringLiteral("DisplayStatBoard"));
     ComputerSeats computers(gs, {});
     BoardScale scale(&window, QSize(611, 459), 1);
-    BoardServices services(gs, computers, &window, scale, [] { return false; });
+    BoardServices services(gs, computers, &window, {}, scale, [] { return false; });
     QLabel lblWinner(&window);
     WinnerPanel winner(gs, &lblWinner);
     BestGames best(gs, computers, services, winner, &options, &window);

@@ -19,9 +19,10 @@
 namespace yomba {
 
 BoardServices::BoardServices(GameState& gs, const ComputerSeats& computers, QWidget* window,
+                             const std::array<QLineEdit*, kSeats + 1>& averageCells,
                              const BoardScale& scale, std::function<bool()> soundOn)
     : m_gs(gs), m_computers(computers), m_window(window), m_scale(scale),
-      m_averages(std::make_unique<SeatAverages>(window))
+      m_averages(std::make_unique<SeatAverages>(averageCells))
 {
     setSoundSwitch(std::move(soundOn));
 }

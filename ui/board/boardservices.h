@@ -11,6 +11,7 @@
 #include "board.h"
 #include "gamestate.h"
 
+class QLineEdit;
 class QWidget;
 
 namespace yomba {
@@ -25,9 +26,10 @@ class TForm4;
 class BoardServices {
 public:
     // Messages and questions open over window; sounds play while soundOn() says so; the stat
-    // board's charts follow the board's scale.
+    // board's charts follow the board's scale; the averages go into averageCells.
     BoardServices(GameState& gs, const ComputerSeats& computers, QWidget* window,
-                  const BoardScale& scale, std::function<bool()> soundOn);
+                  const std::array<QLineEdit*, kSeats + 1>& averageCells, const BoardScale& scale,
+                  std::function<bool()> soundOn);
     ~BoardServices();
     BoardServices(const BoardServices&) = delete;
     BoardServices& operator=(const BoardServices&) = delete;

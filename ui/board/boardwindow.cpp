@@ -82,8 +82,9 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     connect(ZoomOut, &QAction::triggered, m_sizes, &SizeLadder::zoomOut);
     connect(ZoomReset, &QAction::triggered, m_sizes, &SizeLadder::zoomReset);
 
-    m_services = std::make_unique<BoardServices>(m_gs, *m_computers, this, m_sizes->scale(),
-                                                 [this] { return SoundOn->isChecked(); });
+    m_services =
+        std::make_unique<BoardServices>(m_gs, *m_computers, this, m_avgCell, m_sizes->scale(),
+                                        [this] { return SoundOn->isChecked(); });
     m_hint = std::make_unique<HintPanel>(m_gs, *m_advisor, *m_computers, lblHint, Hint, m_dieImage,
                                          m_cells);
     m_computerPanel =

@@ -1,7 +1,6 @@
 #include "seataverages.h"
 
 #include <QLineEdit>
-#include <QWidget>
 
 #include "history.h"
 #include "historyreader.h"
@@ -15,7 +14,7 @@ const QString kReadingText = QStringLiteral("...");
 
 } // namespace
 
-SeatAverages::SeatAverages(QWidget* window) : m_window(window)
+SeatAverages::SeatAverages(const std::array<QLineEdit*, kSeats + 1>& cells) : m_cells(cells)
 {
     for (int seat = 1; seat <= kSeats; ++seat) {
         m_seats[seat].reader = new HistoryReader(this);
@@ -102,7 +101,7 @@ void SeatAverages::finished(int seat, const HistoryScan& scan)
 
 void SeatAverages::showInCell(int seat, const QString& text, bool reading)
 {
-    auto* cell = m_window->findChild<QLineEdit*>(QStringLiteral("P%1Avg").arg(seat));
+    QLineEdit* cell = m_cells[seat];
     if (!cell)
         return;
     cell->setToolTip(reading ? tr("Reading…") : QString());

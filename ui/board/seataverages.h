@@ -8,7 +8,7 @@
 
 #include "gamestate.h"
 
-class QWidget;
+class QLineEdit;
 
 namespace yomba {
 
@@ -22,8 +22,8 @@ struct HistoryScan;
 class SeatAverages : public QObject {
     Q_OBJECT
 public:
-    // The cells are window's children, found by their names; window outlives this.
-    explicit SeatAverages(QWidget* window);
+    // The board's average cells by seat (a null one shows nothing); they outlive this.
+    explicit SeatAverages(const std::array<QLineEdit*, kSeats + 1>& cells);
     ~SeatAverages() override;
 
     // The text for the seat's cell now: its player's average, or "..." while it is read. A
@@ -52,7 +52,7 @@ private:
     void finished(int seat, const HistoryScan& scan);
     void showInCell(int seat, const QString& text, bool reading);
 
-    QWidget* m_window;
+    std::array<QLineEdit*, kSeats + 1> m_cells;
     std::array<Seat, kSeats + 1> m_seats;
 };
 

@@ -304,16 +304,13 @@ void TForm4::openCharts()
     }
     auto builder = std::make_shared<HistoryChartBuilder>(HistoryChartsWindow::kSeriesColumns);
     HistoryScan scan;
-    if (!m_chartsRead->start(
-            m_player, [builder](QByteArrayView line) { builder->add(line); }, &scan)) {
-        m_chartBuilder = std::move(builder);
+    const bool done = m_chartsRead->start(
+        m_player, [builder](QByteArrayView line) { builder->add(line); }, &scan);
+    m_chartBuilder = std::move(builder);
+    if (done)
+        chartsRead(scan);
+    else
         showReading();
-        return;
-    }
-    HistoryChartData data = builder->finish();
-    data.error = scan.error;
-    data.refusal = scan.refusal;
-    showCharts(data);
 }
 
 void TForm4::chartsRead(const HistoryScan& scan)
