@@ -23,6 +23,7 @@
 #include "strategy/strategy.h"
 #include "strategy/target.h"
 #include "strategy/winchance.h"
+#include "strategy/workerpool.h"
 #include "strategycache.h"
 #include "strategyprovider.h"
 #include "tabletarget.h"
@@ -410,8 +411,8 @@ void duel(const Strategy& s, const Args& a, unsigned threads)
     // result does not depend on the threads.
     constexpr std::uint64_t kBlock = 64;
     const std::uint64_t blocks = (games + kBlock - 1) / kBlock;
-    const unsigned workers = static_cast<unsigned>(std::min<std::uint64_t>(
-        blocks, threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency())));
+    const unsigned workers =
+        static_cast<unsigned>(std::min<std::uint64_t>(blocks, resolveThreads(threads)));
     std::vector<DuelTally> tallies(workers);
     std::atomic<std::uint64_t> next{0};
     std::mutex failure;
