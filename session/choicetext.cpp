@@ -10,9 +10,28 @@ namespace yomba {
 
 QString rowName(int boardRow)
 {
-    const bool scoring = (boardRow >= RowOnes && boardRow <= RowSixes) ||
-                         (boardRow >= Row3K && boardRow <= RowDumper);
-    return scoring ? boardRowCaption(boardRow) : QString();
+    // The scoring rows' captions as the board's labels carry them (the same texts and context).
+    static const char* const names[kRows + 1] = {"",
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Ones"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Twos"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Threes"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Fours"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Fives"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Sixes"),
+                                                 "",
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "3 of A Kind"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "4 of A Kind"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Full House"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Flush"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Straight"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Yomba"),
+                                                 QT_TRANSLATE_NOOP("BoardLayout", "Dumper"),
+                                                 "",
+                                                 "",
+                                                 ""};
+    return boardRow >= 1 && boardRow <= kRows && names[boardRow][0] != '\0'
+               ? QCoreApplication::translate("BoardLayout", names[boardRow])
+               : QString();
 }
 
 QString diceText(const Dice& dice)

@@ -7,10 +7,6 @@
 // The strategy's choices and dice in the words of the board, for the hint and the review.
 namespace yomba {
 
-// The caption of a row's label on the board (1..17), from the table the board builds its
-// labels from.
-QString boardRowCaption(int row);
-
 // The name of a scoring row of the board (1..14, not the totals), as the board labels it:
 // "Sixes", "4 of A Kind"; empty for any other row.
 QString rowName(int boardRow);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "choicetext.h"
 #include "gamesession.h"
 #include "rules.h"
 #include "strategyprovider.h"
@@ -39,35 +40,6 @@ QString computerEntry(ComputerLevel level)
     return QCoreApplication::translate("ComputerSeats", "Computer (%1)")
         .arg(QCoreApplication::translate("ComputerSeats", strategy::levelName(level)));
 }
-
-namespace {
-
-// The rows as the board's labels name them.
-QString boardRowName(int row)
-{
-    static const char* const names[kRows + 1] = {"",
-                                                 QT_TRANSLATE_NOOP("BoardLayout", "Ones"),
-                                                 QT_TRANSLATE_NOOP("BoardLayout", "Twos"),
-                                                 QT_TRANSLATE_NOOP("BoardLayout", "Threes"),
-                                                 QT_TRANSLATE_NOOP("BoardLayout", "Fours"),
-                                                 QT_TRANSLATE_NOOP("BoardLayout", "Fives"),
-                                                 QT_TRANSLATE_NOOP("BoardLayout", "Sixes"),
-                                                 "",
-                                                 QT_TRANSLATE_NOOP("BoardLayout", "3 of A Kind"),
-                                                 QT_TRANSLATE_NOOP("BoardLayout", "4 of A Kind"),
-                                                 QT_TRANSLATE_NOOP("BoardLayout", "Full House"),
-                                                 QT_TRANSLATE_NOOP("BoardLayout", "Flush"),
-                                                 QT_TRANSLATE_NOOP("BoardLayout", "Straight"),
-                                                 QT_TRANSLATE_NOOP("BoardLayout", "Yomba"),
-                                                 QT_TRANSLATE_NOOP("BoardLayout", "Dumper"),
-                                                 "",
-                                                 "",
-                                                 ""};
-    return row >= 1 && row <= kRows ? QCoreApplication::translate("BoardLayout", names[row])
-                                    : QString();
-}
-
-} // namespace
 
 QString planText(const GameState& gs, const std::vector<ComputerStep>& steps)
 {
@@ -105,7 +77,7 @@ QString planText(const GameState& gs, const std::vector<ComputerStep>& steps)
             const int seat = gs.currentPlayer;
             const RowScore score = scoreFor(s.row, diceOf(gs), yombaRowOf(gs, seat), doubled);
             QString text =
-                QCoreApplication::translate("ComputerSeats", "Scores %1").arg(boardRowName(s.row));
+                QCoreApplication::translate("ComputerSeats", "Scores %1").arg(rowName(s.row));
             if (doubled)
                 text += QCoreApplication::translate("ComputerSeats", ", doubled");
             text += QCoreApplication::translate("ComputerSeats", ": %1").arg(score.points);

@@ -114,4 +114,8 @@ protected:
     SeatMark* m_seatMark = nullptr;
 };
 
+// The caption of a row's label on the board (1..17), from the table the board builds its
+// labels from.
+QString boardRowCaption(int row);
+
 } // namespace yomba

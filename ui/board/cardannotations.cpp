@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "boardlayout.h"
 #include "choicetext.h"
 #include "rules.h"
 #include "scorecell.h"
