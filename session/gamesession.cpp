@@ -46,6 +46,10 @@ int GameSession::seatPlayers(const SeatChoice& chosen)
 
 void GameSession::roll()
 {
+    if (relaying()) {
+        m_relay->relayRoll();
+        return;
+    }
     emit rolling();
     rollDice(m_gs, m_board);
     emit rolled();
@@ -73,6 +77,10 @@ void GameSession::toggleDoubler()
 
 ScoreResult GameSession::score(int seat, int row)
 {
+    if (relaying()) {
+        m_relay->relayScore(seat, row);
+        return ScoreResult::Ignored;
+    }
     emit scoring(seat, row);
     const ScoreResult result = scoreCellClicked(m_gs, m_board, seat, row);
     emit scored(seat, row, result);
@@ -86,7 +94,7 @@ ScoreResult GameSession::score(int seat, int row)
 
 bool GameSession::undo()
 {
-    if (!undoScore(m_gs, m_board))
+    if (m_relay != nullptr || !undoScore(m_gs, m_board))
         return false;
     emit undone();
     emit changed();
