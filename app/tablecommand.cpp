@@ -5,6 +5,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <ctime>
 #include <optional>
 
 #include "gamesession.h"
@@ -55,6 +56,7 @@ struct Options {
     QString passwordFile;
     QString transcript;
     QString verify;
+    QString timings;
     strategy::ComputerLevel level = strategy::ComputerLevel::Expert;
     int paceMs = 0;
     bool joined = false;
@@ -110,6 +112,8 @@ std::optional<Options> parse(const QStringList& arguments, QString* why)
             ok = ok && options.request.timeoutSeconds > 0;
         } else if (flag == QLatin1String("--invite")) {
             options.request.invites.append(value);
+        } else if (flag == QLatin1String("--timings")) {
+            options.timings = value;
         } else if (flag == QLatin1String("--verify")) {
             options.verify = value;
         } else {
@@ -229,7 +233,31 @@ int runTableCommand(const QStringList& arguments)
         provider->request();
     }
 
+    // For the load benchmark: when each entry was sent here and taken here, on the clock that
+    // every process of the machine shares.
+    QFile timings(options->timings);
+    if (!options->timings.isEmpty()) {
+        if (!timings.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return fail(BadCommandLine,
+                        QStringLiteral("%1: %2").arg(options->timings, timings.errorString()));
+        const auto note = [&timings](const char* what, int entry) {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            timings.write(QByteArray(what) + ' ' + QByteArray::number(entry) + ' ' +
+                          QByteArray::number(qint64(now.tv_sec) * 1000000000 + now.tv_nsec) +
+                          '\n');
+        };
+        QObject::connect(&seats, &TableSeats::entrySent, [note](int entry) { note("sent", entry); });
+        QObject::connect(&seats, &TableSeats::entryTaken,
+                         [note](int entry) { note("taken", entry); });
+    }
+
     int code = Finished;
+    QObject::connect(&seats, &TableSeats::gathering, [&](int joined, int wanted) {
+        err() << "yomba-table: table " << options->request.table << " open: " << joined << " of "
+              << wanted << " seats\n";
+        err().flush();
+    });
     QObject::connect(&seats, &TableSeats::finished, [&] {
         writeTranscript(options->transcript, seats.protocol());
         printSeats(seats.protocol().seats(), seats.protocol().totals());

@@ -125,7 +125,6 @@ bool TableSeats::open(const TableRequest& asked)
     m_timedEntry = 0;
     m_occupants.clear();
     m_postedAt = 0;
-    m_applied = 0;
     m_session.setRelay(this);
     replayOwnLog();
     setPhase(Phase::Connecting);
@@ -221,6 +220,7 @@ void TableSeats::post(const QByteArray& entry)
 {
     m_postedAt = m_protocol->entries();
     m_transport->sendToRoom(m_request.table, entry);
+    emit entrySent(m_postedAt + 1);
 }
 
 void TableSeats::setPhase(Phase phase)
@@ -335,6 +335,7 @@ void TableSeats::payloadCame(const QString& nick, const QString& stanzaId, const
     switch (accepted.verdict) {
     case Verdict::Appended:
         logEntry(stanzaId, payload);
+        emit entryTaken(m_protocol->entries());
         break;
     case Verdict::Duplicate:
         break;
@@ -489,8 +490,13 @@ void TableSeats::applyAgreed()
         }
         gs.replayDraws.clear();
         m_acting = false;
-        ++m_applied;
     }
+    // The board's game and the table's are made by the same routines from the same draws.
+    const GameState& shown = m_session.state();
+    const GameState& agreed = m_protocol->game();
+    if (m_protocol->started() && (shown.scores != agreed.scores || shown.dice != agreed.dice ||
+                                  shown.currentPlayer != agreed.currentPlayer))
+        end(TableFailure::Ended, tr("The game on this board went apart from the table's."));
 }
 
 void TableSeats::timedOut()

@@ -90,6 +90,9 @@ signals:
     void finished();
     // This seat's move is due (playMove takes it).
     void moveDue();
+    // This seat sent the transcript's entry (numbered from 1); the table took an entry.
+    void entrySent(int entry);
+    void entryTaken(int entry);
 
 private:
     class Events;
@@ -134,7 +137,6 @@ private:
     QSet<int> m_seen;                    // seats seen in the room
     int m_postedAt = 0;   // the transcript's length when this seat last sent an entry
     int m_timedEntry = 0; // the transcript's length when the seat due began its time
-    int m_applied = 0;
     QString m_endMessage;
     QStringList m_ignored;
 };
