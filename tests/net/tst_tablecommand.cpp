@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "stranger.h"
 #include "testserver.h"
 
 namespace {
