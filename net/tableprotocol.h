@@ -132,6 +132,7 @@ public:
     struct Cheat {
         int seat = 0;
         QString reason;
+        QByteArray evidence; // the seat's signed entry that broke the rules
     };
     std::optional<Cheat> cheat() const;
     // The seats' Grand totals, seat 1 first.
