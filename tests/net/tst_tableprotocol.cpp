@@ -207,6 +207,7 @@ private slots:
     void wholeGame_data();
     void wholeGame();
     void startAndOffers();
+    void spentChain();
     void tamperedTranscript_data();
     void tamperedTranscript();
     void replaysForgeriesAndGaps();
@@ -417,6 +418,42 @@ void TestTableProtocol::startAndOffers()
     QVERIFY(TableProtocol().start(kTable, six, 60).isEmpty());
 }
 
+void TestTableProtocol::spentChain()
+{
+    // Seat 2's chain is two throws long: its third reveal cannot be made, and nothing is made up.
+    TableProtocol::Me short2 = seatMe(2);
+    short2.chain = HashChain::fromSeed(QByteArray(32, 'c'), 2);
+    std::vector<TableProtocol> seats;
+    seats.emplace_back(seatMe(1));
+    seats.emplace_back(short2);
+    const std::vector<SeatInfo> infos{infoOf(seatMe(1)), infoOf(short2)};
+    const auto post = [&seats](const QByteArray& payload) {
+        for (TableProtocol& seat : seats)
+            QCOMPARE(seat.accept(payload).verdict, Verdict::Appended);
+    };
+    post(seats[0].start(kTable, infos, 30));
+    int throwsRevealed = 0;
+    while (throwsRevealed < 2) {
+        TableProtocol& due = seats[std::size_t(seats[0].duePoster()) - 1];
+        if (due.moveDue()) {
+            post(due.move(choose(due.game())));
+        } else {
+            throwsRevealed += due.mySeat() == 2;
+            post(due.dueReveal());
+        }
+    }
+    // Throw 3 needs seat 2's value 3: not in its move, nor in its reveal after seat 1's.
+    TableProtocol& mover = seats[std::size_t(seats[0].duePoster()) - 1];
+    QVERIFY(mover.moveDue());
+    if (mover.mySeat() == 2) {
+        QVERIFY(mover.move(choose(mover.game())).isEmpty());
+    } else {
+        post(mover.move(choose(mover.game())));
+        QCOMPARE(seats[0].duePoster(), 2);
+        QVERIFY(seats[1].dueReveal().isEmpty());
+    }
+}
+
 void TestTableProtocol::tamperedTranscript_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -542,6 +579,12 @@ void TestTableProtocol::replaysForgeriesAndGaps()
     forged.seat = notDue;
     QCOMPARE(room.postSame(wire::encode(forged, seatMe(notDue).key)), Verdict::Ignored);
     QCOMPARE(room.postSame("Y1 reveal garbage"), Verdict::Ignored);
+    // A second spelling of a held entry's signature (its last character's unused bits set)
+    // decodes to the same bytes: refused, so no stranger can make a seat look two-faced.
+    QByteArray respelt = room.seats[0].transcript()[6];
+    const QByteArray alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    respelt.back() = alphabet[alphabet.indexOf(respelt.back()) ^ 1];
+    QCOMPARE(room.postSame(respelt), Verdict::Ignored);
     QCOMPARE(room.seats[0].entries(), held);
     QVERIFY(!room.seats[0].cheat());
 
