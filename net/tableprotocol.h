@@ -14,6 +14,11 @@
 
 namespace yomba::net {
 
+// The length of a seat's chain of secrets: a throw of the longest game of 6 seats uses one
+// value of each. A seat has 12 rows and kDumperScores Dumper scores, a turn each, and a turn
+// throws at most 3 times (its first roll, then 2 more); the game's last score throws nothing.
+constexpr int kChainLength = kSeats * (12 + kDumperScores) * 3;
+
 // A seat at a table: the account that plays it, its name on the board (1 to 10 Latin-1
 // characters, as a roster name), the key its messages are signed with and the head of its
 // chain of secrets.
@@ -127,6 +132,7 @@ public:
     struct Cheat {
         int seat = 0;
         QString reason;
+        QByteArray evidence; // the seat's signed entry that broke the rules
     };
     std::optional<Cheat> cheat() const;
     // The seats' Grand totals, seat 1 first.
