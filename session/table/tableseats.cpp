@@ -471,7 +471,7 @@ void TableSeats::applyAgreed()
             for (std::size_t i = 0; i < seats.size() && i < choice.size(); ++i)
                 choice[i] = seats[i].name.toLatin1().toStdString();
             m_session.seatPlayers(choice);
-            gs.replayDraws = agreed.draws;
+            gs.dealtDraws = agreed.draws;
             m_session.newGame();
             emit gameStarted();
         } else {
@@ -482,14 +482,19 @@ void TableSeats::applyAgreed()
             }
             if (gs.doublerPending != move.doubler)
                 m_session.toggleDoubler();
-            gs.replayDraws = agreed.draws;
+            gs.dealtDraws = agreed.draws;
             if (move.kind == TableMove::Kind::Roll)
                 m_session.roll();
             else
                 m_session.score(agreed.seat, move.row);
         }
-        gs.replayDraws.clear();
+        const bool allDrawn = gs.dealtDraws.empty();
+        gs.dealtDraws.clear();
         m_acting = false;
+        if (!allDrawn) {
+            end(TableFailure::Ended, tr("The game on this board went apart from the table's."));
+            return;
+        }
     }
     // The board's game and the table's are made by the same routines from the same draws.
     const GameState& shown = m_session.state();
