@@ -343,8 +343,8 @@ struct TableProtocol::Impl {
             return named(Verdict::Ignored, 0, QStringLiteral("no such seat"));
         if (!signatureHolds(seats[std::size_t(seat) - 1].publicKey, e.signedPart, e.signature))
             return named(Verdict::Ignored, 0, QStringLiteral("the signature does not hold"));
-        const int held_ = int(transcript.size());
-        if (e.number <= held_) {
+        const int count = int(transcript.size());
+        if (e.number <= count) {
             const std::size_t at = std::size_t(e.number) - 1;
             if (transcript[at] == payload)
                 return named(Verdict::Duplicate, seat, {});
@@ -360,8 +360,8 @@ struct TableProtocol::Impl {
         }
         if (finished || cheat)
             return named(Verdict::Ignored, seat, QStringLiteral("the game is over"));
-        if (e.number > held_ + 1) {
-            if (e.number > held_ + kHeldAhead)
+        if (e.number > count + 1) {
+            if (e.number > count + kHeldAhead)
                 return named(Verdict::Ignored, seat, QStringLiteral("a number far ahead"));
             std::vector<QByteArray>& waiting = held[e.number];
             for (const QByteArray& other : waiting) {

@@ -211,6 +211,7 @@ private slots:
     void tamperedTranscript_data();
     void tamperedTranscript();
     void replaysForgeriesAndGaps();
+    void restartedSeatGoesOn();
     void cheats_data();
     void cheats();
 };
@@ -612,6 +613,44 @@ void TestTableProtocol::replaysForgeriesAndGaps()
     // After the end nothing more is taken.
     QCOMPARE(room.postSame(room.seats[0].transcript().back()), Verdict::Duplicate);
     QCOMPARE(room.seats[0].dueReveal(), QByteArray());
+    const QByteArray last = room.seats[0].transcript().back();
+    const int lastSeat = wire::parse(last)->seat;
+    const QByteArray afterEnd = resigned(last, lastSeat, [&](wire::Entry& e) {
+        ++e.number;
+        e.prev = sha256Hex(last);
+    });
+    QCOMPARE(room.postSame(afterEnd), Verdict::Ignored);
+    QCOMPARE(room.seats[0].entries(), int(room.seats[0].transcript().size()));
+    QVERIFY(!room.seats[0].cheat());
+
+    // Before the start nothing is taken, and a start comes back as a duplicate.
+    TableProtocol late(seatMe(2));
+    QCOMPARE(late.accept(room.seats[0].transcript()[1]).verdict, Verdict::Ignored);
+    QCOMPARE(late.accept(room.seats[0].transcript()[0]).verdict, Verdict::Appended);
+    QCOMPARE(late.accept(room.seats[0].transcript()[0]).verdict, Verdict::Duplicate);
+    QCOMPARE(late.mySeat(), 2);
+}
+
+void TestTableProtocol::restartedSeatGoesOn()
+{
+    QTemporaryDir dir;
+    const TableProtocol::Me before = seatMe(2);
+    QString error;
+    QVERIFY(saveSeatSecrets(dir.path(), {kTable, before.key, before.chain}, &error));
+    Room room(3);
+    QVERIFY(room.playUntil([&] { return room.seats[0].entries() >= 30; }));
+
+    // Seat 2 starts again from its state folder and catches up from the archive.
+    const std::optional<SeatSecrets> secrets = loadSeatSecrets(dir.path(), kTable, &error);
+    QVERIFY2(secrets, qPrintable(error));
+    TableProtocol again({before.jid, before.name, secrets->key, secrets->chain});
+    for (const QByteArray& entry : room.seats[0].transcript())
+        QCOMPARE(again.accept(entry).verdict, Verdict::Appended);
+    QCOMPARE(again.transcriptDigest(), room.seats[0].transcriptDigest());
+    room.seats[1] = std::move(again);
+    QVERIFY(room.playToEnd());
+    QCOMPARE(room.seats[1].transcriptDigest(), room.seats[0].transcriptDigest());
+    QVERIFY(verifyTranscript(transcriptFile(room.seats[1])).ok);
 }
 
 void TestTableProtocol::cheats_data()
