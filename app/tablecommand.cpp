@@ -146,8 +146,7 @@ std::optional<Options> parse(const QStringList& arguments, QString* why)
         return std::nullopt;
     }
     if (options.request.stateDir.isEmpty())
-        options.request.stateDir =
-            defaultStateDir(options.request.account, options.request.table);
+        options.request.stateDir = defaultStateDir(options.request.account, options.request.table);
     return options;
 }
 
@@ -164,11 +163,10 @@ int verify(const QString& path)
         return fail(BadCommandLine, QStringLiteral("%1: %2").arg(path, file.errorString()));
     const net::VerifiedGame game = net::verifyTranscript(file.readAll());
     if (!game.ok) {
-        const QString where = game.failedEntry > 0
-                                  ? QStringLiteral("entry %1: ").arg(game.failedEntry)
-                                  : QString();
-        return fail(BadTranscript, QStringLiteral("the transcript does not hold: %1%2")
-                                       .arg(where, game.failure));
+        const QString where =
+            game.failedEntry > 0 ? QStringLiteral("entry %1: ").arg(game.failedEntry) : QString();
+        return fail(BadTranscript,
+                    QStringLiteral("the transcript does not hold: %1%2").arg(where, game.failure));
     }
     printSeats(game.seats, game.totals);
     out().flush();
@@ -244,10 +242,10 @@ int runTableCommand(const QStringList& arguments)
             timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);
             timings.write(QByteArray(what) + ' ' + QByteArray::number(entry) + ' ' +
-                          QByteArray::number(qint64(now.tv_sec) * 1000000000 + now.tv_nsec) +
-                          '\n');
+                          QByteArray::number(qint64(now.tv_sec) * 1000000000 + now.tv_nsec) + '\n');
         };
-        QObject::connect(&seats, &TableSeats::entrySent, [note](int entry) { note("sent", entry); });
+        QObject::connect(&seats, &TableSeats::entrySent,
+                         [note](int entry) { note("sent", entry); });
         QObject::connect(&seats, &TableSeats::entryTaken,
                          [note](int entry) { note("taken", entry); });
     }

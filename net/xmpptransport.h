@@ -46,7 +46,8 @@ public:
     virtual void roomJoined(const QString& room) = 0;
     virtual void roomFailed(const QString& room, const QString& condition, const QString& text) = 0;
     // realJid: the occupant's bare account JID when the room lets this client see it, else empty.
-    virtual void occupantJoined(const QString& room, const QString& nick, const QString& realJid) = 0;
+    virtual void occupantJoined(const QString& room, const QString& nick,
+                                const QString& realJid) = 0;
     virtual void occupantLeft(const QString& room, const QString& nick) = 0;
     // A payload of ours from the room: live, or from its archive. stanzaId: the room's archive id
     // of the message (empty when the room gave none).
@@ -81,7 +82,8 @@ public:
     // Every archived payload of the room after the archive id (empty: from the first), page by
     // page, then archiveDone().
     virtual void queryArchive(const QString& room, const QString& afterId) = 0;
-    virtual void sendInvitation(const QString& toJid, const QString& room, const QString& reason) = 0;
+    virtual void sendInvitation(const QString& toJid, const QString& room,
+                                const QString& reason) = 0;
 };
 
 inline constexpr const char* kPayloadNamespace = "urn:yomba:table:1";

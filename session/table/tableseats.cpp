@@ -252,8 +252,8 @@ void TableSeats::transportFailed(net::XmppFailure failure, const QString& reason
         break;
     case net::XmppFailure::LoginRefused:
         kind = TableFailure::LoginRefused;
-        message = tr("The server %1 refused the login of %2: %3")
-                      .arg(server, m_request.account, reason);
+        message =
+            tr("The server %1 refused the login of %2: %3").arg(server, m_request.account, reason);
         break;
     case net::XmppFailure::Tls:
         kind = TableFailure::Unreachable;
@@ -320,8 +320,8 @@ int TableSeats::seatOfNick(const QString& nick) const
     return 0;
 }
 
-void TableSeats::payloadCame(const QString& nick, const QString& stanzaId, const QByteArray& payload,
-                             bool fromArchive)
+void TableSeats::payloadCame(const QString& nick, const QString& stanzaId,
+                             const QByteArray& payload, bool fromArchive)
 {
     if (m_phase == Phase::Finished || m_phase == Phase::Ended)
         return;
@@ -420,9 +420,8 @@ void TableSeats::advance()
     if (m_phase == Phase::Finished || m_phase == Phase::Ended)
         return;
     if (const std::optional<TableProtocol::Cheat> cheat = m_protocol->cheat()) {
-        end(TableFailure::Ended,
-            tr("%1 broke the rules and the game ends: %2")
-                .arg(seatName(*m_protocol, cheat->seat), cheat->reason));
+        end(TableFailure::Ended, tr("%1 broke the rules and the game ends: %2")
+                                     .arg(seatName(*m_protocol, cheat->seat), cheat->reason));
         return;
     }
     if (m_protocol->finished()) {
@@ -435,8 +434,8 @@ void TableSeats::advance()
         return;
     if (m_phase != Phase::Playing) {
         if (mySeat() == 0) {
-            end(TableFailure::NoTable, tr("The table %1 has no seat for %2.")
-                                           .arg(m_request.table, m_request.account));
+            end(TableFailure::NoTable,
+                tr("The table %1 has no seat for %2.").arg(m_request.table, m_request.account));
             return;
         }
         setPhase(Phase::Playing);

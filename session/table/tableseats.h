@@ -127,11 +127,11 @@ private:
     Phase m_phase = Phase::Idle;
     bool m_acting = false;
     QTimer m_timeout;
-    QString m_lastId;          // the room's archive id of the last entry taken
-    bool m_caughtUp = false;   // the archive has been read since the room was entered
-    bool m_offered = false;    // this seat's offer to sit is sent
-    bool m_startSent = false;  // the host's start is sent
-    bool m_replaying = false;  // reading the seat's own log back
+    QString m_lastId;                    // the room's archive id of the last entry taken
+    bool m_caughtUp = false;             // the archive has been read since the room was entered
+    bool m_offered = false;              // this seat's offer to sit is sent
+    bool m_startSent = false;            // the host's start is sent
+    bool m_replaying = false;            // reading the seat's own log back
     std::vector<net::SeatInfo> m_offers; // the host's: the seats offered, in order
     QHash<QString, QString> m_occupants; // nick -> account, as the room shows them
     QSet<int> m_seen;                    // seats seen in the room

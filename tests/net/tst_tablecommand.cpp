@@ -100,14 +100,14 @@ void TestTableCommand::restart(Seat& seat)
     seat.output.clear();
     seat.errors.clear();
     const QString user = seat.account.section(QLatin1Char('@'), 0, 0);
-    QStringList args{QStringLiteral("--server"), m_server.address(),
-                     QStringLiteral("--account"), seat.account,
+    QStringList args{QStringLiteral("--server"),        m_server.address(),
+                     QStringLiteral("--account"),       seat.account,
                      QStringLiteral("--password-file"), m_server.passwordFile(user),
-                     QStringLiteral("--ca-file"), m_server.caFile(),
-                     QStringLiteral("--level"), QStringLiteral("Beginner"),
-                     QStringLiteral("--pace"), QStringLiteral("0"),
-                     QStringLiteral("--state-dir"), seat.dir + QStringLiteral("/state"),
-                     QStringLiteral("--transcript"), seat.dir + QStringLiteral("/transcript")};
+                     QStringLiteral("--ca-file"),       m_server.caFile(),
+                     QStringLiteral("--level"),         QStringLiteral("Beginner"),
+                     QStringLiteral("--pace"),          QStringLiteral("0"),
+                     QStringLiteral("--state-dir"),     seat.dir + QStringLiteral("/state"),
+                     QStringLiteral("--transcript"),    seat.dir + QStringLiteral("/transcript")};
     args << seat.args;
     seat.process->start(QStringLiteral(YOMBA_TABLE_PATH), args);
     QVERIFY2(seat.process->waitForStarted(), qPrintable(seat.process->errorString()));
@@ -115,8 +115,8 @@ void TestTableCommand::restart(Seat& seat)
 
 void TestTableCommand::waitOpen(Seat& host)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (host.errors += host.process->readAllStandardError()).contains("open"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((host.errors += host.process->readAllStandardError()).contains("open"),
+                             20000);
 }
 
 std::vector<int> TestTableCommand::finish(std::vector<Seat*> seats, int limitMs)
@@ -132,9 +132,8 @@ std::vector<int> TestTableCommand::finish(std::vector<Seat*> seats, int limitMs)
         }
         seat->output += seat->process->readAllStandardOutput();
         seat->errors += seat->process->readAllStandardError();
-        codes.push_back(seat->process->exitStatus() == QProcess::NormalExit
-                            ? seat->process->exitCode()
-                            : -1);
+        codes.push_back(
+            seat->process->exitStatus() == QProcess::NormalExit ? seat->process->exitCode() : -1);
     }
     return codes;
 }
@@ -159,7 +158,8 @@ void TestTableCommand::wholeGame()
 {
     QFETCH(int, seats);
     const QString room = newRoom();
-    const QStringList users{QStringLiteral("alice"), QStringLiteral("bob"), QStringLiteral("carol")};
+    const QStringList users{QStringLiteral("alice"), QStringLiteral("bob"),
+                            QStringLiteral("carol")};
     std::vector<Seat*> table{&start(users[0], room, seats)};
     waitOpen(*table.front());
     for (int i = 1; i < seats; ++i)
@@ -223,9 +223,8 @@ void TestTableCommand::aKilledSeatRejoins()
     Seat& second = start(QStringLiteral("bob"), room, 0, pace);
     Seat& third = start(QStringLiteral("carol"), room, 0, pace);
     // Mid-game: once the seat's log holds a good part of the game.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(second.dir + QStringLiteral("/state/entries")).size() >
-                                 20000,
-                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo(second.dir + QStringLiteral("/state/entries")).size() > 20000, 60000);
     ::kill(static_cast<pid_t>(second.process->processId()), SIGKILL);
     second.process->waitForFinished();
     restart(second);
@@ -238,8 +237,10 @@ void TestTableCommand::aKilledSeatRejoins()
 void TestTableCommand::aStrangerChangesNothing()
 {
     const QString room = newRoom();
-    const QStringList invite{QStringLiteral("--invite"), m_server.account(QStringLiteral("stranger"))};
-    Seat& host = start(QStringLiteral("dave"), room, 2, invite + QStringList{QStringLiteral("--pace"), QStringLiteral("10")});
+    const QStringList invite{QStringLiteral("--invite"),
+                             m_server.account(QStringLiteral("stranger"))};
+    Seat& host = start(QStringLiteral("dave"), room, 2,
+                       invite + QStringList{QStringLiteral("--pace"), QStringLiteral("10")});
     waitOpen(host);
     yomba::test::Stranger stranger(m_server, room);
     QVERIFY2(stranger.enter(), qPrintable(stranger.problem()));
@@ -296,8 +297,8 @@ void TestTableCommand::noLogin()
                {QStringLiteral("--server"), server, QStringLiteral("--account"),
                 m_server.account(QStringLiteral("frank")), QStringLiteral("--password-file"),
                 noServer ? m_server.passwordFile(QStringLiteral("frank")) : wrong,
-                QStringLiteral("--ca-file"), m_server.caFile(), QStringLiteral("--join"),
-                newRoom(), QStringLiteral("--state-dir"), m_work.filePath(QStringLiteral("frank"))});
+                QStringLiteral("--ca-file"), m_server.caFile(), QStringLiteral("--join"), newRoom(),
+                QStringLiteral("--state-dir"), m_work.filePath(QStringLiteral("frank"))});
     QVERIFY(seat.waitForFinished(30000));
     QCOMPARE(seat.exitCode(), 2);
     const QByteArray said = seat.readAllStandardError();
