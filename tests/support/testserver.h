@@ -27,6 +27,12 @@ public:
             *why = QStringLiteral("no test server: YOMBA_TEST_XMPP is not set");
             return false;
         }
+        QFile skip(m_dir + QStringLiteral("/skip"));
+        if (skip.open(QIODevice::ReadOnly)) {
+            *why = QStringLiteral("no test server: %1")
+                       .arg(QString::fromUtf8(skip.readAll()).trimmed());
+            return false;
+        }
         QFile env(m_dir + QStringLiteral("/env"));
         if (!env.open(QIODevice::ReadOnly)) {
             *why = QStringLiteral("no test server at %1: %2").arg(m_dir, env.errorString());
@@ -48,7 +54,7 @@ public:
 
     QString value(const char* key) const { return m_values.value(QLatin1String(key)); }
     QString domain() const { return value("domain"); }
-    QString conference() const { return value("conference"); }
+    QString conference() const { return value("muc"); }
     QString address() const { return QStringLiteral("127.0.0.1:") + value("port"); }
     quint16 port() const { return static_cast<quint16>(value("port").toUInt()); }
     QString caFile() const { return value("ca"); }
