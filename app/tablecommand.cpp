@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
+#include <sys/resource.h>
 
 #include "gamesession.h"
 #include "headlessboard.h"
@@ -244,6 +245,8 @@ int runTableCommand(const QStringList& arguments)
             timings.write(QByteArray(what) + ' ' + QByteArray::number(entry) + ' ' +
                           QByteArray::number(qint64(now.tv_sec) * 1000000000 + now.tv_nsec) + '\n');
         };
+        note("begin", 0);
+        QObject::connect(&seats, &TableSeats::caughtUp, [note] { note("caughtup", 0); });
         QObject::connect(&seats, &TableSeats::entrySent,
                          [note](int entry) { note("sent", entry); });
         QObject::connect(&seats, &TableSeats::entryTaken,
@@ -287,6 +290,11 @@ int runTableCommand(const QStringList& arguments)
         return code == Finished ? BadCommandLine : code;
     QCoreApplication::exec();
     seats.close();
+    if (timings.isOpen()) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        timings.write("maxrss " + QByteArray::number(qint64(usage.ru_maxrss)) + " 0\n");
+    }
     if (board.unexpectedDraws > 0)
         return fail(NoFinish, QStringLiteral("the board drew dice of its own"));
     return code;

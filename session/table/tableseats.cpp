@@ -359,7 +359,10 @@ void TableSeats::archiveDone(const QString& lastId)
 {
     if (m_lastId.isEmpty())
         m_lastId = lastId;
+    const bool first = !m_caughtUp;
     m_caughtUp = true;
+    if (first)
+        emit caughtUp();
     if (!m_protocol->started() && !m_request.host && !m_offered) {
         m_offered = true;
         m_transport->sendToRoom(m_request.table, m_protocol->offer());

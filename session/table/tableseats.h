@@ -93,6 +93,8 @@ signals:
     // This seat sent the transcript's entry (numbered from 1); the table took an entry.
     void entrySent(int entry);
     void entryTaken(int entry);
+    // The room's archive has been read since the room was entered: the seat is up to date.
+    void caughtUp();
 
 private:
     class Events;
