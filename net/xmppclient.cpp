@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <cstring>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 namespace yomba::net {
@@ -70,6 +72,10 @@ struct XmppCallbacks {
         QMutexLocker lock(&registryMutex);
         if (XmppClient* c = registry().value(conn))
             c->watchSocket(*static_cast<int*>(sock));
+        // A move is a small stanza that must go at once: without this, Nagle's algorithm holds
+        // it until the server's delayed acknowledgement of the one before, some 40 ms.
+        const int on = 1;
+        setsockopt(*static_cast<int*>(sock), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         return xmpp_sockopt_cb_keepalive(conn, sock);
     }
 

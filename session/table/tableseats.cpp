@@ -464,7 +464,8 @@ void TableSeats::advance()
 
 void TableSeats::applyAgreed()
 {
-    for (const AgreedMove& agreed : m_protocol->takeAgreed()) {
+    const std::vector<AgreedMove> agreedMoves = m_protocol->takeAgreed();
+    for (const AgreedMove& agreed : agreedMoves) {
         m_acting = true;
         GameState& gs = m_session.state();
         if (agreed.kind == AgreedMove::Kind::NewGame) {
@@ -501,8 +502,8 @@ void TableSeats::applyAgreed()
     // The board's game and the table's are made by the same routines from the same draws.
     const GameState& shown = m_session.state();
     const GameState& agreed = m_protocol->game();
-    if (m_protocol->started() && (shown.scores != agreed.scores || shown.dice != agreed.dice ||
-                                  shown.currentPlayer != agreed.currentPlayer))
+    if (!agreedMoves.empty() && (shown.scores != agreed.scores || shown.dice != agreed.dice ||
+                                 shown.currentPlayer != agreed.currentPlayer))
         end(TableFailure::Ended, tr("The game on this board went apart from the table's."));
 }
 
