@@ -48,8 +48,8 @@ private:
     // Starts a seat: the host of room with seats, or (seats 0) a joiner.
     Seat& start(const QString& user, const QString& room, int seats, const QStringList& more = {});
     void restart(Seat& seat);
-    // Waits for the host to say its table is open.
-    void waitOpen(Seat& host);
+    // Waits for the host to say its table is open with seated seats (the host's own first).
+    void waitOpen(Seat& host, int seated = 1);
     // Waits for every seat to end, up to the limit; the exit codes.
     std::vector<int> finish(std::vector<Seat*> seats, int limitMs = 120000);
     QByteArray verify(const QString& transcript, int* code);
@@ -113,9 +113,10 @@ void TestTableCommand::restart(Seat& seat)
     QVERIFY2(seat.process->waitForStarted(), qPrintable(seat.process->errorString()));
 }
 
-void TestTableCommand::waitOpen(Seat& host)
+void TestTableCommand::waitOpen(Seat& host, int seated)
 {
-    QTRY_VERIFY_WITH_TIMEOUT((host.errors += host.process->readAllStandardError()).contains("open"),
+    const QByteArray said = "open: " + QByteArray::number(seated) + " of";
+    QTRY_VERIFY_WITH_TIMEOUT((host.errors += host.process->readAllStandardError()).contains(said),
                              20000);
 }
 
@@ -162,8 +163,12 @@ void TestTableCommand::wholeGame()
                             QStringLiteral("carol")};
     std::vector<Seat*> table{&start(users[0], room, seats)};
     waitOpen(*table.front());
-    for (int i = 1; i < seats; ++i)
+    // One after the other, so that they sit in this order.
+    for (int i = 1; i < seats; ++i) {
         table.push_back(&start(users[i], room, 0));
+        if (i + 1 < seats)
+            waitOpen(*table.front(), i + 1);
+    }
     const std::vector<int> codes = finish(table);
     for (std::size_t i = 0; i < table.size(); ++i)
         QVERIFY2(codes[i] == 0, table[i]->errors.constData());
