@@ -122,29 +122,26 @@ TPlayOnline::TPlayOnline(GameSettings& settings, Keyring* keyring, QWidget* pare
 {
     setObjectName(QStringLiteral("TPlayOnline"));
     setWindowTitle(tr("Play Online"));
-    auto edit = [this](const char* name, const char* example) {
+    auto edit = [this](const char* name, const QString& example) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(name));
-        e->setPlaceholderText(tr(example));
+        e->setPlaceholderText(example);
         e->setMinimumWidth(260);
         return e;
     };
-    m_server = edit("edServer",
-                    QT_TRANSLATE_NOOP("yomba::TPlayOnline", "example.org or example.org:5222"));
-    m_account = edit("edAccount", QT_TRANSLATE_NOOP("yomba::TPlayOnline", "ann@example.org"));
-    m_password = edit("edPassword", "");
-    m_password->setPlaceholderText(QString());
+    m_server = edit("edServer", tr("example.org or example.org:5222"));
+    m_account = edit("edAccount", QStringLiteral("ann@example.org"));
+    m_password = edit("edPassword", QString());
     m_password->setEchoMode(QLineEdit::Password);
     m_keepPassword = new QCheckBox(tr("Remember the password"), this);
     m_keepPassword->setObjectName(QStringLiteral("cbKeepPassword"));
     m_player = new QComboBox(this);
     m_player->setObjectName(QStringLiteral("cbPlayer"));
-    m_table = edit("edTable", QT_TRANSLATE_NOOP("yomba::TPlayOnline", "t1@conference.example.org"));
+    m_table = edit("edTable", QStringLiteral("t1@conference.example.org"));
     m_seats = new QSpinBox(this);
     m_seats->setObjectName(QStringLiteral("spSeats"));
     m_seats->setRange(2, kSeats);
-    m_invites = edit("edInvites",
-                     QT_TRANSLATE_NOOP("yomba::TPlayOnline", "bob@example.org, cy@example.org"));
+    m_invites = edit("edInvites", QStringLiteral("bob@example.org, cy@example.org"));
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("lblProblem"));
     m_problem->setTextFormat(Qt::PlainText);
