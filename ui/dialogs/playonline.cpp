@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpacerItem>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -156,6 +157,7 @@ TPlayOnline::TPlayOnline(GameSettings& settings, Keyring* keyring, QWidget* pare
     m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("btnCancel"));
 
+    // One form, so that the host's fields line up with the others.
     auto* form = new QFormLayout;
     form->addRow(tr("&Server:"), m_server);
     form->addRow(tr("&Account:"), m_account);
@@ -163,10 +165,11 @@ TPlayOnline::TPlayOnline(GameSettings& settings, Keyring* keyring, QWidget* pare
     form->addRow(QString(), m_keepPassword);
     form->addRow(tr("&Plays as:"), m_player);
     form->addRow(tr("&Table:"), m_table);
-    auto* hostForm = new QFormLayout;
-    hostForm->addRow(tr("S&eats:"), m_seats);
-    hostForm->addRow(tr("&Invite:"), m_invites);
     auto* hostTitle = new QLabel(tr("A new table, hosted here:"), this);
+    form->addItem(new QSpacerItem(0, 6));
+    form->addRow(hostTitle);
+    form->addRow(tr("S&eats:"), m_seats);
+    form->addRow(tr("&Invite:"), m_invites);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_join);
     buttons->addWidget(m_host);
@@ -174,9 +177,6 @@ TPlayOnline::TPlayOnline(GameSettings& settings, Keyring* keyring, QWidget* pare
     buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addSpacing(6);
-    layout->addWidget(hostTitle);
-    layout->addLayout(hostForm);
     layout->addWidget(m_problem);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
