@@ -3,14 +3,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,6 +82,139 @@ private:
     QList<int> m_seats;
 };
 
+// The Secret Service's secret, as the service sends it: (session, parameters, value, type).
+struct FakeSecret {
+    QDBusObjectPath session;
+    QByteArray parameters;
+    QByteArray value;
+    QString contentType;
+};
+
+QDBusArgument& operator<<(QDBusArgument& arg, const FakeSecret& s)
+{
+    arg.beginStructure();
+    arg << s.session << s.parameters << s.value << s.contentType;
+    arg.endStructure();
+    return arg;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& arg, FakeSecret& s)
+{
+    arg.beginStructure();
+    arg >> s.session >> s.parameters >> s.value >> s.contentType;
+    arg.endStructure();
+    return arg;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FakeSecret)
+
+namespace {
+
+using Attributes = QMap<QString, QString>;
+
+// A Secret Service of the test's own on a private bus: one "plain" session, items kept in
+// memory, the default collection always unlocked.
+class FakeSecrets : public QDBusVirtualObject {
+public:
+    struct Item {
+        QString label;
+        Attributes attributes;
+        QByteArray secret;
+    };
+    QMap<QString, Item> items; // by object path
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& m, const QDBusConnection& bus) override
+    {
+        const QString member = m.member();
+        QList<QVariant> out;
+        if (member == u"OpenSession"_s) {
+            if (m.arguments().value(0).toString() != u"plain"_s)
+                return false;
+            out << QVariant::fromValue(QDBusVariant(QString()))
+                << QVariant::fromValue(QDBusObjectPath(kSession));
+        } else if (member == u"SearchItems"_s) {
+            const auto wanted = qdbus_cast<Attributes>(m.arguments().value(0));
+            QList<QDBusObjectPath> found;
+            for (auto it = items.cbegin(); it != items.cend(); ++it) {
+                if (it->attributes == wanted)
+                    found << QDBusObjectPath(it.key());
+            }
+            out << QVariant::fromValue(found) << QVariant::fromValue(QList<QDBusObjectPath>());
+        } else if (member == u"GetSecrets"_s) {
+            const auto paths = qdbus_cast<QList<QDBusObjectPath>>(m.arguments().value(0));
+            QDBusArgument map;
+            map.beginMap(QMetaType::fromType<QDBusObjectPath>(), QMetaType::fromType<FakeSecret>());
+            for (const QDBusObjectPath& path : paths) {
+                map.beginMapEntry();
+                map << path
+                    << FakeSecret{QDBusObjectPath(kSession),
+                                  {},
+                                  items[path.path()].secret,
+                                  u"text/plain"_s};
+                map.endMapEntry();
+            }
+            map.endMap();
+            out << QVariant::fromValue(map);
+        } else if (member == u"CreateItem"_s) {
+            const auto properties = qdbus_cast<QVariantMap>(m.arguments().value(0));
+            const auto secret = qdbus_cast<FakeSecret>(m.arguments().value(1));
+            Item item{properties.value(u"org.freedesktop.Secret.Item.Label"_s).toString(),
+                      qdbus_cast<Attributes>(
+                          properties.value(u"org.freedesktop.Secret.Item.Attributes"_s)),
+                      secret.value};
+            QString path;
+            for (auto it = items.cbegin(); it != items.cend(); ++it) {
+                if (it->attributes == item.attributes)
+                    path = it.key();
+            }
+            if (path.isEmpty())
+                path = u"/org/freedesktop/secrets/collection/login/%1"_s.arg(items.size() + 1);
+            items[path] = item;
+            out << QVariant::fromValue(QDBusObjectPath(path))
+                << QVariant::fromValue(QDBusObjectPath(u"/"_s));
+        } else if (member == u"Delete"_s) {
+            items.remove(m.path());
+            out << QVariant::fromValue(QDBusObjectPath(u"/"_s));
+        } else {
+            return false;
+        }
+        bus.send(m.createReply(out));
+        return true;
+    }
+
+private:
+    static inline const QString kSession = u"/org/freedesktop/secrets/session/s1"_s;
+};
+
+// A private session bus, stopped by its process at the end.
+class PrivateBus {
+public:
+    PrivateBus()
+    {
+        const QString daemon = QStandardPaths::findExecutable(u"dbus-daemon"_s);
+        if (daemon.isEmpty())
+            return;
+        m_process.start(daemon, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
+        if (!m_process.waitForReadyRead(5000))
+            return;
+        m_address = QString::fromLatin1(m_process.readLine().trimmed());
+    }
+    ~PrivateBus()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    QString address() const { return m_address; }
+
+private:
+    QProcess m_process;
+    QString m_address;
+};
+
 } // namespace
 
 class TestOnline : public QObject {
@@ -92,6 +234,7 @@ private slots:
     void stateDirIsSafe_data();
     void stateDirIsSafe();
     void noKeyringKeepsNothing();
+    void keyringKeepsWhenAsked();
 
     void panelLine_data();
     void panelLine();
@@ -444,6 +587,75 @@ void TestOnline::noKeyringKeepsNothing()
     QVERIFY(!box->isChecked());
     QCOMPARE(tip, QStringLiteral("No keyring of the desktop runs here: the password is not kept."));
     QVERIFY(!readBytes(m_config->filePath(QStringLiteral("yomba.conf"))).contains("secret"));
+}
+
+// With a Secret Service on the bus the password is kept only when the box is ticked, read back
+// when the dialog opens for that account, and no longer kept once the box is cleared.
+void TestOnline::keyringKeepsWhenAsked()
+{
+    PrivateBus bus;
+    if (bus.address().isEmpty())
+        QSKIP("no dbus-daemon to run a private bus");
+    qDBusRegisterMetaType<FakeSecret>();
+    qDBusRegisterMetaType<Attributes>();
+    QDBusConnection service = QDBusConnection::connectToBus(bus.address(), u"service"_s);
+    QDBusConnection client = QDBusConnection::connectToBus(bus.address(), u"client"_s);
+    QVERIFY(service.isConnected() && client.isConnected());
+    FakeSecrets secrets;
+    QVERIFY(service.registerVirtualObject(u"/org/freedesktop/secrets"_s, &secrets,
+                                          QDBusConnection::SubPath));
+    QVERIFY(service.registerService(u"org.freedesktop.secrets"_s));
+
+    Keyring keyring(client);
+    QSignalSpy availability(&keyring, &Keyring::availability);
+    QVERIFY(availability.wait(5000));
+    QVERIFY(keyring.available());
+
+    TPlayOnline dialog(*m_settings, &keyring);
+    auto joinWith = [&](bool keep, std::function<void(TPlayOnline*)> check) {
+        bool acted = false;
+        whenModal<TPlayOnline>(
+            this,
+            [&](TPlayOnline* d) {
+                check(d);
+                Typed typed;
+                typed.password = d->findChild<QLineEdit*>(u"edPassword"_s)->text();
+                if (typed.password.isEmpty())
+                    typed.password = u"Very-Secret-7"_s;
+                type(d, typed);
+                d->findChild<QCheckBox*>(u"cbKeepPassword"_s)->setChecked(keep);
+                press(d, "btnJoinTable");
+            },
+            &acted);
+        QVERIFY(dialog.ask(m_roster));
+        QVERIFY(acted);
+    };
+
+    // Not asked: nothing kept.
+    joinWith(false, [](TPlayOnline* d) {
+        QVERIFY(d->findChild<QCheckBox*>(u"cbKeepPassword"_s)->isEnabled());
+    });
+    QTest::qWait(50);
+    QVERIFY(secrets.items.isEmpty());
+    // Asked: kept under the account, as the desktop's keyring names it.
+    joinWith(true, [](TPlayOnline*) {});
+    QTRY_COMPARE(secrets.items.size(), 1);
+    const FakeSecrets::Item kept = secrets.items.first();
+    QCOMPARE(kept.label, u"Yomba: ann@example.org"_s);
+    QCOMPARE(kept.attributes,
+             Attributes({{u"application"_s, u"yomba"_s}, {u"account"_s, u"ann@example.org"_s}}));
+    QCOMPARE(kept.secret, QByteArray("Very-Secret-7"));
+    // Read back at the next opening for that account; cleared, it is no longer kept.
+    QString shown;
+    joinWith(false, [&](TPlayOnline* d) {
+        auto* password = d->findChild<QLineEdit*>(u"edPassword"_s);
+        QTRY_VERIFY(!password->text().isEmpty());
+        shown = password->text();
+        QVERIFY(d->findChild<QCheckBox*>(u"cbKeepPassword"_s)->isChecked());
+    });
+    QCOMPARE(shown, u"Very-Secret-7"_s);
+    QTRY_VERIFY(secrets.items.isEmpty());
+    QVERIFY(!readBytes(m_config->filePath(u"yomba.conf"_s)).contains("Very-Secret-7"));
 }
 
 // The line says how the table stands after each of the table's signals; a drop or a return is

@@ -187,6 +187,8 @@ TPlayOnline::TPlayOnline(GameSettings& settings, Keyring* keyring, QWidget* pare
     connect(m_account, &QLineEdit::editingFinished, this, &TPlayOnline::readKeptPassword);
 
     keyringAvailability(m_keyring && m_keyring->available());
+    if (m_keyring && !m_keyring->probed())
+        m_keepPassword->setToolTip(tr("Looking for the desktop's keyring..."));
     if (m_keyring) {
         connect(m_keyring, &Keyring::availability, this, &TPlayOnline::keyringAvailability);
         connect(m_keyring, &Keyring::passwordRead, this, &TPlayOnline::passwordRead);

@@ -77,7 +77,13 @@ Q_DECLARE_METATYPE(yomba::Secret)
 
 namespace yomba {
 
-Keyring::Keyring(QObject* parent) : QObject(parent)
+Keyring::Keyring(QObject* parent)
+    : Keyring(sessionBusThere() ? QDBusConnection::sessionBus() : QDBusConnection(QString()),
+              parent)
+{
+}
+
+Keyring::Keyring(const QDBusConnection& bus, QObject* parent) : QObject(parent), m_bus(bus)
 {
     qDBusRegisterMetaType<Secret>();
     qDBusRegisterMetaType<Attributes>();
@@ -105,7 +111,7 @@ void Keyring::unavailable()
 
 void Keyring::probe()
 {
-    if (!sessionBusThere() || !QDBusConnection::sessionBus().isConnected()) {
+    if (!m_bus.isConnected()) {
         // Told from the event loop, as every other answer is.
         QMetaObject::invokeMethod(this, &Keyring::unavailable, Qt::QueuedConnection);
         return;
@@ -114,8 +120,7 @@ void Keyring::probe()
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
     ask << kService;
-    auto* watcher = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(ask, kCallTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask, kCallTimeoutMs), this);
     whenAnswered(watcher, [this](QDBusPendingCallWatcher* w) {
         const QDBusMessage reply = w->reply();
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
@@ -131,8 +136,7 @@ void Keyring::openSession()
     // "plain": the secret crosses the session bus as it is, which only this user can reach.
     QDBusMessage open = serviceCall(QStringLiteral("OpenSession"));
     open << QStringLiteral("plain") << QVariant::fromValue(QDBusVariant(QString()));
-    auto* watcher = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(open, kCallTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(open, kCallTimeoutMs), this);
     whenAnswered(watcher, [this](QDBusPendingCallWatcher* w) {
         const QDBusMessage reply = w->reply();
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2) {
@@ -154,8 +158,7 @@ void Keyring::read(const QString& account)
     }
     QDBusMessage search = serviceCall(QStringLiteral("SearchItems"));
     search << QVariant::fromValue(attributesOf(account));
-    auto* watcher = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(search, kCallTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(search, kCallTimeoutMs), this);
     whenAnswered(watcher, [this, account](QDBusPendingCallWatcher* w) {
         const QDBusMessage reply = w->reply();
         QList<QDBusObjectPath> unlocked;
@@ -169,8 +172,7 @@ void Keyring::read(const QString& account)
         QDBusMessage get = serviceCall(QStringLiteral("GetSecrets"));
         get << QVariant::fromValue(QList<QDBusObjectPath>{unlocked.first()})
             << QVariant::fromValue(QDBusObjectPath(m_session));
-        auto* secrets = new QDBusPendingCallWatcher(
-            QDBusConnection::sessionBus().asyncCall(get, kCallTimeoutMs), this);
+        auto* secrets = new QDBusPendingCallWatcher(m_bus.asyncCall(get, kCallTimeoutMs), this);
         whenAnswered(secrets, [this, account](QDBusPendingCallWatcher* s) {
             const QDBusMessage answer = s->reply();
             QString password;
@@ -208,8 +210,7 @@ void Keyring::store(const QString& account, const QString& password)
         QStringLiteral("CreateItem"));
     create << properties << QVariant::fromValue(secret) << true;
     // A locked collection answers with a prompt, which is left unanswered: nothing is kept.
-    auto* watcher = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(create, kCallTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(create, kCallTimeoutMs), this);
     whenAnswered(watcher, [](QDBusPendingCallWatcher*) {});
 }
 
@@ -219,8 +220,7 @@ void Keyring::forget(const QString& account)
         return;
     QDBusMessage search = serviceCall(QStringLiteral("SearchItems"));
     search << QVariant::fromValue(attributesOf(account));
-    auto* watcher = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(search, kCallTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(search, kCallTimeoutMs), this);
     whenAnswered(watcher, [this](QDBusPendingCallWatcher* w) {
         const QDBusMessage reply = w->reply();
         QList<QDBusObjectPath> unlocked;
@@ -230,8 +230,7 @@ void Keyring::forget(const QString& account)
             const QDBusMessage remove = QDBusMessage::createMethodCall(
                 kService, item.path(), QStringLiteral("org.freedesktop.Secret.Item"),
                 QStringLiteral("Delete"));
-            whenAnswered(new QDBusPendingCallWatcher(
-                             QDBusConnection::sessionBus().asyncCall(remove, kCallTimeoutMs), this),
+            whenAnswered(new QDBusPendingCallWatcher(m_bus.asyncCall(remove, kCallTimeoutMs), this),
                          [](QDBusPendingCallWatcher*) {});
         }
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
 
@@ -16,7 +17,10 @@ namespace yomba {
 class Keyring : public QObject {
     Q_OBJECT
 public:
+    // The desktop's session bus, when one is there (none is ever started).
     explicit Keyring(QObject* parent = nullptr);
+    // The service on the bus given (a test's).
+    explicit Keyring(const QDBusConnection& bus, QObject* parent = nullptr);
     ~Keyring() override;
 
     // Known once availability() has been told; false before, and with no service.
@@ -42,6 +46,7 @@ private:
     void whenAnswered(QDBusPendingCallWatcher* watcher,
                       std::function<void(QDBusPendingCallWatcher*)> done);
 
+    QDBusConnection m_bus;
     bool m_available = false;
     bool m_probed = false;
     QString m_session; // the object path of the open "plain" session
