@@ -241,7 +241,8 @@ private slots:
     void failureShownOnce();
     void lineClearOfTheBoard_data();
     void lineClearOfTheBoard();
-    void undoOffAndNewGameAsksAtTable();
+    void undoOffAndLeavingAsksAtTable_data();
+    void undoOffAndLeavingAsksAtTable();
     void onlyThePersonsSeatsRecorded();
 
 private:
@@ -795,9 +796,19 @@ void TestOnline::lineClearOfTheBoard()
              qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(line->height())));
 }
 
-// At a table Undo Score is off; New Game asks to leave the table first, and No keeps it.
-void TestOnline::undoOffAndNewGameAsksAtTable()
+void TestOnline::undoOffAndLeavingAsksAtTable_data()
 {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Game > New") << "New1";
+    QTest::newRow("Players > Pick for Play") << "PickforPlay1";
+    QTest::newRow("Game > Play Online") << "PlayOnline1";
+}
+
+// At a table Undo Score is off; a new game, a new choice of players or another table asks to
+// leave the table first, and No keeps it with the game as it was.
+void TestOnline::undoOffAndLeavingAsksAtTable()
+{
+    QFETCH(QString, command);
     GameState gs;
     TForm1 board(gs);
     board.setRandomSource([](int) { return 1; });
@@ -820,11 +831,19 @@ void TestOnline::undoOffAndNewGameAsksAtTable()
     board.UndoScoreClick();
     QCOMPARE(board.cell(1, 1)->text(), QStringLiteral("5"));
 
+    const std::function<void()> give = [&] {
+        if (command == u"New1"_s)
+            board.New1Click();
+        else if (command == u"PickforPlay1"_s)
+            board.PickforPlay1Click();
+        else
+            board.PlayOnline1->trigger();
+    };
     QSignalSpy leave(&board.table(), &TablePanel::leaveRequested);
     const std::uint32_t games = gs.gamesStarted;
     ModalDriver driver;
     driver.expectQuestion(QMessageBox::No);
-    board.New1Click();
+    give();
     QVERIFY(driver.allDone());
     QCOMPARE(driver.texts(),
              QStringList(QStringLiteral(
@@ -832,14 +851,20 @@ void TestOnline::undoOffAndNewGameAsksAtTable()
     QVERIFY(board.table().atTable());
     QCOMPARE(leave.size(), 0);
     QCOMPARE(gs.gamesStarted, games);
+    QCOMPARE(board.cell(1, 1)->text(), QStringLiteral("5"));
 
     driver.expectQuestion(QMessageBox::Yes); // leave the table
-    driver.expectQuestion(QMessageBox::No);  // the running game's question: play on
-    board.New1Click();
+    if (command == u"New1"_s)
+        driver.expectQuestion(QMessageBox::No); // the running game's question: play on
+    if (command == u"PlayOnline1"_s)
+        driver.expect<TPlayOnline>([](TPlayOnline* d) { d->reject(); });
+    give();
     QTRY_VERIFY(driver.allDone());
     QCOMPARE(leave.size(), 1);
     QVERIFY(!board.table().atTable());
-    QVERIFY(board.UndoScore->isEnabled());
+    QVERIFY(board.table().line()->isHidden());
+    QCOMPARE(board.UndoScore->isEnabled(), command != u"PickforPlay1"_s);
+    QVERIFY(driver.unexpected().isEmpty());
 }
 
 // Only the seats the person here plays are recorded: not a seat played at another computer,

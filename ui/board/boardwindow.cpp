@@ -467,6 +467,8 @@ void TForm1::AddaPlayer1Click()
 
 void TForm1::PickforPlay1Click()
 {
+    if (!m_table->mayLeaveForNewGame())
+        return;
     const RosterRead roster = readRoster();
     if (!roster.error.isEmpty()) {
         showPlainMessage(this, roster.error);

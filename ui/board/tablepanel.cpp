@@ -44,6 +44,9 @@ TablePanel::~TablePanel() = default;
 
 void TablePanel::askToPlay()
 {
+    // One table at a time: the one this board is at is left first.
+    if (!mayLeaveForNewGame())
+        return;
     if (!m_dialog) {
         // The keyring is looked for once, when the dialog is first wanted.
         m_keyring = new Keyring(this);

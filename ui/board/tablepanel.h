@@ -36,9 +36,11 @@ public:
     // The dialog, once opened; nullptr before.
     TPlayOnline* dialog() const { return m_dialog; }
 
-    // Game > Play Online: the dialog, and tableRequested() with the table asked for.
+    // Game > Play Online: the dialog, and tableRequested() with the table asked for (the table
+    // this board is at left first, when the player agrees).
     void askToPlay();
-    // New Game while at the table: whether the player leaves it (leaveRequested() told then).
+    // New Game or Pick for Play while at the table: whether the player leaves it (true when not
+    // at one; leaveRequested() told when he leaves).
     bool mayLeaveForNewGame();
 
 public slots:
