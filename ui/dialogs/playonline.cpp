@@ -28,7 +28,6 @@ namespace yomba {
 
 namespace {
 
-constexpr int kDefaultPort = 5222;
 // The longest part of an account an XMPP server takes (its local part and its domain).
 constexpr int kJidPartLimit = 1023;
 constexpr int kNameLimit = 10;
@@ -67,7 +66,7 @@ bool isBareJid(const QString& jid)
     return localSound && isHostName(jid.mid(at + 1));
 }
 
-// The server as typed: the host and the port (kDefaultPort when none is given); or the problem.
+// What keeps the server as typed (host, or host:port) from being one; empty when nothing does.
 QString serverProblem(const QString& server)
 {
     if (server.isEmpty())
