@@ -590,8 +590,9 @@ void TestOnline::noKeyringKeepsNothing()
     QVERIFY(!readBytes(m_config->filePath(QStringLiteral("yomba.conf"))).contains("secret"));
 }
 
-// With a Secret Service on the bus the password is kept only when the box is ticked, read back
-// when the dialog opens for that account, and no longer kept once the box is cleared.
+// With no Secret Service on the bus there is no keyring; with one the password is kept only
+// when the box is ticked, read back when the dialog opens for that account, and no longer kept
+// once the box is cleared.
 void TestOnline::keyringKeepsWhenAsked()
 {
     PrivateBus bus;
@@ -602,6 +603,13 @@ void TestOnline::keyringKeepsWhenAsked()
     QDBusConnection service = QDBusConnection::connectToBus(bus.address(), u"service"_s);
     QDBusConnection client = QDBusConnection::connectToBus(bus.address(), u"client"_s);
     QVERIFY(service.isConnected() && client.isConnected());
+    {
+        // A bus with no keyring on it: none.
+        Keyring none(client);
+        QSignalSpy told(&none, &Keyring::availability);
+        QVERIFY(told.wait(5000));
+        QCOMPARE(told.first().first().toBool(), false);
+    }
     FakeSecrets secrets;
     QVERIFY(service.registerVirtualObject(u"/org/freedesktop/secrets"_s, &secrets,
                                           QDBusConnection::SubPath));
