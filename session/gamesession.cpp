@@ -12,6 +12,11 @@ void GameSession::addSeatKind(const SeatKind& kind)
     m_kinds.push_back(&kind);
 }
 
+void GameSession::removeSeatKind(const SeatKind& kind)
+{
+    std::erase(m_kinds, &kind);
+}
+
 const SeatKind& GameSession::kindOf(int seat) const
 {
     for (const SeatKind* kind : m_kinds) {

@@ -36,6 +36,7 @@ public:
     // A kind of seat besides the person here (kept by the caller, outliving the session's use):
     // the seats it holds are its own, the first kind added first.
     void addSeatKind(const SeatKind& kind);
+    void removeSeatKind(const SeatKind& kind);
     const SeatKind& person() const { return m_person; }
     const SeatKind& kindOf(int seat) const;
     // Who may act now: a kind inside one of its own moves; in a running game the current seat's

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 
 #include "filenames.h"
@@ -16,40 +17,32 @@ QString tr(const char* text)
     return QCoreApplication::translate("TableRequest", text);
 }
 
-// A host name or address as a login may name it: letters, digits, dots, dashes, colons of an
-// IPv6 address in brackets are not taken.
-bool isHostName(const QString& host)
-{
-    if (host.isEmpty() || host.size() > 253)
-        return false;
-    for (const QChar c : host) {
-        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('.') &&
-            c != QLatin1Char('-'))
-            return false;
-    }
-    return true;
-}
-
-bool isPlainPart(const QString& part)
-{
-    if (part.isEmpty() || part.size() > 1023)
-        return false;
-    for (const QChar c : part) {
-        if (c.isSpace() || c == QLatin1Char('@') || c == QLatin1Char('/') ||
-            c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('<') ||
-            c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char(':') ||
-            c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
-}
+constexpr int kJidPartLimit = 1023;
 
 } // namespace
 
+bool isHostName(const QString& host)
+{
+    static const QRegularExpression label(
+        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$"));
+    if (host.isEmpty() || host.size() > 253)
+        return false;
+    const QStringList labels = host.split(u'.');
+    return std::all_of(labels.begin(), labels.end(),
+                       [](const QString& l) { return label.match(l).hasMatch(); });
+}
+
 bool isBareJid(const QString& jid)
 {
-    const qsizetype at = jid.indexOf(QLatin1Char('@'));
-    return at > 0 && isPlainPart(jid.left(at)) && isHostName(jid.mid(at + 1));
+    const qsizetype at = jid.indexOf(u'@');
+    if (at <= 0 || at > kJidPartLimit)
+        return false;
+    const QString local = jid.left(at);
+    static const QString refused = QStringLiteral("\"&'/:<>@");
+    const bool localSound = std::none_of(local.begin(), local.end(), [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Control || refused.contains(c);
+    });
+    return localSound && isHostName(jid.mid(at + 1));
 }
 
 std::optional<net::XmppLogin> tableLogin(TableRequest& request, QString* why)
@@ -105,8 +98,13 @@ std::optional<net::XmppLogin> tableLogin(TableRequest& request, QString* why)
 
 QString defaultStateDir(const QString& account, const QString& table)
 {
-    const QByteArray key = (account + QLatin1Char(' ') + table).toUtf8();
-    return QStringLiteral("tables/") + QString::fromLatin1(net::sha256Hex(key).left(24));
+    // Both are bare JIDs, whose domains hold no '_': the name says which seat it is. One that
+    // could not be a file name here, or is too long for one, is named by a hash of the two.
+    constexpr int kLongestName = 200;
+    QString name = account + u'_' + table;
+    if (name.size() > kLongestName || !isSafePlayerName(name))
+        name = QString::fromLatin1(net::sha256Hex((account + u'\n' + table).toUtf8()).left(32));
+    return QDir::current().absoluteFilePath(QStringLiteral("tables/") + name);
 }
 
 QString entriesLogPath(const QString& stateDir)

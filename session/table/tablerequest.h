@@ -34,7 +34,10 @@ enum class TableFailure {
     Ended,        // the game ended without a finish: a seat forfeited, left or cheated
 };
 
-// A bare JID's form, local@domain, as far as a seat needs to know it.
+// A host name as DNS spells it (labels of letters, digits and hyphens), or an IPv4 address.
+bool isHostName(const QString& host);
+// local@domain: a local part without blanks, controls or the characters XMPP keeps out of it
+// ("&'/:<>@), and a host name.
 bool isBareJid(const QString& jid);
 
 // The login the request makes (its name filled in from the account when empty), or nullopt
@@ -42,7 +45,7 @@ bool isBareJid(const QString& jid);
 std::optional<net::XmppLogin> tableLogin(TableRequest& request, QString* why);
 
 // The state folder of an account's seat at a table when none is given: in tables/ of the
-// current folder, named by a hash of the two, so that no outside text steers the path.
+// current folder, named by the two (or a hash of them), so that no outside text steers the path.
 QString defaultStateDir(const QString& account, const QString& table);
 
 // The seat's log of the entries it has taken, "ID PAYLOAD" a line each, in its state folder: a

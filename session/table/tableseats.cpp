@@ -153,8 +153,9 @@ int TableSeats::mySeat() const
 
 bool TableSeats::myMoveDue() const
 {
-    return m_phase == Phase::Playing && m_caughtUp && m_protocol->duePoster() == mySeat() &&
-           mySeat() != 0 && m_protocol->moveDue() && m_postedAt != m_protocol->entries();
+    return m_phase == Phase::Playing && m_caughtUp && !m_acting &&
+           m_protocol->duePoster() == mySeat() && mySeat() != 0 && m_protocol->moveDue() &&
+           m_postedAt != m_protocol->entries();
 }
 
 int TableSeats::waitingFor() const
@@ -464,47 +465,67 @@ void TableSeats::advance()
 
 void TableSeats::applyAgreed()
 {
-    const std::vector<AgreedMove> agreedMoves = m_protocol->takeAgreed();
-    for (const AgreedMove& agreed : agreedMoves) {
-        m_acting = true;
-        GameState& gs = m_session.state();
-        if (agreed.kind == AgreedMove::Kind::NewGame) {
-            SeatChoice choice{};
-            const auto& seats = m_protocol->seats();
-            for (std::size_t i = 0; i < seats.size() && i < choice.size(); ++i)
-                choice[i] = seats[i].name.toLatin1().toStdString();
-            m_session.seatPlayers(choice);
-            gs.dealtDraws = agreed.draws;
-            m_session.newGame();
-            emit gameStarted();
-        } else {
-            const TableMove& move = agreed.move;
-            for (int die = 1; die <= kDice; ++die) {
-                if (move.marks[static_cast<std::size_t>(die)] && !gs.rollFlags[die])
-                    m_session.markDie(die);
-            }
-            if (gs.doublerPending != move.doubler)
-                m_session.toggleDoubler();
-            gs.dealtDraws = agreed.draws;
-            if (move.kind == TableMove::Kind::Roll)
-                m_session.roll();
-            else
-                m_session.score(agreed.seat, move.row);
-        }
-        const bool allDrawn = gs.dealtDraws.empty();
-        gs.dealtDraws.clear();
-        m_acting = false;
-        if (!allDrawn) {
-            end(TableFailure::Ended, tr("The game on this board went apart from the table's."));
-            return;
+    // A move is made inside no other: a modal window a move opens (a player's stat board)
+    // runs the event loop, and what the table agrees on meanwhile waits until it is closed.
+    if (m_acting)
+        return;
+    bool madeAny = false;
+    for (std::vector<AgreedMove> agreedMoves = m_protocol->takeAgreed(); !agreedMoves.empty();
+         agreedMoves = m_protocol->takeAgreed()) {
+        madeAny = true;
+        for (const AgreedMove& agreed : agreedMoves) {
+            if (!make(agreed))
+                return;
         }
     }
     // The board's game and the table's are made by the same routines from the same draws.
     const GameState& shown = m_session.state();
     const GameState& agreed = m_protocol->game();
-    if (!agreedMoves.empty() && (shown.scores != agreed.scores || shown.dice != agreed.dice ||
-                                 shown.currentPlayer != agreed.currentPlayer))
-        end(TableFailure::Ended, tr("The game on this board went apart from the table's."));
+    if (madeAny && (shown.scores != agreed.scores || shown.dice != agreed.dice ||
+                    shown.currentPlayer != agreed.currentPlayer))
+        end(TableFailure::Ended, wentApart());
+}
+
+bool TableSeats::make(const AgreedMove& agreed)
+{
+    m_acting = true;
+    GameState& gs = m_session.state();
+    if (agreed.kind == AgreedMove::Kind::NewGame) {
+        SeatChoice choice{};
+        const auto& seats = m_protocol->seats();
+        for (std::size_t i = 0; i < seats.size() && i < choice.size(); ++i)
+            choice[i] = seats[i].name.toLatin1().toStdString();
+        m_session.seatPlayers(choice);
+        gs.dealtDraws = agreed.draws;
+        m_session.newGame();
+        emit gameStarted();
+    } else {
+        const TableMove& move = agreed.move;
+        for (int die = 1; die <= kDice; ++die) {
+            if (move.marks[static_cast<std::size_t>(die)] && !gs.rollFlags[die])
+                m_session.markDie(die);
+        }
+        if (gs.doublerPending != move.doubler)
+            m_session.toggleDoubler();
+        gs.dealtDraws = agreed.draws;
+        if (move.kind == TableMove::Kind::Roll)
+            m_session.roll();
+        else
+            m_session.score(agreed.seat, move.row);
+    }
+    const bool allDrawn = gs.dealtDraws.empty();
+    gs.dealtDraws.clear();
+    m_acting = false;
+    if (!allDrawn) {
+        end(TableFailure::Ended, wentApart());
+        return false;
+    }
+    return true;
+}
+
+QString TableSeats::wentApart()
+{
+    return tr("The game on this board went apart from the table's.");
 }
 
 void TableSeats::timedOut()

@@ -113,6 +113,9 @@ private:
     // Makes what the table agreed on, ends or goes on, and sends this seat's entry when due.
     void advance();
     void applyAgreed();
+    // Makes one agreed move on the board; false when the board's game went apart.
+    bool make(const net::AgreedMove& agreed);
+    static QString wentApart();
     void timedOut();
     void end(TableFailure failure, const QString& message);
     void post(const QByteArray& entry);

@@ -550,14 +550,14 @@ void TestOnline::stateDirIsSafe()
     QFETCH(QString, account);
     QFETCH(QString, table);
     QFETCH(bool, readable);
-    const QString dir = TPlayOnline::stateDirFor(account, table);
+    const QString dir = defaultStateDir(account, table);
     const QString tables = QDir::current().absoluteFilePath(QStringLiteral("tables"));
     QCOMPARE(QFileInfo(dir).path(), tables);
     const QString name = QFileInfo(dir).fileName();
     QCOMPARE(name == account + u'_' + table, readable);
     if (!readable)
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(name).hasMatch());
-    QVERIFY(TPlayOnline::stateDirFor(account, table + u'x') != dir);
+    QVERIFY(defaultStateDir(account, table + u'x') != dir);
 }
 
 // With no session bus the keyring says at once that it is not there: the box is off with the

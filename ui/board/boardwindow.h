@@ -37,6 +37,7 @@ class KeyRouter;
 class ReviewLaunch;
 class ReviewWindow;
 class SeatMark;
+class BoardTable;
 class TablePanel;
 class WinnerPanel;
 class BestGames;
@@ -157,6 +158,7 @@ public:
     GameSession& session() const { return *m_session; }
     // The online table on the board: its line, and the slots its seats connect to.
     TablePanel& table() const { return *m_table; }
+    BoardTable& online() const { return *m_online; }
 
 signals:
     // SizeLadder::stepChanged, for whoever holds the board.
@@ -213,6 +215,7 @@ private:
     std::unique_ptr<BoardColours> m_colours;
     std::unique_ptr<PicturePanel> m_picture;
     TablePanel* m_table = nullptr;
+    BoardTable* m_online = nullptr;
 };
 
 } // namespace yomba

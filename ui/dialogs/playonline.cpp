@@ -3,14 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSpacerItem>
 #include <QSpinBox>
@@ -29,7 +27,6 @@ namespace yomba {
 namespace {
 
 // The longest part of an account an XMPP server takes (its local part and its domain).
-constexpr int kJidPartLimit = 1023;
 constexpr int kNameLimit = 10;
 
 // A text of the player's quoted in a message, cut where it would widen the dialog.
@@ -37,33 +34,6 @@ QString quoted(const QString& text)
 {
     constexpr int kShown = 40;
     return text.size() <= kShown ? text : text.left(kShown - 3) + QStringLiteral("...");
-}
-
-// A host name as DNS spells it (labels of letters, digits and hyphens), or an IPv4 address.
-bool isHostName(const QString& host)
-{
-    static const QRegularExpression label(
-        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$"));
-    if (host.isEmpty() || host.size() > 253)
-        return false;
-    const QStringList labels = host.split(u'.');
-    return std::all_of(labels.begin(), labels.end(),
-                       [](const QString& l) { return label.match(l).hasMatch(); });
-}
-
-// local@domain: a local part without blanks, controls or the characters XMPP keeps out of it
-// ("&'/:<>@), and a host name.
-bool isBareJid(const QString& jid)
-{
-    const qsizetype at = jid.indexOf(u'@');
-    if (at <= 0 || at > kJidPartLimit)
-        return false;
-    const QString local = jid.left(at);
-    static const QString refused = QStringLiteral("\"&'/:<>@");
-    const bool localSound = std::none_of(local.begin(), local.end(), [](QChar c) {
-        return c.isSpace() || c.category() == QChar::Other_Control || refused.contains(c);
-    });
-    return localSound && isHostName(jid.mid(at + 1));
 }
 
 // What keeps the server as typed (host, or host:port) from being one; empty when nothing does.
@@ -276,7 +246,7 @@ void TPlayOnline::tableAsked(bool host)
     request.host = host;
     request.seats = host ? m_seats->value() : request.seats;
     request.invites = invites;
-    request.stateDir = stateDirFor(request.account, request.table);
+    request.stateDir = defaultStateDir(request.account, request.table);
     m_request = request;
 
     OnlineChoice choice{request.server, request.account, request.table, request.name,
@@ -290,20 +260,6 @@ void TPlayOnline::tableAsked(bool host)
             m_keyring->forget(request.account);
     }
     accept();
-}
-
-QString TPlayOnline::stateDirFor(const QString& account, const QString& table)
-{
-    // Both are bare JIDs, whose domains hold no '_': the name says which seat it is. One that
-    // could not be a file name here, or is too long for one, is named by a hash of the two.
-    constexpr int kLongestName = 200;
-    QString name = account + u'_' + table;
-    if (name.size() > kLongestName || !isSafePlayerName(name))
-        name = QString::fromLatin1(
-            QCryptographicHash::hash((account + u'\n' + table).toUtf8(), QCryptographicHash::Sha256)
-                .toHex()
-                .left(32));
-    return QDir::current().absoluteFilePath(QStringLiteral("tables/") + name);
 }
 
 void TPlayOnline::keyringAvailability(bool available)

@@ -36,8 +36,6 @@ public:
 
     // What stops the request now, empty when nothing does.
     QString problem() const;
-    // The folder of an account's seat at a table, under tables/ of the current folder.
-    static QString stateDirFor(const QString& account, const QString& table);
 
 private:
     void tableAsked(bool host);
