@@ -60,6 +60,8 @@ struct XmppCallbacks {
                 c->m_loginFailed = true;
             else if (std::strcmp(msg, "Session resumed successfully.") == 0)
                 c->m_resumed = true;
+            else if (std::strcmp(msg, "Send error occurred, disconnecting.") == 0)
+                c->m_sendFailed = true;
         }
         if (level >= XMPP_LEVEL_WARN)
             c->m_lastError = QString::fromUtf8(msg).trimmed();
@@ -145,7 +147,7 @@ void XmppClient::connectNow()
 {
     if (!m_conn)
         return;
-    m_tlsFailed = m_loginFailed = m_resumed = false;
+    m_tlsFailed = m_loginFailed = m_resumed = m_sendFailed = false;
     m_lastError.clear();
     const QByteArray host = bytes(m_login.host);
     const int rc = xmpp_connect_client(m_conn, host.isEmpty() ? nullptr : host.constData(),
@@ -178,6 +180,8 @@ void XmppClient::releaseConnection()
     m_rooms.clear();
     m_iqs.clear();
     m_archive.clear();
+    m_unwritten.clear();
+    m_outbox.clear();
     if (!m_conn)
         return;
     {
@@ -196,11 +200,16 @@ void XmppClient::connectionEvent(bool connected, int error, const QString& strea
         m_online = true;
         m_everOnline = true;
         m_retries = 0;
-        if (!resumed) {
+        std::deque<QByteArray> outbox = std::exchange(m_outbox, {});
+        if (resumed) {
+            for (const QByteArray& xml : outbox)
+                sendRaw(xml);
+        } else {
             // A new session: what the old one held is gone; be available for invitations.
             m_rooms.clear();
             m_iqs.clear();
             m_archive.clear();
+            m_unwritten.clear();
             sendStanza(Stanza(m_ctx, "presence"));
         }
         post([resumed](XmppEvents& e) { e.online(resumed); });
@@ -209,6 +218,12 @@ void XmppClient::connectionEvent(bool connected, int error, const QString& strea
     unwatchSocket();
     const bool wasOnline = m_online;
     m_online = false;
+    if (wasOnline) {
+        // What never reached the server whole is sent again after the resumption.
+        trimUnwritten();
+        m_outbox.insert(m_outbox.begin(), m_unwritten.begin(), m_unwritten.end());
+        m_unwritten.clear();
+    }
     if (m_closing || !m_conn) {
         m_release = true;
         return;
@@ -295,6 +310,7 @@ void XmppClient::pump()
         releaseConnection();
         m_closing = closing;
     }
+    trimUnwritten();
     if (m_writeNotifier && m_conn) {
         m_writeNotifier->setEnabled(xmpp_conn_is_connecting(m_conn) ||
                                     xmpp_conn_send_queue_len(m_conn) > 0);
@@ -335,11 +351,37 @@ QByteArray XmppClient::nextId()
 
 void XmppClient::sendStanza(const Stanza& stanza)
 {
+    char* buf = nullptr;
+    size_t len = 0;
+    if (xmpp_stanza_to_text(stanza.get(), &buf, &len) != XMPP_EOK)
+        return;
+    const QByteArray xml(buf, qsizetype(len));
+    xmpp_free(m_ctx, buf);
+    if (m_online)
+        sendRaw(xml);
+    else if (m_everOnline && !m_closing)
+        m_outbox.push_back(xml); // the stream is away: it goes out once resumed
+}
+
+void XmppClient::sendRaw(const QByteArray& xml)
+{
     if (!m_conn)
         return;
-    xmpp_send(m_conn, stanza.get());
+    xmpp_send_raw(m_conn, xml.constData(), size_t(xml.size()));
+    m_unwritten.push_back(xml);
     if (!m_inLoop)
         scheduleFlush();
+}
+
+void XmppClient::trimUnwritten()
+{
+    // libstrophe's queue holds the newest of ours; the first of them it may hold unseen after
+    // a write that failed.
+    if (!m_conn)
+        return;
+    const size_t queued = size_t(xmpp_conn_send_queue_len(m_conn)) + (m_sendFailed ? 1 : 0);
+    while (m_unwritten.size() > queued)
+        m_unwritten.pop_front();
 }
 
 void XmppClient::sendIq(const QByteArray& to, const char* type, Stanza query, IqReply reply)

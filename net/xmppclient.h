@@ -96,6 +96,8 @@ private:
     void sendIq(const QByteArray& to, const char* type, Stanza query, IqReply reply);
     void requestArchivePage(const QByteArray& queryId);
     void sendStanza(const Stanza& stanza);
+    void sendRaw(const QByteArray& xml);
+    void trimUnwritten();
     QByteArray nextId();
 
     std::unique_ptr<_xmpp_log_t> m_log;
@@ -114,7 +116,8 @@ private:
     bool m_tlsFailed = false;
     bool m_loginFailed = false;
     bool m_resumed = false;
-    bool m_handled = false; // a stanza arrived during the current run of the loop
+    bool m_handled = false;    // a stanza arrived during the current run of the loop
+    bool m_sendFailed = false; // the last write failed: libstrophe's first queued item is lost
     bool m_inLoop = false;
     bool m_release = false; // the connection goes once the loop returns
     int m_retries = 0;
@@ -124,6 +127,10 @@ private:
     QHash<QByteArray, IqReply> m_iqs;
     QHash<QByteArray, ArchiveQuery> m_archive; // by query id
     std::deque<std::function<void(XmppEvents&)>> m_pending;
+    // Our stanzas libstrophe has not yet written whole (stream management keeps those it has),
+    // and those sent while the stream is away: both go out when it is resumed.
+    std::deque<QByteArray> m_unwritten;
+    std::deque<QByteArray> m_outbox;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -439,6 +439,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(frank->events.payloads(false).size() == 1, kWait);
 
         frank->client.breakConnection();
+        // What the dropped seat sends before it is back goes out once it is.
+        frank->client.sendToRoom(room, "while away");
         QTRY_VERIFY_WITH_TIMEOUT(frank->events.count(QStringLiteral("dropped")) == 1, kWait);
         for (int i = 0; i < 5; ++i)
             alice->client.sendToRoom(room, "during" + QByteArray::number(i));
@@ -447,14 +449,22 @@ private slots:
         QVERIFY(frank->client.isOnline());
 
         frank->client.sendToRoom(room, "after");
-        QTRY_VERIFY_WITH_TIMEOUT(alice->events.payloads(false).size() == 7, kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(frank->events.payloads(false).size() == 7, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(alice->events.payloads(false).size() == 8, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(frank->events.payloads(false).size() == 8, kWait);
         QTest::qWait(200);
         QList<QByteArray> got;
         for (const Event& e : frank->events.payloads(false))
             got.append(e.payload);
+        QCOMPARE(got.first(), QByteArray("before"));
+        QCOMPARE(got.last(), QByteArray("after"));
+        got.removeAll("while away");
         QCOMPARE(got, (QList<QByteArray>{"before", "during0", "during1", "during2", "during3",
                                          "during4", "after"}));
+        QList<QByteArray> atAlice;
+        for (const Event& e : alice->events.payloads(false))
+            atAlice.append(e.payload);
+        QCOMPARE(atAlice.count("while away"), 1);
+        QCOMPARE(alice->events.payloads(false).size(), 8);
         QCOMPARE(frank->events.count(QStringLiteral("failed")), 0);
     }
 
