@@ -277,6 +277,11 @@ void XmppClient::requestArchivePage(const QByteArray& queryId)
     const ArchiveQuery q = m_archive.value(queryId);
     Stanza query(m_ctx, "query", kMamNs, {{"queryid", queryId}});
     xmpp_stanza_t* set = query.add(Stanza(m_ctx, "set", kRsmNs));
+    Stanza max(m_ctx, "max");
+    xmpp_stanza_t* count = xmpp_stanza_new(m_ctx);
+    xmpp_stanza_set_text(count, "50"); // the server may give fewer; paging takes the rest
+    xmpp_stanza_add_child_ex(max.get(), count, 0);
+    xmpp_stanza_add_child_ex(set, max.get(), 1);
     if (!q.lastId.isEmpty()) {
         Stanza after(m_ctx, "after");
         xmpp_stanza_t* t = xmpp_stanza_new(m_ctx);
