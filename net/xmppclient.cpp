@@ -75,10 +75,25 @@ struct XmppCallbacks {
         return xmpp_sockopt_cb_keepalive(conn, sock);
     }
 
+    static int certificateRefused(const xmpp_tlscert_t* cert, const char* why)
+    {
+        QMutexLocker lock(&registryMutex);
+        // The certificate names its context (one per client), not always its connection.
+        for (XmppClient* c : std::as_const(registry())) {
+            if (c->m_ctx == xmpp_tlscert_get_ctx(cert)) {
+                c->m_tlsFailed = true;
+                c->m_tlsReason = QString::fromUtf8(why);
+            }
+        }
+        return 0; // never accepted
+    }
+
     static int stanza(xmpp_conn_t*, xmpp_stanza_t* stanza, void* self)
     {
         auto* c = static_cast<XmppClient*>(self);
         c->m_handled = true;
+        if (c->m_closing)
+            return 1;
         const char* name = xmpp_stanza_get_name(stanza);
         if (qstrcmp(name, "presence") == 0)
             c->handlePresence(stanza);
@@ -134,6 +149,7 @@ void XmppClient::connectToServer(const XmppLogin& login)
     // OpenSSL's default paths (with SSL_CERT_FILE) stay trusted beside the file.
     if (!login.caFile.isEmpty())
         xmpp_conn_set_cafile(m_conn, QFile::encodeName(login.caFile).constData());
+    xmpp_conn_set_certfail_handler(m_conn, &XmppCallbacks::certificateRefused);
     xmpp_conn_set_sockopt_callback(m_conn, &XmppCallbacks::socket);
     xmpp_handler_add(m_conn, &XmppCallbacks::stanza, nullptr, nullptr, nullptr, this);
     m_everOnline = false;
@@ -149,6 +165,7 @@ void XmppClient::connectNow()
         return;
     m_tlsFailed = m_loginFailed = m_resumed = m_sendFailed = false;
     m_lastError.clear();
+    m_tlsReason.clear();
     const QByteArray host = bytes(m_login.host);
     const int rc = xmpp_connect_client(m_conn, host.isEmpty() ? nullptr : host.constData(),
                                        m_login.port, &XmppCallbacks::connection, this);
@@ -188,8 +205,14 @@ void XmppClient::releaseConnection()
         QMutexLocker lock(&registryMutex);
         registry().remove(m_conn);
     }
-    xmpp_conn_t* conn = std::exchange(m_conn, nullptr);
     m_closing = true; // the release's own disconnect is no drop
+    if (xmpp_conn_is_connected(m_conn)) {
+        // The stream's end goes out (one run, no wait), so the server does not keep the
+        // session waiting to be resumed, nor us in the rooms.
+        xmpp_disconnect(m_conn);
+        xmpp_run_once(m_ctx, 0);
+    }
+    xmpp_conn_t* conn = std::exchange(m_conn, nullptr);
     xmpp_conn_release(conn);
 }
 
@@ -240,9 +263,14 @@ void XmppClient::connectionEvent(bool connected, int error, const QString& strea
         return;
     }
     XmppFailure failure = XmppFailure::Unreachable;
+    const QString where = QStringLiteral("%1:%2").arg(m_login.host).arg(m_login.port);
+    reason = reason.isEmpty() ? QStringLiteral("no connection to %1").arg(where)
+                              : QStringLiteral("no connection to %1: %2").arg(where, reason);
     if (m_tlsFailed) {
         failure = XmppFailure::Tls;
-        reason = m_lastError;
+        reason = m_tlsReason.isEmpty()
+                     ? m_lastError
+                     : QStringLiteral("the server's certificate is not trusted: ") + m_tlsReason;
     } else if (m_loginFailed) {
         failure = XmppFailure::LoginRefused;
         reason = QStringLiteral("the server refused the account or its password");

@@ -122,6 +122,7 @@ private:
     bool m_release = false; // the connection goes once the loop returns
     int m_retries = 0;
     QString m_lastError;
+    QString m_tlsReason; // why the server's certificate was refused
     quint64 m_nextId = 0;
     QHash<QByteArray, Room> m_rooms;
     QHash<QByteArray, IqReply> m_iqs;

@@ -277,6 +277,7 @@ private slots:
         } else {
             QCOMPARE(first.kind, QStringLiteral("failed"));
             QCOMPARE(first.a.toInt(), failure);
+            QVERIFY(!first.b.isEmpty()); // a reason to show
             QVERIFY(!peer.client.isOnline());
             // One failure, no tries after it.
             QTest::qWait(300);
