@@ -3,8 +3,10 @@
 #include "xmpptransport.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -467,6 +469,57 @@ private slots:
         QCOMPARE(atAlice.count("while away"), 1);
         QCOMPARE(alice->events.payloads(false).size(), 8);
         QCOMPARE(frank->events.count(QStringLiteral("failed")), 0);
+    }
+
+    // A server that goes away: started again it has lost the session, so the seat logs in
+    // afresh (online(false): the rooms must be joined again); gone for good, the tries end in
+    // failed(Lost). On a server of its own, so that no other test sees it go.
+    void serverGone_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("started again") << true;
+        QTest::newRow("gone for good") << false;
+    }
+    void serverGone()
+    {
+        QFETCH(bool, restart);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto script = [&](const char* command) {
+            return QProcess::execute(QStringLiteral("bash"), {QStringLiteral(YOMBA_PROSODY_SH),
+                                                              QLatin1String(command), dir.path()});
+        };
+        QCOMPARE(script("start"), 0);
+        const auto stop = qScopeGuard([&] { script("stop"); });
+        QVERIFY2(!QFile::exists(dir.filePath(QStringLiteral("skip"))),
+                 "the second server did not start");
+        QFile env(dir.filePath(QStringLiteral("env")));
+        QVERIFY(env.open(QIODevice::ReadOnly));
+        XmppLogin l = login(QStringLiteral("frank"));
+        l.port = quint16(
+            QString::fromLatin1(env.readLine()).section(QLatin1Char('='), 1).trimmed().toUInt());
+        l.caFile = dir.filePath(QStringLiteral("ca.pem"));
+        QFile password(dir.filePath(QStringLiteral("frank.password")));
+        QVERIFY(password.open(QIODevice::ReadOnly));
+        l.password = QString::fromUtf8(password.readAll());
+
+        Peer frank;
+        frank.client.connectToServer(l);
+        QTRY_VERIFY_WITH_TIMEOUT(frank.events.count(QStringLiteral("online")) == 1, kWait);
+        QCOMPARE(script(restart ? "restart" : "stop"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(frank.events.count(QStringLiteral("dropped")) == 1, kWait);
+        if (restart) {
+            QTRY_VERIFY_WITH_TIMEOUT(frank.events.count(QStringLiteral("online")) == 2, kWait);
+            QCOMPARE(frank.events.of(QStringLiteral("online")).last().a, QString());
+            QVERIFY(frank.client.isOnline());
+            QCOMPARE(frank.events.count(QStringLiteral("failed")), 0);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(frank.events.count(QStringLiteral("failed")) == 1, 30000);
+            QCOMPARE(frank.events.of(QStringLiteral("failed")).first().a.toInt(),
+                     int(XmppFailure::Lost));
+            QCOMPARE(frank.events.count(QStringLiteral("online")), 1);
+            QVERIFY(!frank.client.isOnline());
+        }
     }
 
     // The transport from its plugin module, as the game gets it.
