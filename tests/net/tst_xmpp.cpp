@@ -392,6 +392,28 @@ private slots:
         QCOMPARE(carol->events.count(QStringLiteral("joined")), 0);
     }
 
+    // Only the room's own messages are payloads: an account outside the room that posts to it,
+    // or sends our element to a seat directly, reaches no seat.
+    void outsiders()
+    {
+        auto alice = online(QStringLiteral("alice"));
+        auto bob = online(QStringLiteral("bob"));
+        auto stranger = online(QStringLiteral("stranger"));
+        QVERIFY(alice && bob && stranger);
+        const QString room = freshRoom("outsiders");
+        QVERIFY(enter(*alice, {bob.get()}, room));
+        stranger->client.sendToRoom(room, "forged");
+        stranger->client.sendToRoom(alice->jid, "forged directly"); // a groupchat message to her
+        // After the stranger's, a seat's own: once it is in, the others would have been too.
+        QTest::qWait(200);
+        bob->client.sendToRoom(room, "real");
+        QTRY_VERIFY_WITH_TIMEOUT(alice->events.payloads(false).size() == 1, kWait);
+        QTest::qWait(200);
+        QCOMPARE(alice->events.payloads(false).size(), 1);
+        QCOMPARE(alice->events.payloads(false).first().payload, QByteArray("real"));
+        QCOMPARE(alice->events.count(QStringLiteral("roomFailed")), 0);
+    }
+
     // A joiner never makes a room: a room that does not exist is not found, and stays so.
     void missingRoom()
     {
