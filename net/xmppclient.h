@@ -64,6 +64,7 @@ private:
         QByteArray nick;
         bool create = false;
         bool joined = false;
+        bool destroying = false; // made by our entry as a joiner: going again
         QSet<QString> occupants;
     };
     struct ArchiveQuery {

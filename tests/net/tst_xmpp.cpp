@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -444,9 +445,15 @@ private slots:
         QVERIFY(alice && erin);
         const QString room = freshRoom("invite");
         alice->client.sendInvitation(erin->jid, room, QStringLiteral("a table of three"));
-        QTRY_VERIFY_WITH_TIMEOUT(erin->events.count(QStringLiteral("invited")) == 1, kWait);
-        const Event e = erin->events.of(QStringLiteral("invited")).first();
-        QCOMPARE(e.room, room);
+        // Every session of the account gets it, other tests' too: ours is the one for our room.
+        const auto ours = [&] {
+            const QList<Event> all = erin->events.of(QStringLiteral("invited"));
+            const auto it = std::find_if(all.begin(), all.end(),
+                                         [&](const Event& e) { return e.room == room; });
+            return it == all.end() ? std::optional<Event>() : std::optional<Event>(*it);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(ours().has_value(), kWait);
+        const Event e = *ours();
         QCOMPARE(e.a, alice->jid);
         QCOMPARE(e.b, QStringLiteral("a table of three"));
     }
