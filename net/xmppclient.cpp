@@ -62,6 +62,8 @@ struct XmppCallbacks {
                 c->m_loginFailed = true;
             else if (std::strcmp(msg, "Session resumed successfully.") == 0)
                 c->m_resumed = true;
+            else if (std::strcmp(msg, "Send error occurred, disconnecting.") == 0)
+                c->m_sendFailed = true;
         }
         if (level >= XMPP_LEVEL_WARN)
             c->m_lastError = QString::fromUtf8(msg).trimmed();
@@ -79,10 +81,25 @@ struct XmppCallbacks {
         return xmpp_sockopt_cb_keepalive(conn, sock);
     }
 
+    static int certificateRefused(const xmpp_tlscert_t* cert, const char* why)
+    {
+        QMutexLocker lock(&registryMutex);
+        // The certificate names its context (one per client), not always its connection.
+        for (XmppClient* c : std::as_const(registry())) {
+            if (c->m_ctx == xmpp_tlscert_get_ctx(cert)) {
+                c->m_tlsFailed = true;
+                c->m_tlsReason = QString::fromUtf8(why);
+            }
+        }
+        return 0; // never accepted
+    }
+
     static int stanza(xmpp_conn_t*, xmpp_stanza_t* stanza, void* self)
     {
         auto* c = static_cast<XmppClient*>(self);
         c->m_handled = true;
+        if (c->m_closing)
+            return 1;
         const char* name = xmpp_stanza_get_name(stanza);
         if (qstrcmp(name, "presence") == 0)
             c->handlePresence(stanza);
@@ -138,6 +155,7 @@ void XmppClient::connectToServer(const XmppLogin& login)
     // OpenSSL's default paths (with SSL_CERT_FILE) stay trusted beside the file.
     if (!login.caFile.isEmpty())
         xmpp_conn_set_cafile(m_conn, QFile::encodeName(login.caFile).constData());
+    xmpp_conn_set_certfail_handler(m_conn, &XmppCallbacks::certificateRefused);
     xmpp_conn_set_sockopt_callback(m_conn, &XmppCallbacks::socket);
     xmpp_handler_add(m_conn, &XmppCallbacks::stanza, nullptr, nullptr, nullptr, this);
     m_everOnline = false;
@@ -151,8 +169,9 @@ void XmppClient::connectNow()
 {
     if (!m_conn)
         return;
-    m_tlsFailed = m_loginFailed = m_resumed = false;
+    m_tlsFailed = m_loginFailed = m_resumed = m_sendFailed = false;
     m_lastError.clear();
+    m_tlsReason.clear();
     const QByteArray host = bytes(m_login.host);
     const int rc = xmpp_connect_client(m_conn, host.isEmpty() ? nullptr : host.constData(),
                                        m_login.port, &XmppCallbacks::connection, this);
@@ -184,14 +203,22 @@ void XmppClient::releaseConnection()
     m_rooms.clear();
     m_iqs.clear();
     m_archive.clear();
+    m_unwritten.clear();
+    m_outbox.clear();
     if (!m_conn)
         return;
     {
         QMutexLocker lock(&registryMutex);
         registry().remove(m_conn);
     }
-    xmpp_conn_t* conn = std::exchange(m_conn, nullptr);
     m_closing = true; // the release's own disconnect is no drop
+    if (xmpp_conn_is_connected(m_conn)) {
+        // The stream's end goes out (one run, no wait), so the server does not keep the
+        // session waiting to be resumed, nor us in the rooms.
+        xmpp_disconnect(m_conn);
+        xmpp_run_once(m_ctx, 0);
+    }
+    xmpp_conn_t* conn = std::exchange(m_conn, nullptr);
     xmpp_conn_release(conn);
 }
 
@@ -202,11 +229,16 @@ void XmppClient::connectionEvent(bool connected, int error, const QString& strea
         m_online = true;
         m_everOnline = true;
         m_retries = 0;
-        if (!resumed) {
+        std::deque<QByteArray> outbox = std::exchange(m_outbox, {});
+        if (resumed) {
+            for (const QByteArray& xml : outbox)
+                sendRaw(xml);
+        } else {
             // A new session: what the old one held is gone; be available for invitations.
             m_rooms.clear();
             m_iqs.clear();
             m_archive.clear();
+            m_unwritten.clear();
             sendStanza(Stanza(m_ctx, "presence"));
         }
         post([resumed](XmppEvents& e) { e.online(resumed); });
@@ -215,6 +247,12 @@ void XmppClient::connectionEvent(bool connected, int error, const QString& strea
     unwatchSocket();
     const bool wasOnline = m_online;
     m_online = false;
+    if (wasOnline) {
+        // What never reached the server whole is sent again after the resumption.
+        trimUnwritten();
+        m_outbox.insert(m_outbox.begin(), m_unwritten.begin(), m_unwritten.end());
+        m_unwritten.clear();
+    }
     if (m_closing || !m_conn) {
         m_release = true;
         return;
@@ -231,9 +269,14 @@ void XmppClient::connectionEvent(bool connected, int error, const QString& strea
         return;
     }
     XmppFailure failure = XmppFailure::Unreachable;
+    const QString where = QStringLiteral("%1:%2").arg(m_login.host).arg(m_login.port);
+    reason = reason.isEmpty() ? QStringLiteral("no connection to %1").arg(where)
+                              : QStringLiteral("no connection to %1: %2").arg(where, reason);
     if (m_tlsFailed) {
         failure = XmppFailure::Tls;
-        reason = m_lastError;
+        reason = m_tlsReason.isEmpty()
+                     ? m_lastError
+                     : QStringLiteral("the server's certificate is not trusted: ") + m_tlsReason;
     } else if (m_loginFailed) {
         failure = XmppFailure::LoginRefused;
         reason = QStringLiteral("the server refused the account or its password");
@@ -301,6 +344,7 @@ void XmppClient::pump()
         releaseConnection();
         m_closing = closing;
     }
+    trimUnwritten();
     if (m_writeNotifier && m_conn) {
         m_writeNotifier->setEnabled(xmpp_conn_is_connecting(m_conn) ||
                                     xmpp_conn_send_queue_len(m_conn) > 0);
@@ -341,11 +385,37 @@ QByteArray XmppClient::nextId()
 
 void XmppClient::sendStanza(const Stanza& stanza)
 {
+    char* buf = nullptr;
+    size_t len = 0;
+    if (xmpp_stanza_to_text(stanza.get(), &buf, &len) != XMPP_EOK)
+        return;
+    const QByteArray xml(buf, qsizetype(len));
+    xmpp_free(m_ctx, buf);
+    if (m_online)
+        sendRaw(xml);
+    else if (m_everOnline && !m_closing)
+        m_outbox.push_back(xml); // the stream is away: it goes out once resumed
+}
+
+void XmppClient::sendRaw(const QByteArray& xml)
+{
     if (!m_conn)
         return;
-    xmpp_send(m_conn, stanza.get());
+    xmpp_send_raw(m_conn, xml.constData(), size_t(xml.size()));
+    m_unwritten.push_back(xml);
     if (!m_inLoop)
         scheduleFlush();
+}
+
+void XmppClient::trimUnwritten()
+{
+    // libstrophe's queue holds the newest of ours; the first of them it may hold unseen after
+    // a write that failed.
+    if (!m_conn)
+        return;
+    const size_t queued = size_t(xmpp_conn_send_queue_len(m_conn)) + (m_sendFailed ? 1 : 0);
+    while (m_unwritten.size() > queued)
+        m_unwritten.pop_front();
 }
 
 void XmppClient::sendIq(const QByteArray& to, const char* type, Stanza query, IqReply reply)

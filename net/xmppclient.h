@@ -64,6 +64,7 @@ private:
         QByteArray nick;
         bool create = false;
         bool joined = false;
+        bool destroying = false; // made by our entry as a joiner: going again
         QSet<QString> occupants;
     };
     struct ArchiveQuery {
@@ -96,6 +97,8 @@ private:
     void sendIq(const QByteArray& to, const char* type, Stanza query, IqReply reply);
     void requestArchivePage(const QByteArray& queryId);
     void sendStanza(const Stanza& stanza);
+    void sendRaw(const QByteArray& xml);
+    void trimUnwritten();
     QByteArray nextId();
 
     std::unique_ptr<_xmpp_log_t> m_log;
@@ -114,16 +117,22 @@ private:
     bool m_tlsFailed = false;
     bool m_loginFailed = false;
     bool m_resumed = false;
-    bool m_handled = false; // a stanza arrived during the current run of the loop
+    bool m_handled = false;    // a stanza arrived during the current run of the loop
+    bool m_sendFailed = false; // the last write failed: libstrophe's first queued item is lost
     bool m_inLoop = false;
     bool m_release = false; // the connection goes once the loop returns
     int m_retries = 0;
     QString m_lastError;
+    QString m_tlsReason; // why the server's certificate was refused
     quint64 m_nextId = 0;
     QHash<QByteArray, Room> m_rooms;
     QHash<QByteArray, IqReply> m_iqs;
     QHash<QByteArray, ArchiveQuery> m_archive; // by query id
     std::deque<std::function<void(XmppEvents&)>> m_pending;
+    // Our stanzas libstrophe has not yet written whole (stream management keeps those it has),
+    // and those sent while the stream is away: both go out when it is resumed.
+    std::deque<QByteArray> m_unwritten;
+    std::deque<QByteArray> m_outbox;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

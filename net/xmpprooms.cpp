@@ -80,6 +80,8 @@ void XmppClient::handlePresence(xmpp_stanza_t* stanza)
     auto it = m_rooms.find(room);
     if (it == m_rooms.end())
         return;
+    if (it->destroying)
+        return;
     const QByteArray type = attribute(stanza, "type");
     if (type == "error") {
         failRoom(room, errorCondition(stanza), errorText(stanza));
@@ -127,11 +129,15 @@ void XmppClient::selfPresence(const QByteArray& room, Room& r, bool created)
         return;
     }
     if (!r.create) {
-        // The server made the room on our entry; a joiner must not: it goes again.
+        // The server made the room on our entry; a joiner must not: it goes again. The
+        // answer comes once it is gone (the server tells its occupants first), so that a new
+        // entry is not taken for this one.
+        r.destroying = true;
         Stanza query(m_ctx, "query", kMucOwnerNs);
         query.add(Stanza(m_ctx, "destroy"));
-        sendIq(room, "set", std::move(query), [](xmpp_stanza_t*, bool) {});
-        failRoom(room, QStringLiteral("item-not-found"), QStringLiteral("no such room"));
+        sendIq(room, "set", std::move(query), [this, room](xmpp_stanza_t*, bool) {
+            failRoom(room, QStringLiteral("item-not-found"), QStringLiteral("no such room"));
+        });
         return;
     }
     configureRoom(room, false, [this, room, name] {
@@ -277,6 +283,11 @@ void XmppClient::requestArchivePage(const QByteArray& queryId)
     const ArchiveQuery q = m_archive.value(queryId);
     Stanza query(m_ctx, "query", kMamNs, {{"queryid", queryId}});
     xmpp_stanza_t* set = query.add(Stanza(m_ctx, "set", kRsmNs));
+    Stanza max(m_ctx, "max");
+    xmpp_stanza_t* count = xmpp_stanza_new(m_ctx);
+    xmpp_stanza_set_text(count, "50"); // the server may give fewer; paging takes the rest
+    xmpp_stanza_add_child_ex(max.get(), count, 0);
+    xmpp_stanza_add_child_ex(set, max.get(), 1);
     if (!q.lastId.isEmpty()) {
         Stanza after(m_ctx, "after");
         xmpp_stanza_t* t = xmpp_stanza_new(m_ctx);

@@ -2,7 +2,8 @@
 # A private XMPP server for the tests: `prosody.sh start DIR` makes DIR (a self-signed
 # certificate for yomba.test and conference.yomba.test, a free c2s port on 127.0.0.1, rooms
 # archived by default, stream management, the test accounts) and starts the server in the
-# background; `prosody.sh stop DIR` stops it by its PID. What the tests need is in DIR/env:
+# background; `prosody.sh stop DIR` stops it by its PID; `prosody.sh restart DIR` starts it
+# again as it was made, on the same port. What the tests need is in DIR/env:
 #   port=PORT domain=yomba.test muc=conference.yomba.test ca=DIR/ca.pem
 #   (DIR/other-ca.pem: an authority that did not sign the server's certificate)
 #   and one password file per account: DIR/NAME.password
@@ -15,10 +16,12 @@ accounts=(alice bob carol dave erin frank stranger)
 domain=yomba.test
 muc=conference.yomba.test
 
-usage() { echo "usage: $0 start|stop DIR" >&2; exit 2; }
+usage() { echo "usage: $0 start|stop|restart DIR" >&2; exit 2; }
 [ $# -eq 2 ] || usage
 cmd=$1
 dir=$2
+[ "$cmd" = start ] && mkdir -p "$dir"
+dir=$(cd "$dir" 2>/dev/null && pwd) || { echo "prosody.sh: no folder $2" >&2; exit 2; }
 
 stop() {
   if [ -f "$dir/server.pid" ]; then
@@ -38,25 +41,48 @@ skip() {
   exit 0
 }
 
-case "$cmd" in
-  stop) stop; exit 0 ;;
-  start) ;;
-  *) usage ;;
-esac
-
-mkdir -p "$dir"
-dir=$(cd "$dir" && pwd)
-stop
-rm -rf "$dir/data" "$dir/skip" "$dir/env" "$dir"/*.password "$dir/prosody.log"
-
-command -v prosody >/dev/null && command -v prosodyctl >/dev/null || skip "prosody is not installed"
-command -v openssl >/dev/null || skip "openssl is not installed"
+# Starts the server made in DIR in the background; ready once its port answers.
+launch() {
+  "${runas[@]}" prosody --config "$dir/prosody.cfg.lua" -F >>"$dir/prosody.out" 2>&1 &
+  echo $! >"$dir/server.pid"
+  for _ in $(seq 100); do
+    if ! kill -0 "$(cat "$dir/server.pid")" 2>/dev/null; then
+      rm -f "$dir/server.pid"
+      skip "prosody stopped at once (see $dir/prosody.out and $dir/data/prosody.log)"
+    fi
+    if python3 -c "import socket; socket.create_connection(('127.0.0.1', $port), 0.2)" 2>/dev/null; then
+      printf 'port=%s\ndomain=%s\nmuc=%s\nca=%s\n' "$port" "$domain" "$muc" "$dir/ca.pem" >"$dir/env"
+      exit 0
+    fi
+    sleep 0.1
+  done
+  stop
+  skip "prosody did not open port $port"
+}
 
 runas=()
 if [ "$(id -u)" -eq 0 ]; then
   id prosody >/dev/null 2>&1 || skip "there is no prosody user to run the server as"
   runas=(setpriv --reuid=prosody --regid=prosody --init-groups --)
 fi
+
+case "$cmd" in
+  stop) stop; exit 0 ;;
+  restart)
+    # The same server on the same port, its sessions gone (as after a crash of the server).
+    stop
+    port=$(sed -n 's/^port=//p' "$dir/env")
+    launch
+    ;;
+  start) ;;
+  *) usage ;;
+esac
+
+stop
+rm -rf "$dir/data" "$dir/skip" "$dir/env" "$dir"/*.password "$dir/prosody.log"
+
+command -v prosody >/dev/null && command -v prosodyctl >/dev/null || skip "prosody is not installed"
+command -v openssl >/dev/null || skip "openssl is not installed"
 
 # The certificate, valid for both names, is its own authority: the tests trust it as caFile.
 openssl req -x509 -newkey rsa:2048 -nodes -days 30 -subj "/CN=$domain" \
@@ -122,20 +148,4 @@ for name in "${accounts[@]}"; do
     >>"$dir/prosodyctl.log" 2>&1 || skip "prosodyctl could not register $name (see $dir/prosodyctl.log)"
 done
 
-"${runas[@]}" prosody --config "$dir/prosody.cfg.lua" -F >>"$dir/prosody.out" 2>&1 &
-echo $! >"$dir/server.pid"
-
-# Ready once the port answers.
-for _ in $(seq 100); do
-  if ! kill -0 "$(cat "$dir/server.pid")" 2>/dev/null; then
-    rm -f "$dir/server.pid"
-    skip "prosody stopped at once (see $dir/prosody.out and $dir/prosody.log)"
-  fi
-  if python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', $port), 0.2)" 2>/dev/null; then
-    printf 'port=%s\ndomain=%s\nmuc=%s\nca=%s\n' "$port" "$domain" "$muc" "$dir/ca.pem" >"$dir/env"
-    exit 0
-  fi
-  sleep 0.1
-done
-stop
-skip "prosody did not open port $port"
+launch

@@ -3,11 +3,14 @@
 #include "xmpptransport.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -277,6 +280,7 @@ private slots:
         } else {
             QCOMPARE(first.kind, QStringLiteral("failed"));
             QCOMPARE(first.a.toInt(), failure);
+            QVERIFY(!first.b.isEmpty()); // a reason to show
             QVERIFY(!peer.client.isOnline());
             // One failure, no tries after it.
             QTest::qWait(300);
@@ -389,6 +393,28 @@ private slots:
         QCOMPARE(carol->events.count(QStringLiteral("joined")), 0);
     }
 
+    // Only the room's own messages are payloads: an account outside the room that posts to it,
+    // or sends our element to a seat directly, reaches no seat.
+    void outsiders()
+    {
+        auto alice = online(QStringLiteral("alice"));
+        auto bob = online(QStringLiteral("bob"));
+        auto stranger = online(QStringLiteral("stranger"));
+        QVERIFY(alice && bob && stranger);
+        const QString room = freshRoom("outsiders");
+        QVERIFY(enter(*alice, {bob.get()}, room));
+        stranger->client.sendToRoom(room, "forged");
+        stranger->client.sendToRoom(alice->jid, "forged directly"); // a groupchat message to her
+        // After the stranger's, a seat's own: once it is in, the others would have been too.
+        QTest::qWait(200);
+        bob->client.sendToRoom(room, "real");
+        QTRY_VERIFY_WITH_TIMEOUT(alice->events.payloads(false).size() == 1, kWait);
+        QTest::qWait(200);
+        QCOMPARE(alice->events.payloads(false).size(), 1);
+        QCOMPARE(alice->events.payloads(false).first().payload, QByteArray("real"));
+        QCOMPARE(alice->events.count(QStringLiteral("roomFailed")), 0);
+    }
+
     // A joiner never makes a room: a room that does not exist is not found, and stays so.
     void missingRoom()
     {
@@ -419,9 +445,15 @@ private slots:
         QVERIFY(alice && erin);
         const QString room = freshRoom("invite");
         alice->client.sendInvitation(erin->jid, room, QStringLiteral("a table of three"));
-        QTRY_VERIFY_WITH_TIMEOUT(erin->events.count(QStringLiteral("invited")) == 1, kWait);
-        const Event e = erin->events.of(QStringLiteral("invited")).first();
-        QCOMPARE(e.room, room);
+        // Every session of the account gets it, other tests' too: ours is the one for our room.
+        const auto ours = [&] {
+            const QList<Event> all = erin->events.of(QStringLiteral("invited"));
+            const auto it = std::find_if(all.begin(), all.end(),
+                                         [&](const Event& e) { return e.room == room; });
+            return it == all.end() ? std::optional<Event>() : std::optional<Event>(*it);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(ours().has_value(), kWait);
+        const Event e = *ours();
         QCOMPARE(e.a, alice->jid);
         QCOMPARE(e.b, QStringLiteral("a table of three"));
     }
@@ -439,6 +471,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(frank->events.payloads(false).size() == 1, kWait);
 
         frank->client.breakConnection();
+        // What the dropped seat sends before it is back goes out once it is.
+        frank->client.sendToRoom(room, "while away");
         QTRY_VERIFY_WITH_TIMEOUT(frank->events.count(QStringLiteral("dropped")) == 1, kWait);
         for (int i = 0; i < 5; ++i)
             alice->client.sendToRoom(room, "during" + QByteArray::number(i));
@@ -447,15 +481,74 @@ private slots:
         QVERIFY(frank->client.isOnline());
 
         frank->client.sendToRoom(room, "after");
-        QTRY_VERIFY_WITH_TIMEOUT(alice->events.payloads(false).size() == 7, kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(frank->events.payloads(false).size() == 7, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(alice->events.payloads(false).size() == 8, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(frank->events.payloads(false).size() == 8, kWait);
         QTest::qWait(200);
         QList<QByteArray> got;
         for (const Event& e : frank->events.payloads(false))
             got.append(e.payload);
+        QCOMPARE(got.first(), QByteArray("before"));
+        QCOMPARE(got.last(), QByteArray("after"));
+        got.removeAll("while away");
         QCOMPARE(got, (QList<QByteArray>{"before", "during0", "during1", "during2", "during3",
                                          "during4", "after"}));
+        QList<QByteArray> atAlice;
+        for (const Event& e : alice->events.payloads(false))
+            atAlice.append(e.payload);
+        QCOMPARE(atAlice.count("while away"), 1);
+        QCOMPARE(alice->events.payloads(false).size(), 8);
         QCOMPARE(frank->events.count(QStringLiteral("failed")), 0);
+    }
+
+    // A server that goes away: started again it has lost the session, so the seat logs in
+    // afresh (online(false): the rooms must be joined again); gone for good, the tries end in
+    // failed(Lost). On a server of its own, so that no other test sees it go.
+    void serverGone_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("started again") << true;
+        QTest::newRow("gone for good") << false;
+    }
+    void serverGone()
+    {
+        QFETCH(bool, restart);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto script = [&](const char* command) {
+            return QProcess::execute(QStringLiteral("bash"), {QStringLiteral(YOMBA_PROSODY_SH),
+                                                              QLatin1String(command), dir.path()});
+        };
+        QCOMPARE(script("start"), 0);
+        const auto stop = qScopeGuard([&] { script("stop"); });
+        QVERIFY2(!QFile::exists(dir.filePath(QStringLiteral("skip"))),
+                 "the second server did not start");
+        QFile env(dir.filePath(QStringLiteral("env")));
+        QVERIFY(env.open(QIODevice::ReadOnly));
+        XmppLogin l = login(QStringLiteral("frank"));
+        l.port = quint16(
+            QString::fromLatin1(env.readLine()).section(QLatin1Char('='), 1).trimmed().toUInt());
+        l.caFile = dir.filePath(QStringLiteral("ca.pem"));
+        QFile password(dir.filePath(QStringLiteral("frank.password")));
+        QVERIFY(password.open(QIODevice::ReadOnly));
+        l.password = QString::fromUtf8(password.readAll());
+
+        Peer frank;
+        frank.client.connectToServer(l);
+        QTRY_VERIFY_WITH_TIMEOUT(frank.events.count(QStringLiteral("online")) == 1, kWait);
+        QCOMPARE(script(restart ? "restart" : "stop"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(frank.events.count(QStringLiteral("dropped")) == 1, kWait);
+        if (restart) {
+            QTRY_VERIFY_WITH_TIMEOUT(frank.events.count(QStringLiteral("online")) == 2, kWait);
+            QCOMPARE(frank.events.of(QStringLiteral("online")).last().a, QString());
+            QVERIFY(frank.client.isOnline());
+            QCOMPARE(frank.events.count(QStringLiteral("failed")), 0);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(frank.events.count(QStringLiteral("failed")) == 1, 30000);
+            QCOMPARE(frank.events.of(QStringLiteral("failed")).first().a.toInt(),
+                     int(XmppFailure::Lost));
+            QCOMPARE(frank.events.count(QStringLiteral("online")), 1);
+            QVERIFY(!frank.client.isOnline());
+        }
     }
 
     // The transport from its plugin module, as the game gets it.
