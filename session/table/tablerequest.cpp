@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "filenames.h"
 #include "tableprotocol.h"
@@ -11,11 +11,6 @@
 namespace yomba {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TableRequest", text);
-}
 
 constexpr int kJidPartLimit = 1023;
 
@@ -54,38 +49,46 @@ std::optional<net::XmppLogin> tableLogin(TableRequest& request, QString* why)
         bool ok = false;
         const uint port = host.mid(colon + 1).toUInt(&ok);
         if (!ok || port == 0 || port > 65535) {
-            *why = tr("The server's port must be a number from 1 to 65535.");
+            *why = QCoreApplication::translate(
+                "TableRequest", "The server's port must be a number from 1 to 65535.");
             return std::nullopt;
         }
         login.port = static_cast<quint16>(port);
         host.truncate(colon);
     }
     if (!isHostName(host)) {
-        *why = tr("The server must be a host name, such as example.org.");
+        *why = QCoreApplication::translate("TableRequest",
+                                           "The server must be a host name, such as example.org.");
         return std::nullopt;
     }
     if (!isBareJid(request.account)) {
-        *why = tr("The account must read name@server, such as alice@example.org.");
+        *why = QCoreApplication::translate(
+            "TableRequest", "The account must read name@server, such as alice@example.org.");
         return std::nullopt;
     }
     if (!isBareJid(request.table)) {
-        *why = tr("The table must read name@service, such as t1@conference.example.org.");
+        *why = QCoreApplication::translate(
+            "TableRequest", "The table must read name@service, such as t1@conference.example.org.");
         return std::nullopt;
     }
     if (request.name.isEmpty())
         request.name = request.account.left(request.account.indexOf(QLatin1Char('@'))).left(10);
     QString refusal;
     if (request.name.size() > 10 || !isSafePlayerName(request.name, &refusal)) {
-        *why = refusal.isEmpty() ? tr("A name at the table has at most 10 characters.") : refusal;
+        *why = refusal.isEmpty()
+                   ? QCoreApplication::translate("TableRequest",
+                                                 "A name at the table has at most 10 characters.")
+                   : refusal;
         return std::nullopt;
     }
     if (request.host && (request.seats < 2 || request.seats > kSeats)) {
-        *why = tr("A table has 2 to 6 seats.");
+        *why = QCoreApplication::translate("TableRequest", "A table has 2 to 6 seats.");
         return std::nullopt;
     }
     for (const QString& invite : request.invites) {
         if (!isBareJid(invite)) {
-            *why = tr("%1 is not an account to invite.").arg(invite);
+            *why = QCoreApplication::translate("TableRequest", "%1 is not an account to invite.")
+                       .arg(invite);
             return std::nullopt;
         }
     }
@@ -115,11 +118,12 @@ QString entriesLogPath(const QString& stateDir)
 std::optional<net::SeatSecrets> seatSecrets(const TableRequest& request, QString* why)
 {
     if (request.stateDir.isEmpty()) {
-        *why = tr("A seat needs a folder for its state.");
+        *why = QCoreApplication::translate("TableRequest", "A seat needs a folder for its state.");
         return std::nullopt;
     }
     if (!QDir().mkpath(request.stateDir)) {
-        *why = tr("The folder %1 cannot be made.").arg(request.stateDir);
+        *why = QCoreApplication::translate("TableRequest", "The folder %1 cannot be made.")
+                   .arg(request.stateDir);
         return std::nullopt;
     }
     QString problem;
