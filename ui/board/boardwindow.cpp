@@ -76,7 +76,8 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     setCentralWidget(client);
     buildBoard(client);
     m_table = new TablePanel(m_gs, *m_settings, client, this);
-    m_online = new BoardTable(*m_session, *m_table, [this] { showSeatedPlayers(); }, this);
+    m_online = new BoardTable(
+        *m_session, *m_table, [this] { showSeatedPlayers(); }, this);
     wire();
     m_picture = std::make_unique<PicturePanel>(imPlayer);
     m_sizes = new SizeLadder(this, *m_settings);
