@@ -68,6 +68,9 @@ struct GameState {
     std::shared_ptr<const GameState> undoPoint;
     std::vector<int> drawsSinceUndoPoint;
     std::vector<int> replayDraws;
+    // Dice dealt from outside for the next move (an online table's agreed throw), drawn before
+    // any other and kept through a new game's preparation.
+    std::vector<int> dealtDraws;
 
     // Seats the program plays itself (the computer's). Their moves leave a person's undo
     // offered and are taken back with his score; their own scores offer no undo.

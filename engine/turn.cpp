@@ -34,7 +34,10 @@ Caption dumpersText(int left)
 int drawDie(GameState& gs, Board& board, int high)
 {
     int value;
-    if (!gs.replayDraws.empty()) {
+    if (!gs.dealtDraws.empty()) {
+        value = gs.dealtDraws.front();
+        gs.dealtDraws.erase(gs.dealtDraws.begin());
+    } else if (!gs.replayDraws.empty()) {
         value = gs.replayDraws.front();
         gs.replayDraws.erase(gs.replayDraws.begin());
     } else {

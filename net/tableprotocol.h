@@ -14,6 +14,11 @@
 
 namespace yomba::net {
 
+// The length of a seat's chain of secrets: a throw of the longest game of 6 seats uses one
+// value of each. A seat has 12 rows and kDumperScores Dumper scores, a turn each, and a turn
+// throws at most 3 times (its first roll, then 2 more); the game's last score throws nothing.
+constexpr int kChainLength = kSeats * (12 + kDumperScores) * 3;
+
 // A seat at a table: the account that plays it, its name on the board (1 to 10 Latin-1
 // characters, as a roster name), the key its messages are signed with and the head of its
 // chain of secrets.
@@ -27,6 +32,7 @@ struct SeatInfo {
 
 // A move of the seat whose turn it is, as the board makes it. A roll throws the dice marked
 // (1..5) with the doubler as given; a score takes the row (ScoreRow) with the doubler as given.
+// A score's marks and a roll's row are not part of the move (agreed moves carry none).
 struct TableMove {
     enum class Kind { Roll, Score };
     Kind kind = Kind::Roll;
@@ -36,9 +42,11 @@ struct TableMove {
     bool operator==(const TableMove&) const = default;
 };
 
-// What the table agreed on, in order: the game's start (the players seated and the first roll),
-// then each move of the seat whose turn it was. draws: the values the engine's random source
-// gives while it is made (face, then colour, die by die), from the throw's revealed secrets.
+// What the table agreed on, in order: the game's start (the players seated and the first roll,
+// seat 1), then each move of the seat whose turn it was. draws: the values the engine's random
+// source gives while it is made (face, then colour, die by die), from the throw's revealed
+// secrets. newGame() empties GameState::replayDraws before its roll: the start's draws must
+// come through the board's randomInt.
 struct AgreedMove {
     enum class Kind { NewGame, Move };
     Kind kind = Kind::Move;
@@ -89,7 +97,9 @@ public:
     static std::optional<SeatInfo> readOffer(const QByteArray& payload);
     // The host's start, the transcript's first entry: the table (its room), the seats in
     // order (the host first, 2 to 6) and the time a seat has for its entry. Empty when the
-    // seats are not valid or this protocol is not the first seat's.
+    // seats are not valid or this protocol is not the first seat's. A seat takes only a start
+    // that seats its own account, key and chain head; whether seat 1 is the room's owner is the
+    // session's to check (anyone may sign a start with a key of his own).
     QByteArray start(const QString& table, const std::vector<SeatInfo>& seats, int timeoutSeconds);
 
     // Every payload of the room in the order it came, live or from the archive.
@@ -127,6 +137,7 @@ public:
     struct Cheat {
         int seat = 0;
         QString reason;
+        QByteArray evidence; // the seat's signed entry that broke the rules
     };
     std::optional<Cheat> cheat() const;
     // The seats' Grand totals, seat 1 first.

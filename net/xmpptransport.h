@@ -45,11 +45,16 @@ public:
     // text when it gave one.
     virtual void roomJoined(const QString& room) = 0;
     virtual void roomFailed(const QString& room, const QString& condition, const QString& text) = 0;
-    // realJid: the occupant's bare account JID when the room lets this client see it, else empty.
-    virtual void occupantJoined(const QString& room, const QString& nick, const QString& realJid) = 0;
+    // Every other occupant (never this client itself, whose entry is roomJoined()). realJid: the
+    // occupant's bare account JID when the room lets this client see it, else empty. An exit
+    // this client did not ask for (kicked, the room destroyed or closed to it) is roomFailed()
+    // with the condition "gone".
+    virtual void occupantJoined(const QString& room, const QString& nick,
+                                const QString& realJid) = 0;
     virtual void occupantLeft(const QString& room, const QString& nick) = 0;
     // A payload of ours from the room: live, or from its archive. stanzaId: the room's archive id
-    // of the message (empty when the room gave none).
+    // of the message (empty when the room gave none). The room sends each message back to its
+    // sender too: a client sees its own payloads, with their ids, in the room's order.
     virtual void payload(const QString& room, const QString& nick, const QString& stanzaId,
                          const QByteArray& payload, bool fromArchive) = 0;
     // queryArchive() has delivered every archived payload after its id; lastId: the newest id.
@@ -79,9 +84,11 @@ public:
     virtual void closeRoom(const QString& room, const QStringList& memberJids) = 0;
     virtual void sendToRoom(const QString& room, const QByteArray& payload) = 0;
     // Every archived payload of the room after the archive id (empty: from the first), page by
-    // page, then archiveDone().
+    // page, then archiveDone(). Needs no entry to the room. A query the room refuses (e.g. an id
+    // it does not hold) ends in roomFailed() with the condition.
     virtual void queryArchive(const QString& room, const QString& afterId) = 0;
-    virtual void sendInvitation(const QString& toJid, const QString& room, const QString& reason) = 0;
+    virtual void sendInvitation(const QString& toJid, const QString& room,
+                                const QString& reason) = 0;
 };
 
 inline constexpr const char* kPayloadNamespace = "urn:yomba:table:1";

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libjpeg62-turbo-dev
+  libstrophe-dev libsodium-dev
   fonts-liberation2 fonts-comic-neue fonts-lobster fonts-cabinsketch
   "$@"
 )

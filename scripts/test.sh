@@ -11,10 +11,11 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # of its own, read through the accessibility bus; openbox and x11-utils: the windows under a real
 # window manager; appstream and desktop-file-utils: the menu entry and AppStream file validated;
 # the Qt translation tools compile the catalogues, and Qt's own catalogues translate its
-# standard buttons; dpkg-dev and file: the Debian package of the build and its dependencies.
+# standard buttons; dpkg-dev and file: the Debian package of the build and its dependencies;
+# prosody and openssl: the private XMPP server of the online tests.
 bash "$top/scripts/setup.sh" pulseaudio xvfb xauth xdotool dbus at-spi2-core python3-pyatspi \
   openbox x11-utils appstream desktop-file-utils qt6-tools-dev qt6-l10n-tools \
-  qt6-translations-l10n dpkg-dev file
+  qt6-translations-l10n dpkg-dev file prosody openssl
 
 build="$top/build-test"
 config=(-DCMAKE_BUILD_TYPE=Debug -DYOMBA_WERROR=ON -DYOMBA_SANITIZE=OFF)

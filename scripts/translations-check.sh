@@ -12,7 +12,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$top"
 shopt -s nullglob
-sources=(session/*.cpp session/*.h ui/*.cpp ui/*.h ui/*/*.cpp ui/*/*.h)
+sources=(session/*.cpp session/*.h session/*/*.cpp session/*/*.h ui/*.cpp ui/*.h ui/*/*.cpp ui/*/*.h)
 catalogues=(translations/yomba_*.ts)
 if [ ${#catalogues[@]} -eq 0 ]; then
   echo "translations-check: no catalogues in translations/" >&2

@@ -12,6 +12,11 @@ void GameSession::addSeatKind(const SeatKind& kind)
     m_kinds.push_back(&kind);
 }
 
+void GameSession::removeSeatKind(const SeatKind& kind)
+{
+    std::erase(m_kinds, &kind);
+}
+
 const SeatKind& GameSession::kindOf(int seat) const
 {
     for (const SeatKind* kind : m_kinds) {
@@ -46,6 +51,10 @@ int GameSession::seatPlayers(const SeatChoice& chosen)
 
 void GameSession::roll()
 {
+    if (relaying()) {
+        m_relay->relayRoll();
+        return;
+    }
     emit rolling();
     rollDice(m_gs, m_board);
     emit rolled();
@@ -73,6 +82,10 @@ void GameSession::toggleDoubler()
 
 ScoreResult GameSession::score(int seat, int row)
 {
+    if (relaying()) {
+        m_relay->relayScore(seat, row);
+        return ScoreResult::Ignored;
+    }
     emit scoring(seat, row);
     const ScoreResult result = scoreCellClicked(m_gs, m_board, seat, row);
     emit scored(seat, row, result);
@@ -86,7 +99,7 @@ ScoreResult GameSession::score(int seat, int row)
 
 bool GameSession::undo()
 {
-    if (!undoScore(m_gs, m_board))
+    if (m_relay != nullptr || !undoScore(m_gs, m_board))
         return false;
     emit undone();
     emit changed();

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 #include <sys/stat.h>
 
+#include "gamestate.h"
 #include "ownfolder.h"
 #include "regularfile.h"
 #include "savefile.h"
@@ -43,6 +45,8 @@ struct Stored {
     std::optional<QPoint> position;
     std::optional<int> sizeStep;
     std::optional<QSize> reviewSize;
+    std::optional<QString> server, account, table, player;
+    std::optional<int> seats;
 };
 
 // Text as the game writes it: UTF-8 without control characters other than line ends and tabs.
@@ -86,6 +90,35 @@ std::optional<std::pair<int, int>> pairIn(QStringView text, QLatin1StringView ta
     return std::pair(*a, *b);
 }
 
+// A text the game keeps: no control character, within the limit.
+bool keptText(const QString& text)
+{
+    if (text.size() > GameSettings::kOnlineTextLimit)
+        return false;
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// Texts are stored percent-encoded, so that no character of theirs means anything to the INI
+// form (a leading blank, a quote, a semicolon, a line end).
+QByteArray encodedText(const QString& text)
+{
+    return text.toUtf8().toPercentEncoding("@:");
+}
+
+std::optional<QString> decodedText(QStringView value)
+{
+    for (const QChar c : value) {
+        if (c.unicode() > 0x7e)
+            return std::nullopt;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(QByteArray::fromPercentEncoding(value.toLatin1()));
+    if (decoder.hasError() || !keptText(text))
+        return std::nullopt;
+    return text;
+}
+
 template <typename T> bool setOnce(std::optional<T>& slot, std::optional<T> value)
 {
     if (slot || !value)
@@ -122,6 +155,18 @@ bool take(Stored& s, const QString& key, QStringView value)
     if (key == QLatin1String("review/size")) {
         const auto wh = pairIn(value, QLatin1String("@Size("), 1, kLargestSide);
         return wh && setOnce(s.reviewSize, std::optional(QSize(wh->first, wh->second)));
+    }
+    if (key == QLatin1String("online/seats"))
+        return setOnce(s.seats, numberIn(value, 2, kSeats));
+    const std::pair<const char*, std::optional<QString> Stored::*> texts[] = {
+        {"online/server", &Stored::server},
+        {"online/account", &Stored::account},
+        {"online/table", &Stored::table},
+        {"online/player", &Stored::player},
+    };
+    for (const auto& [name, slot] : texts) {
+        if (key == QLatin1String(name))
+            return setOnce(s.*slot, decodedText(value));
     }
     return false;
 }
@@ -236,6 +281,19 @@ GameSettings::GameSettings(const QString& path) : m_path(path)
     m_boardPosition = stored.position;
     m_sizeStep = stored.sizeStep.value_or(m_sizeStep);
     m_reviewSize = stored.reviewSize;
+    m_online.server = stored.server.value_or(QString());
+    m_online.account = stored.account.value_or(QString());
+    m_online.table = stored.table.value_or(QString());
+    m_online.player = stored.player.value_or(QString());
+    m_online.seats = stored.seats.value_or(m_online.seats);
+}
+
+void GameSettings::setOnline(const OnlineChoice& choice)
+{
+    if (!keptText(choice.server) || !keptText(choice.account) || !keptText(choice.table) ||
+        !keptText(choice.player) || choice.seats < 2 || choice.seats > kSeats)
+        return;
+    m_online = choice;
 }
 
 void GameSettings::setBoardPosition(QPoint place)
@@ -269,6 +327,13 @@ QByteArray GameSettings::fileBytes() const
     bytes += QByteArray("showPreview=") + (m_showPreview ? "true" : "false") + '\n';
     bytes += "sizeStep=" + QByteArray::number(m_sizeStep) + '\n';
     bytes += QByteArray("\n[computer]\nspeed=") + kSpeedNames[std::size_t(m_speed)] + '\n';
+    if (m_online != OnlineChoice()) {
+        bytes += "\n[online]\naccount=" + encodedText(m_online.account) + '\n';
+        bytes += "player=" + encodedText(m_online.player) + '\n';
+        bytes += "seats=" + QByteArray::number(m_online.seats) + '\n';
+        bytes += "server=" + encodedText(m_online.server) + '\n';
+        bytes += "table=" + encodedText(m_online.table) + '\n';
+    }
     if (m_reviewSize) {
         bytes += "\n[review]\nsize=@Size(" + QByteArray::number(m_reviewSize->width()) + ' ' +
                  QByteArray::number(m_reviewSize->height()) + ")\n";

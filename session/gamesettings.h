@@ -11,14 +11,24 @@
 
 namespace yomba {
 
+// The last choices of Play Online, for the next opening of its dialog (never the password).
+struct OnlineChoice {
+    QString server;
+    QString account;
+    QString table;
+    QString player;
+    int seats = 2;
+    bool operator==(const OnlineChoice&) const = default;
+};
+
 // The options the game remembers from one run to the next: the board's place and size step,
-// the computers' speed, the score preview switch and the review window's size. They are kept
-// in an INI file (as QSettings writes it), read and written only when that file (or its
-// absence) is sound: a regular file of text that holds the game's keys and nothing else, each
-// once, with values in range. Anything else (a link, a named pipe, a device, a folder, a huge
-// or binary file, an unknown key or a value out of range) is left as it is for the whole run,
-// and the options last for the run only, starting from the defaults. Nothing here shows a
-// message.
+// the computers' speed, the score preview switch, the review window's size and Play Online's
+// last choices. They are kept in an INI file (as QSettings writes it), read and written only
+// when that file (or its absence) is sound: a regular file of text that holds the game's keys
+// and nothing else, each once, with values in range. Anything else (a link, a named pipe, a
+// device, a folder, a huge or binary file, an unknown key or a value out of range) is left as
+// it is for the whole run, and the options last for the run only, starting from the defaults.
+// Nothing here shows a message.
 class GameSettings {
 public:
     // Larger than any file the game writes (a few hundred bytes): a larger one is not read.
@@ -57,6 +67,11 @@ public:
     // The board's size step, 0 at its designed size.
     int sizeStep() const { return m_sizeStep; }
     void setSizeStep(int step);
+    // Play Online's last choices; a text over kOnlineTextLimit characters, or with a control
+    // character, is not kept, nor seats outside 2..6.
+    static constexpr int kOnlineTextLimit = 1024;
+    const OnlineChoice& online() const { return m_online; }
+    void setOnline(const OnlineChoice& choice);
 
     // Writes every option when the file (or its absence) is still sound and its lock can be
     // taken at once (no other copy of the game is saving it just now, and a stale lock could
@@ -74,6 +89,7 @@ private:
     std::optional<QPoint> m_boardPosition;
     std::optional<QSize> m_reviewSize;
     int m_sizeStep = 0;
+    OnlineChoice m_online;
 };
 
 } // namespace yomba

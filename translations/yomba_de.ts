@@ -314,6 +314,10 @@
         <source>D&amp;esigned Size</source>
         <translation>&amp;Originalgröße</translation>
     </message>
+    <message>
+        <source>Play &amp;Online...</source>
+        <translation>&amp;Online spielen...</translation>
+    </message>
 </context>
 <context>
     <name>BoardServices</name>
@@ -800,6 +804,45 @@ Spieler|Zum Spielen wählen</translation>
     </message>
 </context>
 <context>
+    <name>TableRequest</name>
+    <message>
+        <source>The server&apos;s port must be a number from 1 to 65535.</source>
+        <translation>Der Port des Servers muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
+    <message>
+        <source>The server must be a host name, such as example.org.</source>
+        <translation>Der Server muss ein Hostname sein, etwa example.org.</translation>
+    </message>
+    <message>
+        <source>The account must read name@server, such as alice@example.org.</source>
+        <translation>Das Konto muss name@server lauten, etwa alice@example.org.</translation>
+    </message>
+    <message>
+        <source>The table must read name@service, such as t1@conference.example.org.</source>
+        <translation>Der Tisch muss name@dienst lauten, etwa t1@conference.example.org.</translation>
+    </message>
+    <message>
+        <source>A name at the table has at most 10 characters.</source>
+        <translation>Ein Name am Tisch hat höchstens 10 Zeichen.</translation>
+    </message>
+    <message>
+        <source>A table has 2 to 6 seats.</source>
+        <translation>Ein Tisch hat 2 bis 6 Plätze.</translation>
+    </message>
+    <message>
+        <source>%1 is not an account to invite.</source>
+        <translation>%1 ist kein Konto, das eingeladen werden kann.</translation>
+    </message>
+    <message>
+        <source>A seat needs a folder for its state.</source>
+        <translation>Ein Platz braucht einen Ordner für seinen Stand.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>WinnerPanel</name>
     <message>
         <source>1 point</source>
@@ -1177,6 +1220,27 @@ Optionen &amp;gt; Farben zurücksetzen gibt jedem seine eigene Farbe zurück.&lt
 &lt;/table&gt;
 </translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Playing online&lt;/h3&gt;
+&lt;p&gt;Game &amp;gt; Play Online... seats you at a table with friends at their own computers, over an
+XMPP account: give the server, your account and its password, the player who plays, and the
+table. &lt;b&gt;Join Table&lt;/b&gt; takes a seat at a table a friend hosts; &lt;b&gt;Host Table&lt;/b&gt; opens one for
+the number of seats given and invites the accounts listed. A line beside the dice says how the
+table stands and whom it waits for. Undo Score is off at a table, and only your own games are
+recorded on this computer.&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Online spielen&lt;/h3&gt;
+&lt;p&gt;Spiel &amp;gt; Online spielen... setzt Sie mit Freunden an ihren eigenen Computern an einen Tisch,
+über ein XMPP-Konto: Geben Sie den Server, Ihr Konto und sein Passwort, den Spieler, der spielt,
+und den Tisch an. &lt;b&gt;Tisch beitreten&lt;/b&gt; nimmt einen Platz an einem Tisch ein, den ein Freund
+eröffnet hat; &lt;b&gt;Tisch eröffnen&lt;/b&gt; eröffnet einen für die angegebene Zahl von Plätzen und lädt
+die genannten Konten ein. Eine Zeile neben den Würfeln sagt, wie es am Tisch steht und auf wen er
+wartet. Eintrag rückgängig ist an einem Tisch aus, und nur Ihre eigenen Spiele werden auf diesem
+Computer aufgezeichnet.&lt;/p&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>yomba::ReviewWindow</name>
@@ -1502,6 +1566,219 @@ Ja speichert sie in der Spielerdatei, wie „Fertig“ es tut; Nein lässt sie u
     <message>
         <source>Reading…</source>
         <translation>Wird gelesen …</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::TPlayOnline</name>
+    <message>
+        <source>Enter the server: its host name, or host:port.</source>
+        <translation>Geben Sie den Server an: seinen Hostnamen oder Host:Port.</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; is no host name.</source>
+        <translation>Der Server „%1“ ist kein Hostname.</translation>
+    </message>
+    <message>
+        <source>The port of the server &quot;%1&quot; must be a number from 1 to 65535.</source>
+        <translation>Der Port des Servers „%1“ muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
+    <message>
+        <source>Play Online</source>
+        <translation>Online spielen</translation>
+    </message>
+    <message>
+        <source>example.org or example.org:5222</source>
+        <translation>example.org oder example.org:5222</translation>
+    </message>
+    <message>
+        <source>Remember the password</source>
+        <translation>Passwort merken</translation>
+    </message>
+    <message>
+        <source>&amp;Join Table</source>
+        <translation>Tisch &amp;beitreten</translation>
+    </message>
+    <message>
+        <source>&amp;Host Table</source>
+        <translation>Tisch er&amp;öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>&amp;Account:</source>
+        <translation>&amp;Konto:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;wort:</translation>
+    </message>
+    <message>
+        <source>&amp;Plays as:</source>
+        <translation>Spie&amp;ler:</translation>
+    </message>
+    <message>
+        <source>&amp;Table:</source>
+        <translation>&amp;Tisch:</translation>
+    </message>
+    <message>
+        <source>A new table, hosted here:</source>
+        <translation>Ein neuer Tisch, hier eröffnet:</translation>
+    </message>
+    <message>
+        <source>S&amp;eats:</source>
+        <translation>&amp;Plätze:</translation>
+    </message>
+    <message>
+        <source>&amp;Invite:</source>
+        <translation>&amp;Einladen:</translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s keyring...</source>
+        <translation>Schlüsselbund des Desktops wird gesucht...</translation>
+    </message>
+    <message>
+        <source>Enter the account, such as ann@example.org.</source>
+        <translation>Geben Sie das Konto an, etwa ann@example.org.</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; is no account: write it as name@server, such as ann@example.org.</source>
+        <translation>„%1“ ist kein Konto: Schreiben Sie es als name@server, etwa ann@example.org.</translation>
+    </message>
+    <message>
+        <source>Enter the account&apos;s password.</source>
+        <translation>Geben Sie das Passwort des Kontos ein.</translation>
+    </message>
+    <message>
+        <source>Pick the player who plays at the table: add one to the player file first.</source>
+        <translation>Wählen Sie, wer am Tisch spielt: Nehmen Sie zuerst einen Spieler in die Spielerdatei auf.</translation>
+    </message>
+    <message>
+        <source>Enter the table, such as t1@conference.example.org.</source>
+        <translation>Geben Sie den Tisch an, etwa t1@conference.example.org.</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; is no table: write it as name@server, such as t1@conference.example.org.</source>
+        <translation>„%1“ ist kein Tisch: Schreiben Sie ihn als name@server, etwa t1@conference.example.org.</translation>
+    </message>
+    <message>
+        <source>The invitation &quot;%1&quot; is no account: write accounts as name@server, separated by commas or spaces.</source>
+        <translation>Die Einladung „%1“ ist kein Konto: Schreiben Sie Konten als name@server, getrennt durch Kommas oder Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <translation>Das Passwort wird im Schlüsselbund des Desktops aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>No keyring of the desktop runs here: the password is not kept.</source>
+        <translation>Hier läuft kein Schlüsselbund des Desktops: Das Passwort wird nicht aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::TablePanel</name>
+    <message>
+        <source>Online table</source>
+        <translation>Online-Tisch</translation>
+    </message>
+    <message>
+        <source>You are at an online table. Leave it for a new game at this board?</source>
+        <translation>Sie sitzen an einem Online-Tisch. Verlassen Sie ihn für ein neues Spiel an diesem Brett?</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Verbindung mit %1...</translation>
+    </message>
+    <message>
+        <source>Waiting for seats: %1 of %2.</source>
+        <translation>Warten auf Plätze: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>The game at the table has begun.</source>
+        <translation>Das Spiel am Tisch hat begonnen.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 at the table.</source>
+        <translation>Der Tisch wartet auf %1.</translation>
+    </message>
+    <message>
+        <source>Playing at the table.</source>
+        <translation>Spiel am Tisch.</translation>
+    </message>
+    <message>
+        <source>%1 has dropped out. The table waits for a return.</source>
+        <translation>%1 ist weg. Der Tisch wartet auf die Rückkehr.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 ist wieder am Tisch.</translation>
+    </message>
+    <message>
+        <source>The table has ended.</source>
+        <translation>Der Tisch ist beendet.</translation>
+    </message>
+    <message>
+        <source>The game at the table is over.</source>
+        <translation>Das Spiel am Tisch ist zu Ende.</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Platz %1</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::TableSeats</name>
+    <message>
+        <source>The server %1 cannot be reached: %2</source>
+        <translation>Der Server %1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the login of %2: %3</source>
+        <translation>Der Server %1 hat die Anmeldung von %2 abgelehnt: %3</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be trusted: %2</source>
+        <translation>Dem Server %1 kann nicht vertraut werden: %2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost: %2</source>
+        <translation>Die Verbindung zu %1 ist abgebrochen: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 does not exist.</source>
+        <translation>Den Tisch %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The table %1 is closed to %2.</source>
+        <translation>Der Tisch %1 ist für %2 geschlossen.</translation>
+    </message>
+    <message>
+        <source>The table %1 is full.</source>
+        <translation>Der Tisch %1 ist voll.</translation>
+    </message>
+    <message>
+        <source>The table %1 cannot be joined: %2</source>
+        <translation>Am Tisch %1 kann kein Platz genommen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 broke the rules and the game ends: %2</source>
+        <translation>%1 hat gegen die Regeln verstoßen, das Spiel endet: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 has no seat for %2.</source>
+        <translation>Am Tisch %1 ist kein Platz für %2.</translation>
+    </message>
+    <message>
+        <source>The game on this board went apart from the table&apos;s.</source>
+        <translation>Das Spiel auf diesem Brett weicht von dem des Tisches ab.</translation>
+    </message>
+    <message>
+        <source>%1 did not play within %2 seconds and forfeits the game.</source>
+        <translation>%1 hat nicht innerhalb von %2 Sekunden gespielt und verliert das Spiel kampflos.</translation>
     </message>
 </context>
 </TS>

@@ -314,6 +314,10 @@
         <source>D&amp;esigned Size</source>
         <translation>&amp;Tamaño original</translation>
     </message>
+    <message>
+        <source>Play &amp;Online...</source>
+        <translation>Jugar en &amp;línea...</translation>
+    </message>
 </context>
 <context>
     <name>BoardServices</name>
@@ -800,6 +804,45 @@ Jugadores|Elegir para jugar</translation>
     </message>
 </context>
 <context>
+    <name>TableRequest</name>
+    <message>
+        <source>The server&apos;s port must be a number from 1 to 65535.</source>
+        <translation>El puerto del servidor debe ser un número del 1 al 65535.</translation>
+    </message>
+    <message>
+        <source>The server must be a host name, such as example.org.</source>
+        <translation>El servidor debe ser un nombre de host, como example.org.</translation>
+    </message>
+    <message>
+        <source>The account must read name@server, such as alice@example.org.</source>
+        <translation>La cuenta debe tener la forma nombre@servidor, como alice@example.org.</translation>
+    </message>
+    <message>
+        <source>The table must read name@service, such as t1@conference.example.org.</source>
+        <translation>La mesa debe tener la forma nombre@servicio, como t1@conference.example.org.</translation>
+    </message>
+    <message>
+        <source>A name at the table has at most 10 characters.</source>
+        <translation>Un nombre en la mesa tiene como máximo 10 caracteres.</translation>
+    </message>
+    <message>
+        <source>A table has 2 to 6 seats.</source>
+        <translation>Una mesa tiene de 2 a 6 plazas.</translation>
+    </message>
+    <message>
+        <source>%1 is not an account to invite.</source>
+        <translation>%1 no es una cuenta a la que se pueda invitar.</translation>
+    </message>
+    <message>
+        <source>A seat needs a folder for its state.</source>
+        <translation>Una plaza necesita una carpeta para su estado.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+</context>
+<context>
     <name>WinnerPanel</name>
     <message>
         <source>1 point</source>
@@ -1166,6 +1209,26 @@ Opciones &amp;gt; Restaurar colores devuelve a cada una su propio color.&lt;/li&
 &lt;/table&gt;
 </translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Playing online&lt;/h3&gt;
+&lt;p&gt;Game &amp;gt; Play Online... seats you at a table with friends at their own computers, over an
+XMPP account: give the server, your account and its password, the player who plays, and the
+table. &lt;b&gt;Join Table&lt;/b&gt; takes a seat at a table a friend hosts; &lt;b&gt;Host Table&lt;/b&gt; opens one for
+the number of seats given and invites the accounts listed. A line beside the dice says how the
+table stands and whom it waits for. Undo Score is off at a table, and only your own games are
+recorded on this computer.&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Jugar en línea&lt;/h3&gt;
+&lt;p&gt;Juego &amp;gt; Jugar en línea... le sienta a una mesa con amigos en sus propios ordenadores,
+mediante una cuenta XMPP: indique el servidor, su cuenta y su contraseña, el jugador que juega y
+la mesa. &lt;b&gt;Unirse a la mesa&lt;/b&gt; ocupa un puesto en una mesa que abrió un amigo; &lt;b&gt;Abrir una
+mesa&lt;/b&gt; abre una para el número de puestos indicado e invita a las cuentas de la lista. Una
+línea junto a los dados dice cómo va la mesa y a quién espera. Deshacer puntuación no está
+disponible en una mesa, y solo sus propias partidas se guardan en este ordenador.&lt;/p&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>yomba::ReviewWindow</name>
@@ -1491,6 +1554,219 @@ Sí los guarda en el archivo de jugadores, como hace &quot;He terminado&quot;; N
     <message>
         <source>Reading…</source>
         <translation>Leyendo…</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::TPlayOnline</name>
+    <message>
+        <source>Enter the server: its host name, or host:port.</source>
+        <translation>Indique el servidor: su nombre de host, o host:puerto.</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; is no host name.</source>
+        <translation>El servidor «%1» no es un nombre de host.</translation>
+    </message>
+    <message>
+        <source>The port of the server &quot;%1&quot; must be a number from 1 to 65535.</source>
+        <translation>El puerto del servidor «%1» debe ser un número del 1 al 65535.</translation>
+    </message>
+    <message>
+        <source>Play Online</source>
+        <translation>Jugar en línea</translation>
+    </message>
+    <message>
+        <source>example.org or example.org:5222</source>
+        <translation>example.org o example.org:5222</translation>
+    </message>
+    <message>
+        <source>Remember the password</source>
+        <translation>Recordar la contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Join Table</source>
+        <translation>&amp;Unirse a la mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Host Table</source>
+        <translation>A&amp;brir una mesa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Servidor:</translation>
+    </message>
+    <message>
+        <source>&amp;Account:</source>
+        <translation>&amp;Cuenta:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Con&amp;traseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Plays as:</source>
+        <translation>&amp;Juega como:</translation>
+    </message>
+    <message>
+        <source>&amp;Table:</source>
+        <translation>&amp;Mesa:</translation>
+    </message>
+    <message>
+        <source>A new table, hosted here:</source>
+        <translation>Una mesa nueva, abierta aquí:</translation>
+    </message>
+    <message>
+        <source>S&amp;eats:</source>
+        <translation>&amp;Puestos:</translation>
+    </message>
+    <message>
+        <source>&amp;Invite:</source>
+        <translation>&amp;Invitar:</translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s keyring...</source>
+        <translation>Buscando el llavero del escritorio...</translation>
+    </message>
+    <message>
+        <source>Enter the account, such as ann@example.org.</source>
+        <translation>Indique la cuenta, por ejemplo ann@example.org.</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; is no account: write it as name@server, such as ann@example.org.</source>
+        <translation>«%1» no es una cuenta: escríbala como nombre@servidor, por ejemplo ann@example.org.</translation>
+    </message>
+    <message>
+        <source>Enter the account&apos;s password.</source>
+        <translation>Escriba la contraseña de la cuenta.</translation>
+    </message>
+    <message>
+        <source>Pick the player who plays at the table: add one to the player file first.</source>
+        <translation>Elija el jugador que juega en la mesa: primero añada uno al archivo de jugadores.</translation>
+    </message>
+    <message>
+        <source>Enter the table, such as t1@conference.example.org.</source>
+        <translation>Indique la mesa, por ejemplo t1@conference.example.org.</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; is no table: write it as name@server, such as t1@conference.example.org.</source>
+        <translation>«%1» no es una mesa: escríbala como nombre@servidor, por ejemplo t1@conference.example.org.</translation>
+    </message>
+    <message>
+        <source>The invitation &quot;%1&quot; is no account: write accounts as name@server, separated by commas or spaces.</source>
+        <translation>La invitación «%1» no es una cuenta: escriba las cuentas como nombre@servidor, separadas por comas o espacios.</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <translation>La contraseña se guarda en el llavero del escritorio.</translation>
+    </message>
+    <message>
+        <source>No keyring of the desktop runs here: the password is not kept.</source>
+        <translation>Aquí no funciona ningún llavero del escritorio: la contraseña no se guarda.</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::TablePanel</name>
+    <message>
+        <source>Online table</source>
+        <translation>Mesa en línea</translation>
+    </message>
+    <message>
+        <source>You are at an online table. Leave it for a new game at this board?</source>
+        <translation>Está en una mesa en línea. ¿La deja para una partida nueva en este tablero?</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando con %1...</translation>
+    </message>
+    <message>
+        <source>Waiting for seats: %1 of %2.</source>
+        <translation>Esperando puestos: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>The game at the table has begun.</source>
+        <translation>La partida en la mesa ha empezado.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 at the table.</source>
+        <translation>La mesa espera a %1.</translation>
+    </message>
+    <message>
+        <source>Playing at the table.</source>
+        <translation>Partida en la mesa.</translation>
+    </message>
+    <message>
+        <source>%1 has dropped out. The table waits for a return.</source>
+        <translation>%1 se ha desconectado. La mesa espera su vuelta.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 ha vuelto a la mesa.</translation>
+    </message>
+    <message>
+        <source>The table has ended.</source>
+        <translation>La mesa ha terminado.</translation>
+    </message>
+    <message>
+        <source>The game at the table is over.</source>
+        <translation>La partida en la mesa ha terminado.</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Puesto %1</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::TableSeats</name>
+    <message>
+        <source>The server %1 cannot be reached: %2</source>
+        <translation>No se puede conectar con el servidor %1: %2</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the login of %2: %3</source>
+        <translation>El servidor %1 ha rechazado el inicio de sesión de %2: %3</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be trusted: %2</source>
+        <translation>No se puede confiar en el servidor %1: %2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost: %2</source>
+        <translation>Se ha perdido la conexión con %1: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 does not exist.</source>
+        <translation>La mesa %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The table %1 is closed to %2.</source>
+        <translation>La mesa %1 está cerrada para %2.</translation>
+    </message>
+    <message>
+        <source>The table %1 is full.</source>
+        <translation>La mesa %1 está completa.</translation>
+    </message>
+    <message>
+        <source>The table %1 cannot be joined: %2</source>
+        <translation>No se puede entrar en la mesa %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 broke the rules and the game ends: %2</source>
+        <translation>%1 ha incumplido las reglas y la partida termina: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 has no seat for %2.</source>
+        <translation>La mesa %1 no tiene sitio para %2.</translation>
+    </message>
+    <message>
+        <source>The game on this board went apart from the table&apos;s.</source>
+        <translation>La partida de este tablero ya no coincide con la de la mesa.</translation>
+    </message>
+    <message>
+        <source>%1 did not play within %2 seconds and forfeits the game.</source>
+        <translation>%1 no ha jugado en %2 segundos y pierde la partida por abandono.</translation>
     </message>
 </context>
 </TS>

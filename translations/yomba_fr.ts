@@ -314,6 +314,10 @@
         <source>D&amp;esigned Size</source>
         <translation>&amp;Taille d&apos;origine</translation>
     </message>
+    <message>
+        <source>Play &amp;Online...</source>
+        <translation>Jouer en &amp;ligne...</translation>
+    </message>
 </context>
 <context>
     <name>BoardServices</name>
@@ -800,6 +804,45 @@ Joueurs|Choisir pour la partie</translation>
     </message>
 </context>
 <context>
+    <name>TableRequest</name>
+    <message>
+        <source>The server&apos;s port must be a number from 1 to 65535.</source>
+        <translation>Le port du serveur doit être un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>The server must be a host name, such as example.org.</source>
+        <translation>Le serveur doit être un nom d&apos;hôte, par exemple example.org.</translation>
+    </message>
+    <message>
+        <source>The account must read name@server, such as alice@example.org.</source>
+        <translation>Le compte doit s&apos;écrire nom@serveur, par exemple alice@example.org.</translation>
+    </message>
+    <message>
+        <source>The table must read name@service, such as t1@conference.example.org.</source>
+        <translation>La table doit s&apos;écrire nom@service, par exemple t1@conference.example.org.</translation>
+    </message>
+    <message>
+        <source>A name at the table has at most 10 characters.</source>
+        <translation>Un nom à la table a 10 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>A table has 2 to 6 seats.</source>
+        <translation>Une table a de 2 à 6 places.</translation>
+    </message>
+    <message>
+        <source>%1 is not an account to invite.</source>
+        <translation>%1 n&apos;est pas un compte que l&apos;on peut inviter.</translation>
+    </message>
+    <message>
+        <source>A seat needs a folder for its state.</source>
+        <translation>Une place a besoin d&apos;un dossier pour son état.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+</context>
+<context>
     <name>WinnerPanel</name>
     <message>
         <source>1 point</source>
@@ -1173,6 +1216,26 @@ votre choix&#xa0;; Options &amp;gt; Rétablir les couleurs rend à chacune sa pr
 &lt;/table&gt;
 </translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Playing online&lt;/h3&gt;
+&lt;p&gt;Game &amp;gt; Play Online... seats you at a table with friends at their own computers, over an
+XMPP account: give the server, your account and its password, the player who plays, and the
+table. &lt;b&gt;Join Table&lt;/b&gt; takes a seat at a table a friend hosts; &lt;b&gt;Host Table&lt;/b&gt; opens one for
+the number of seats given and invites the accounts listed. A line beside the dice says how the
+table stands and whom it waits for. Undo Score is off at a table, and only your own games are
+recorded on this computer.&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Jouer en ligne&lt;/h3&gt;
+&lt;p&gt;Partie &amp;gt; Jouer en ligne... vous installe à une table avec des amis devant leur propre
+ordinateur, par un compte XMPP : indiquez le serveur, votre compte et son mot de passe, le joueur
+qui joue et la table. &lt;b&gt;Rejoindre la table&lt;/b&gt; prend une place à une table qu’un ami a ouverte ;
+&lt;b&gt;Ouvrir une table&lt;/b&gt; en ouvre une pour le nombre de places indiqué et invite les comptes
+donnés. Une ligne à côté des dés dit où en est la table et qui elle attend. Annuler le score est
+désactivé à une table, et seules vos propres parties sont enregistrées sur cet ordinateur.&lt;/p&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>yomba::ReviewWindow</name>
@@ -1498,6 +1561,219 @@ Oui les enregistre dans le fichier des joueurs, comme «&#xa0;J&apos;ai terminé
     <message>
         <source>Reading…</source>
         <translation>Lecture en cours…</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::TPlayOnline</name>
+    <message>
+        <source>Enter the server: its host name, or host:port.</source>
+        <translation>Indiquez le serveur : son nom d’hôte, ou hôte:port.</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; is no host name.</source>
+        <translation>Le serveur « %1 » n’est pas un nom d’hôte.</translation>
+    </message>
+    <message>
+        <source>The port of the server &quot;%1&quot; must be a number from 1 to 65535.</source>
+        <translation>Le port du serveur « %1 » doit être un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>Play Online</source>
+        <translation>Jouer en ligne</translation>
+    </message>
+    <message>
+        <source>example.org or example.org:5222</source>
+        <translation>example.org ou example.org:5222</translation>
+    </message>
+    <message>
+        <source>Remember the password</source>
+        <translation>Retenir le mot de passe</translation>
+    </message>
+    <message>
+        <source>&amp;Join Table</source>
+        <translation>&amp;Rejoindre la table</translation>
+    </message>
+    <message>
+        <source>&amp;Host Table</source>
+        <translation>&amp;Ouvrir une table</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Serveur :</translation>
+    </message>
+    <message>
+        <source>&amp;Account:</source>
+        <translation>&amp;Compte :</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>&amp;Mot de passe :</translation>
+    </message>
+    <message>
+        <source>&amp;Plays as:</source>
+        <translation>&amp;Joue en tant que :</translation>
+    </message>
+    <message>
+        <source>&amp;Table:</source>
+        <translation>&amp;Table :</translation>
+    </message>
+    <message>
+        <source>A new table, hosted here:</source>
+        <translation>Une nouvelle table, ouverte ici :</translation>
+    </message>
+    <message>
+        <source>S&amp;eats:</source>
+        <translation>&amp;Places :</translation>
+    </message>
+    <message>
+        <source>&amp;Invite:</source>
+        <translation>&amp;Inviter :</translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s keyring...</source>
+        <translation>Recherche du trousseau du bureau...</translation>
+    </message>
+    <message>
+        <source>Enter the account, such as ann@example.org.</source>
+        <translation>Indiquez le compte, par exemple ann@example.org.</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; is no account: write it as name@server, such as ann@example.org.</source>
+        <translation>« %1 » n’est pas un compte : écrivez-le sous la forme nom@serveur, par exemple ann@example.org.</translation>
+    </message>
+    <message>
+        <source>Enter the account&apos;s password.</source>
+        <translation>Saisissez le mot de passe du compte.</translation>
+    </message>
+    <message>
+        <source>Pick the player who plays at the table: add one to the player file first.</source>
+        <translation>Choisissez le joueur qui joue à la table : ajoutez d’abord un joueur au fichier des joueurs.</translation>
+    </message>
+    <message>
+        <source>Enter the table, such as t1@conference.example.org.</source>
+        <translation>Indiquez la table, par exemple t1@conference.example.org.</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; is no table: write it as name@server, such as t1@conference.example.org.</source>
+        <translation>« %1 » n’est pas une table : écrivez-la sous la forme nom@serveur, par exemple t1@conference.example.org.</translation>
+    </message>
+    <message>
+        <source>The invitation &quot;%1&quot; is no account: write accounts as name@server, separated by commas or spaces.</source>
+        <translation>L’invitation « %1 » n’est pas un compte : écrivez les comptes sous la forme nom@serveur, séparés par des virgules ou des espaces.</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <translation>Le mot de passe est conservé dans le trousseau du bureau.</translation>
+    </message>
+    <message>
+        <source>No keyring of the desktop runs here: the password is not kept.</source>
+        <translation>Aucun trousseau du bureau ne fonctionne ici : le mot de passe n’est pas conservé.</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::TablePanel</name>
+    <message>
+        <source>Online table</source>
+        <translation>Table en ligne</translation>
+    </message>
+    <message>
+        <source>You are at an online table. Leave it for a new game at this board?</source>
+        <translation>Vous êtes à une table en ligne. La quitter pour une nouvelle partie sur ce plateau ?</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connexion à %1...</translation>
+    </message>
+    <message>
+        <source>Waiting for seats: %1 of %2.</source>
+        <translation>En attente des places : %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>The game at the table has begun.</source>
+        <translation>La partie à la table a commencé.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 at the table.</source>
+        <translation>La table attend %1.</translation>
+    </message>
+    <message>
+        <source>Playing at the table.</source>
+        <translation>Partie à la table.</translation>
+    </message>
+    <message>
+        <source>%1 has dropped out. The table waits for a return.</source>
+        <translation>%1 a décroché. La table attend son retour.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 est de retour à la table.</translation>
+    </message>
+    <message>
+        <source>The table has ended.</source>
+        <translation>La table est terminée.</translation>
+    </message>
+    <message>
+        <source>The game at the table is over.</source>
+        <translation>La partie à la table est terminée.</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Place %1</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::TableSeats</name>
+    <message>
+        <source>The server %1 cannot be reached: %2</source>
+        <translation>Le serveur %1 est injoignable : %2</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the login of %2: %3</source>
+        <translation>Le serveur %1 a refusé la connexion de %2 : %3</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be trusted: %2</source>
+        <translation>Le serveur %1 n&apos;est pas digne de confiance : %2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost: %2</source>
+        <translation>La connexion à %1 a été perdue : %2</translation>
+    </message>
+    <message>
+        <source>The table %1 does not exist.</source>
+        <translation>La table %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The table %1 is closed to %2.</source>
+        <translation>La table %1 est fermée à %2.</translation>
+    </message>
+    <message>
+        <source>The table %1 is full.</source>
+        <translation>La table %1 est complète.</translation>
+    </message>
+    <message>
+        <source>The table %1 cannot be joined: %2</source>
+        <translation>Impossible de rejoindre la table %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 broke the rules and the game ends: %2</source>
+        <translation>%1 a enfreint les règles et la partie s&apos;arrête : %2</translation>
+    </message>
+    <message>
+        <source>The table %1 has no seat for %2.</source>
+        <translation>La table %1 n&apos;a pas de place pour %2.</translation>
+    </message>
+    <message>
+        <source>The game on this board went apart from the table&apos;s.</source>
+        <translation>La partie de ce plateau ne concorde plus avec celle de la table.</translation>
+    </message>
+    <message>
+        <source>%1 did not play within %2 seconds and forfeits the game.</source>
+        <translation>%1 n&apos;a pas joué dans les %2 secondes et perd la partie par forfait.</translation>
     </message>
 </context>
 </TS>

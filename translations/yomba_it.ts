@@ -314,6 +314,10 @@
         <source>D&amp;esigned Size</source>
         <translation>&amp;Dimensione originale</translation>
     </message>
+    <message>
+        <source>Play &amp;Online...</source>
+        <translation>Gioca &amp;online...</translation>
+    </message>
 </context>
 <context>
     <name>BoardServices</name>
@@ -800,6 +804,45 @@ Giocatori|Scegli chi gioca</translation>
     </message>
 </context>
 <context>
+    <name>TableRequest</name>
+    <message>
+        <source>The server&apos;s port must be a number from 1 to 65535.</source>
+        <translation>La porta del server deve essere un numero da 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>The server must be a host name, such as example.org.</source>
+        <translation>Il server deve essere un nome host, come example.org.</translation>
+    </message>
+    <message>
+        <source>The account must read name@server, such as alice@example.org.</source>
+        <translation>L&apos;account deve avere la forma nome@server, come alice@example.org.</translation>
+    </message>
+    <message>
+        <source>The table must read name@service, such as t1@conference.example.org.</source>
+        <translation>Il tavolo deve avere la forma nome@servizio, come t1@conference.example.org.</translation>
+    </message>
+    <message>
+        <source>A name at the table has at most 10 characters.</source>
+        <translation>Un nome al tavolo ha al massimo 10 caratteri.</translation>
+    </message>
+    <message>
+        <source>A table has 2 to 6 seats.</source>
+        <translation>Un tavolo ha da 2 a 6 posti.</translation>
+    </message>
+    <message>
+        <source>%1 is not an account to invite.</source>
+        <translation>%1 non è un account da invitare.</translation>
+    </message>
+    <message>
+        <source>A seat needs a folder for its state.</source>
+        <translation>Un posto ha bisogno di una cartella per il suo stato.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>La cartella %1 non può essere creata.</translation>
+    </message>
+</context>
+<context>
     <name>WinnerPanel</name>
     <message>
         <source>1 point</source>
@@ -1172,6 +1215,26 @@ scelta; Opzioni &amp;gt; Ripristina colori restituisce a ciascuna il proprio col
 &lt;/table&gt;
 </translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Playing online&lt;/h3&gt;
+&lt;p&gt;Game &amp;gt; Play Online... seats you at a table with friends at their own computers, over an
+XMPP account: give the server, your account and its password, the player who plays, and the
+table. &lt;b&gt;Join Table&lt;/b&gt; takes a seat at a table a friend hosts; &lt;b&gt;Host Table&lt;/b&gt; opens one for
+the number of seats given and invites the accounts listed. A line beside the dice says how the
+table stands and whom it waits for. Undo Score is off at a table, and only your own games are
+recorded on this computer.&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Giocare online&lt;/h3&gt;
+&lt;p&gt;Partita &amp;gt; Gioca online... ti fa sedere a un tavolo con amici ai loro computer, tramite un
+account XMPP: indica il server, il tuo account e la sua password, il giocatore che gioca e il
+tavolo. &lt;b&gt;Unisciti al tavolo&lt;/b&gt; prende un posto a un tavolo aperto da un amico; &lt;b&gt;Apri un
+tavolo&lt;/b&gt; ne apre uno per il numero di posti indicato e invita gli account elencati. Una riga
+accanto ai dadi dice come sta il tavolo e chi aspetta. Annulla punteggio è disattivato al tavolo,
+e sul computer vengono registrate solo le tue partite.&lt;/p&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>yomba::ReviewWindow</name>
@@ -1497,6 +1560,219 @@ Sì li salva nel file dei giocatori, come fa &quot;Ho finito&quot;; No li lascia
     <message>
         <source>Reading…</source>
         <translation>Lettura in corso…</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::TPlayOnline</name>
+    <message>
+        <source>Enter the server: its host name, or host:port.</source>
+        <translation>Indica il server: il suo nome host, oppure host:porta.</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; is no host name.</source>
+        <translation>Il server «%1» non è un nome host.</translation>
+    </message>
+    <message>
+        <source>The port of the server &quot;%1&quot; must be a number from 1 to 65535.</source>
+        <translation>La porta del server «%1» deve essere un numero da 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Play Online</source>
+        <translation>Gioca online</translation>
+    </message>
+    <message>
+        <source>example.org or example.org:5222</source>
+        <translation>example.org o example.org:5222</translation>
+    </message>
+    <message>
+        <source>Remember the password</source>
+        <translation>Ricorda la password</translation>
+    </message>
+    <message>
+        <source>&amp;Join Table</source>
+        <translation>&amp;Unisciti al tavolo</translation>
+    </message>
+    <message>
+        <source>&amp;Host Table</source>
+        <translation>Apri un ta&amp;volo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>&amp;Account:</source>
+        <translation>&amp;Account:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;word:</translation>
+    </message>
+    <message>
+        <source>&amp;Plays as:</source>
+        <translation>&amp;Gioca come:</translation>
+    </message>
+    <message>
+        <source>&amp;Table:</source>
+        <translation>&amp;Tavolo:</translation>
+    </message>
+    <message>
+        <source>A new table, hosted here:</source>
+        <translation>Un nuovo tavolo, aperto qui:</translation>
+    </message>
+    <message>
+        <source>S&amp;eats:</source>
+        <translation>&amp;Posti:</translation>
+    </message>
+    <message>
+        <source>&amp;Invite:</source>
+        <translation>&amp;Invita:</translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s keyring...</source>
+        <translation>Ricerca del portachiavi del desktop...</translation>
+    </message>
+    <message>
+        <source>Enter the account, such as ann@example.org.</source>
+        <translation>Indica l’account, per esempio ann@example.org.</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; is no account: write it as name@server, such as ann@example.org.</source>
+        <translation>«%1» non è un account: scrivilo come nome@server, per esempio ann@example.org.</translation>
+    </message>
+    <message>
+        <source>Enter the account&apos;s password.</source>
+        <translation>Inserisci la password dell’account.</translation>
+    </message>
+    <message>
+        <source>Pick the player who plays at the table: add one to the player file first.</source>
+        <translation>Scegli chi gioca al tavolo: prima aggiungi un giocatore al file giocatori.</translation>
+    </message>
+    <message>
+        <source>Enter the table, such as t1@conference.example.org.</source>
+        <translation>Indica il tavolo, per esempio t1@conference.example.org.</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; is no table: write it as name@server, such as t1@conference.example.org.</source>
+        <translation>«%1» non è un tavolo: scrivilo come nome@server, per esempio t1@conference.example.org.</translation>
+    </message>
+    <message>
+        <source>The invitation &quot;%1&quot; is no account: write accounts as name@server, separated by commas or spaces.</source>
+        <translation>L’invito «%1» non è un account: scrivi gli account come nome@server, separati da virgole o spazi.</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <translation>La password è conservata nel portachiavi del desktop.</translation>
+    </message>
+    <message>
+        <source>No keyring of the desktop runs here: the password is not kept.</source>
+        <translation>Qui non è attivo alcun portachiavi del desktop: la password non viene conservata.</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::TablePanel</name>
+    <message>
+        <source>Online table</source>
+        <translation>Tavolo online</translation>
+    </message>
+    <message>
+        <source>You are at an online table. Leave it for a new game at this board?</source>
+        <translation>Sei a un tavolo online. Lo lasci per una nuova partita su questo tabellone?</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connessione a %1...</translation>
+    </message>
+    <message>
+        <source>Waiting for seats: %1 of %2.</source>
+        <translation>In attesa dei posti: %1 di %2.</translation>
+    </message>
+    <message>
+        <source>The game at the table has begun.</source>
+        <translation>La partita al tavolo è iniziata.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 at the table.</source>
+        <translation>Il tavolo aspetta %1.</translation>
+    </message>
+    <message>
+        <source>Playing at the table.</source>
+        <translation>Partita al tavolo.</translation>
+    </message>
+    <message>
+        <source>%1 has dropped out. The table waits for a return.</source>
+        <translation>%1 si è disconnesso. Il tavolo aspetta il ritorno.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 è di nuovo al tavolo.</translation>
+    </message>
+    <message>
+        <source>The table has ended.</source>
+        <translation>Il tavolo è terminato.</translation>
+    </message>
+    <message>
+        <source>The game at the table is over.</source>
+        <translation>La partita al tavolo è finita.</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Posto %1</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::TableSeats</name>
+    <message>
+        <source>The server %1 cannot be reached: %2</source>
+        <translation>Il server %1 non è raggiungibile: %2</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the login of %2: %3</source>
+        <translation>Il server %1 ha rifiutato l&apos;accesso di %2: %3</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be trusted: %2</source>
+        <translation>Il server %1 non è affidabile: %2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost: %2</source>
+        <translation>La connessione con %1 si è interrotta: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 does not exist.</source>
+        <translation>Il tavolo %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The table %1 is closed to %2.</source>
+        <translation>Il tavolo %1 è chiuso a %2.</translation>
+    </message>
+    <message>
+        <source>The table %1 is full.</source>
+        <translation>Il tavolo %1 è al completo.</translation>
+    </message>
+    <message>
+        <source>The table %1 cannot be joined: %2</source>
+        <translation>Non è possibile unirsi al tavolo %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 broke the rules and the game ends: %2</source>
+        <translation>%1 ha violato le regole e la partita finisce: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 has no seat for %2.</source>
+        <translation>Il tavolo %1 non ha posto per %2.</translation>
+    </message>
+    <message>
+        <source>The game on this board went apart from the table&apos;s.</source>
+        <translation>La partita di questo tabellone non corrisponde più a quella del tavolo.</translation>
+    </message>
+    <message>
+        <source>%1 did not play within %2 seconds and forfeits the game.</source>
+        <translation>%1 non ha giocato entro %2 secondi e perde la partita a tavolino.</translation>
     </message>
 </context>
 </TS>

@@ -314,6 +314,10 @@
         <source>D&amp;esigned Size</source>
         <translation>&amp;Oorspronkelijke grootte</translation>
     </message>
+    <message>
+        <source>Play &amp;Online...</source>
+        <translation>Online s&amp;pelen...</translation>
+    </message>
 </context>
 <context>
     <name>BoardServices</name>
@@ -800,6 +804,45 @@ Spelers|Kiezen voor het spel</translation>
     </message>
 </context>
 <context>
+    <name>TableRequest</name>
+    <message>
+        <source>The server&apos;s port must be a number from 1 to 65535.</source>
+        <translation>De poort van de server moet een getal van 1 tot 65535 zijn.</translation>
+    </message>
+    <message>
+        <source>The server must be a host name, such as example.org.</source>
+        <translation>De server moet een hostnaam zijn, zoals example.org.</translation>
+    </message>
+    <message>
+        <source>The account must read name@server, such as alice@example.org.</source>
+        <translation>Het account moet naam@server luiden, zoals alice@example.org.</translation>
+    </message>
+    <message>
+        <source>The table must read name@service, such as t1@conference.example.org.</source>
+        <translation>De tafel moet naam@dienst luiden, zoals t1@conference.example.org.</translation>
+    </message>
+    <message>
+        <source>A name at the table has at most 10 characters.</source>
+        <translation>Een naam aan tafel heeft hoogstens 10 tekens.</translation>
+    </message>
+    <message>
+        <source>A table has 2 to 6 seats.</source>
+        <translation>Een tafel heeft 2 tot 6 plaatsen.</translation>
+    </message>
+    <message>
+        <source>%1 is not an account to invite.</source>
+        <translation>%1 is geen account om uit te nodigen.</translation>
+    </message>
+    <message>
+        <source>A seat needs a folder for its state.</source>
+        <translation>Een plaats heeft een map nodig voor zijn stand.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>De map %1 kan niet worden aangemaakt.</translation>
+    </message>
+</context>
+<context>
     <name>WinnerPanel</name>
     <message>
         <source>1 point</source>
@@ -1169,6 +1212,27 @@ Opties &amp;gt; Kleuren herstellen geeft elk venster zijn eigen kleur terug.&lt;
 &lt;/table&gt;
 </translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Playing online&lt;/h3&gt;
+&lt;p&gt;Game &amp;gt; Play Online... seats you at a table with friends at their own computers, over an
+XMPP account: give the server, your account and its password, the player who plays, and the
+table. &lt;b&gt;Join Table&lt;/b&gt; takes a seat at a table a friend hosts; &lt;b&gt;Host Table&lt;/b&gt; opens one for
+the number of seats given and invites the accounts listed. A line beside the dice says how the
+table stands and whom it waits for. Undo Score is off at a table, and only your own games are
+recorded on this computer.&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Online spelen&lt;/h3&gt;
+&lt;p&gt;Spel &amp;gt; Online spelen... zet u met vrienden aan hun eigen computer aan één tafel, via een
+XMPP-account: geef de server, uw account en het wachtwoord ervan, de speler die speelt en de
+tafel op. &lt;b&gt;Aan tafel gaan&lt;/b&gt; neemt een plaats in aan een tafel die een vriend heeft geopend;
+&lt;b&gt;Tafel openen&lt;/b&gt; opent er een voor het opgegeven aantal plaatsen en nodigt de genoemde
+accounts uit. Een regel naast de stenen zegt hoe het aan tafel staat en op wie de tafel wacht.
+Score ongedaan maken staat aan tafel uit, en alleen uw eigen spellen worden op deze computer
+opgeslagen.&lt;/p&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>yomba::ReviewWindow</name>
@@ -1494,6 +1558,219 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
     <message>
         <source>Reading…</source>
         <translation>Bezig met lezen…</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::TPlayOnline</name>
+    <message>
+        <source>Enter the server: its host name, or host:port.</source>
+        <translation>Geef de server op: zijn hostnaam, of host:poort.</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; is no host name.</source>
+        <translation>De server ‘%1’ is geen hostnaam.</translation>
+    </message>
+    <message>
+        <source>The port of the server &quot;%1&quot; must be a number from 1 to 65535.</source>
+        <translation>De poort van de server ‘%1’ moet een getal van 1 tot en met 65535 zijn.</translation>
+    </message>
+    <message>
+        <source>Play Online</source>
+        <translation>Online spelen</translation>
+    </message>
+    <message>
+        <source>example.org or example.org:5222</source>
+        <translation>example.org of example.org:5222</translation>
+    </message>
+    <message>
+        <source>Remember the password</source>
+        <translation>Wachtwoord onthouden</translation>
+    </message>
+    <message>
+        <source>&amp;Join Table</source>
+        <translation>Aan tafel &amp;gaan</translation>
+    </message>
+    <message>
+        <source>&amp;Host Table</source>
+        <translation>Tafel &amp;openen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>&amp;Account:</source>
+        <translation>&amp;Account:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>&amp;Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>&amp;Plays as:</source>
+        <translation>Speelt a&amp;ls:</translation>
+    </message>
+    <message>
+        <source>&amp;Table:</source>
+        <translation>&amp;Tafel:</translation>
+    </message>
+    <message>
+        <source>A new table, hosted here:</source>
+        <translation>Een nieuwe tafel, hier geopend:</translation>
+    </message>
+    <message>
+        <source>S&amp;eats:</source>
+        <translation>&amp;Plaatsen:</translation>
+    </message>
+    <message>
+        <source>&amp;Invite:</source>
+        <translation>&amp;Uitnodigen:</translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s keyring...</source>
+        <translation>Sleutelbos van het bureaublad zoeken...</translation>
+    </message>
+    <message>
+        <source>Enter the account, such as ann@example.org.</source>
+        <translation>Geef het account op, bijvoorbeeld ann@example.org.</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; is no account: write it as name@server, such as ann@example.org.</source>
+        <translation>‘%1’ is geen account: schrijf het als naam@server, bijvoorbeeld ann@example.org.</translation>
+    </message>
+    <message>
+        <source>Enter the account&apos;s password.</source>
+        <translation>Voer het wachtwoord van het account in.</translation>
+    </message>
+    <message>
+        <source>Pick the player who plays at the table: add one to the player file first.</source>
+        <translation>Kies wie aan tafel speelt: voeg eerst een speler toe aan het spelersbestand.</translation>
+    </message>
+    <message>
+        <source>Enter the table, such as t1@conference.example.org.</source>
+        <translation>Geef de tafel op, bijvoorbeeld t1@conference.example.org.</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; is no table: write it as name@server, such as t1@conference.example.org.</source>
+        <translation>‘%1’ is geen tafel: schrijf haar als naam@server, bijvoorbeeld t1@conference.example.org.</translation>
+    </message>
+    <message>
+        <source>The invitation &quot;%1&quot; is no account: write accounts as name@server, separated by commas or spaces.</source>
+        <translation>De uitnodiging ‘%1’ is geen account: schrijf accounts als naam@server, gescheiden door komma’s of spaties.</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <translation>Het wachtwoord wordt bewaard in de sleutelbos van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>No keyring of the desktop runs here: the password is not kept.</source>
+        <translation>Hier draait geen sleutelbos van het bureaublad: het wachtwoord wordt niet bewaard.</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::TablePanel</name>
+    <message>
+        <source>Online table</source>
+        <translation>Online tafel</translation>
+    </message>
+    <message>
+        <source>You are at an online table. Leave it for a new game at this board?</source>
+        <translation>U zit aan een online tafel. Deze verlaten voor een nieuw spel op dit bord?</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Verbinden met %1...</translation>
+    </message>
+    <message>
+        <source>Waiting for seats: %1 of %2.</source>
+        <translation>Wachten op plaatsen: %1 van %2.</translation>
+    </message>
+    <message>
+        <source>The game at the table has begun.</source>
+        <translation>Het spel aan tafel is begonnen.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 at the table.</source>
+        <translation>De tafel wacht op %1.</translation>
+    </message>
+    <message>
+        <source>Playing at the table.</source>
+        <translation>Spel aan tafel.</translation>
+    </message>
+    <message>
+        <source>%1 has dropped out. The table waits for a return.</source>
+        <translation>%1 is weggevallen. De tafel wacht op de terugkeer.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 is terug aan tafel.</translation>
+    </message>
+    <message>
+        <source>The table has ended.</source>
+        <translation>De tafel is beëindigd.</translation>
+    </message>
+    <message>
+        <source>The game at the table is over.</source>
+        <translation>Het spel aan tafel is afgelopen.</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Plaats %1</translation>
+    </message>
+</context>
+<context>
+    <name>yomba::TableSeats</name>
+    <message>
+        <source>The server %1 cannot be reached: %2</source>
+        <translation>De server %1 is niet bereikbaar: %2</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the login of %2: %3</source>
+        <translation>De server %1 heeft de aanmelding van %2 geweigerd: %3</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be trusted: %2</source>
+        <translation>De server %1 is niet te vertrouwen: %2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost: %2</source>
+        <translation>De verbinding met %1 is verbroken: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 does not exist.</source>
+        <translation>De tafel %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The table %1 is closed to %2.</source>
+        <translation>De tafel %1 is gesloten voor %2.</translation>
+    </message>
+    <message>
+        <source>The table %1 is full.</source>
+        <translation>De tafel %1 is vol.</translation>
+    </message>
+    <message>
+        <source>The table %1 cannot be joined: %2</source>
+        <translation>Aan de tafel %1 kan niet worden aangeschoven: %2</translation>
+    </message>
+    <message>
+        <source>%1 broke the rules and the game ends: %2</source>
+        <translation>%1 heeft de regels overtreden en het spel eindigt: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 has no seat for %2.</source>
+        <translation>Aan de tafel %1 is geen plaats voor %2.</translation>
+    </message>
+    <message>
+        <source>The game on this board went apart from the table&apos;s.</source>
+        <translation>Het spel op dit bord wijkt af van dat van de tafel.</translation>
+    </message>
+    <message>
+        <source>%1 did not play within %2 seconds and forfeits the game.</source>
+        <translation>%1 heeft niet binnen %2 seconden gespeeld en verliest het spel reglementair.</translation>
     </message>
 </context>
 </TS>

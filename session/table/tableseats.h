@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -8,44 +10,20 @@
 #include <memory>
 #include <optional>
 
+#include "gamesession.h"
 #include "seatkind.h"
 #include "tableprotocol.h"
+#include "tablerequest.h"
 #include "xmpptransport.h"
 
 namespace yomba {
-
-class GameSession;
-
-// What a seat asks of an online table. server: "host" or "host:port" (5222 by default).
-struct TableRequest {
-    QString server;
-    QString account; // bare JID
-    QString password;
-    QString caFile;  // further trusted certificates, beside the system's
-    QString table;   // the room, e.g. t1@conference.example.org
-    QString name;    // the seat's name on the board
-    bool host = false;
-    int seats = 2;       // host: the seats of the table, its own included (2..6)
-    QStringList invites; // host: accounts sent an invitation
-    QString stateDir;    // the seat's keys, secrets and progress, for a restart
-    int timeoutSeconds = 120;
-};
-
-enum class TableFailure {
-    BadRequest,   // the request itself is wrong (a server, account or name that cannot be)
-    Unreachable,  // the server cannot be reached
-    LoginRefused, // the account or password was refused
-    NoTable,      // the table does not exist, is closed to this account, or is full
-    Lost,         // the connection was lost for good
-    Ended,        // the game ended without a finish: a seat forfeited, left or cheated
-};
 
 // The seats of an online table in one GameSession: every seat but this computer's own is played
 // at another computer, its moves arriving from the table; this seat's moves (a person's clicks,
 // or a computer's steps through playMove) are sent to the table and made when it agrees on
 // them, through the same session calls, so that every board, sound and rule is the same as at
 // one board. Undo is off at a table.
-class TableSeats : public QObject, public SeatKind {
+class TableSeats : public QObject, public SeatKind, public MoveRelay {
     Q_OBJECT
 public:
     enum class Phase { Idle, Connecting, Gathering, Playing, Finished, Ended };
@@ -57,12 +35,16 @@ public:
 
     // Connects, joins (or hosts) the table, catches up and plays. False (with failed() told)
     // when the request cannot be made.
-    bool open(const TableRequest& request);
+    bool open(const TableRequest& asked);
     // Leaves the table; the board is the person's again.
     void close();
 
     Phase phase() const { return m_phase; }
-    bool atTable() const { return m_phase == Phase::Gathering || m_phase == Phase::Playing; }
+    bool atTable() const
+    {
+        return m_phase == Phase::Connecting || m_phase == Phase::Gathering ||
+               m_phase == Phase::Playing;
+    }
     // This computer's seat (1..6), 0 before the game starts.
     int mySeat() const;
     // A move of this seat is due and none is on its way.
@@ -81,6 +63,15 @@ public:
     // SeatKind: the table holds every seat but this computer's own while a game runs there.
     bool holds(int seat) const override;
     bool acting() const override { return m_acting; }
+    // MoveRelay: the person's roll and score at the table are sent to it.
+    bool relays() const override;
+    void relayRoll() override;
+    void relayScore(int seat, int row) override;
+
+    // Why the table ended, once it has.
+    QString endMessage() const { return m_endMessage; }
+    // Payloads that were not entries of this table, in a sentence each (for the record).
+    QStringList ignored() const { return m_ignored; }
 
 signals:
     void phaseChanged(TableSeats::Phase phase);
@@ -97,11 +88,42 @@ signals:
     void failed(TableFailure failure, const QString& message);
     // Every seat finished.
     void finished();
+    // This seat's move is due (playMove takes it).
+    void moveDue();
+    // This seat sent the transcript's entry (numbered from 1); the table took an entry.
+    void entrySent(int entry);
+    void entryTaken(int entry);
+    // The room's archive has been read since the room was entered: the seat is up to date.
+    void caughtUp();
 
 private:
     class Events;
     friend class Events;
-    // implementation members follow in the .cpp's order
+    void online(bool resumed);
+    void transportFailed(net::XmppFailure failure, const QString& reason);
+    void roomJoined();
+    void roomFailed(const QString& condition, const QString& text);
+    void occupantJoined(const QString& nick, const QString& realJid);
+    void occupantLeft(const QString& nick);
+    void payloadCame(const QString& nick, const QString& stanzaId, const QByteArray& payload,
+                     bool fromArchive);
+    void archiveDone(const QString& lastId);
+    void offerCame(const QString& nick, const net::SeatInfo& offer);
+    void startWhenFull();
+    // Makes what the table agreed on, ends or goes on, and sends this seat's entry when due.
+    void advance();
+    void applyAgreed();
+    // Makes one agreed move on the board; false when the board's game went apart.
+    bool make(const net::AgreedMove& agreed);
+    static QString wentApart();
+    void timedOut();
+    void end(TableFailure failure, const QString& message);
+    void post(const QByteArray& entry);
+    void setPhase(Phase phase);
+    int seatOfNick(const QString& nick) const;
+    void logEntry(const QString& stanzaId, const QByteArray& payload);
+    void replayOwnLog();
+
     GameSession& m_session;
     std::unique_ptr<net::XmppTransport> m_transport;
     std::unique_ptr<Events> m_events;
@@ -110,6 +132,18 @@ private:
     Phase m_phase = Phase::Idle;
     bool m_acting = false;
     QTimer m_timeout;
+    QString m_lastId;                    // the room's archive id of the last entry taken
+    bool m_caughtUp = false;             // the archive has been read since the room was entered
+    bool m_offered = false;              // this seat's offer to sit is sent
+    bool m_startSent = false;            // the host's start is sent
+    bool m_replaying = false;            // reading the seat's own log back
+    std::vector<net::SeatInfo> m_offers; // the host's: the seats offered, in order
+    QHash<QString, QString> m_occupants; // nick -> account, as the room shows them
+    QSet<int> m_seen;                    // seats seen in the room
+    int m_postedAt = 0;   // the transcript's length when this seat last sent an entry
+    int m_timedEntry = 0; // the transcript's length when the seat due began its time
+    QString m_endMessage;
+    QStringList m_ignored;
 };
 
 } // namespace yomba

@@ -170,6 +170,7 @@ private slots:
     void evaluateAgreesWithFaceCounts();
 
     void newGameResets();
+    void dealtDrawsComeFirst();
     void prepareBoardColumns_data();
     void prepareBoardColumns();
     void activatePlayer_data();
@@ -525,6 +526,22 @@ void TestEngine::newGameResets()
     QCOMPARE(diceText(), QStringLiteral("65432"));
     QCOMPARE(int(gs.rollsUsed), 1);
     QCOMPARE(board.enabled, (std::array<bool, 7>{false, true, false, false, false, false, false}));
+}
+
+// An online table deals the dice of a move: a new game's first roll takes them, before the
+// board's chance and before an undo's replay, which a new game drops.
+void TestEngine::dealtDrawsComeFirst()
+{
+    gs.playerNames[1] = "Ann";
+    gs.playerCount = 1;
+    gs.replayDraws = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    gs.dealtDraws = {6, 2, 5, 1, 4, 2, 3, 1, 2, 2};
+    scriptRoll(QStringLiteral("11111"), QStringLiteral("11111"));
+    newGame(gs, board);
+    QCOMPARE(diceText(), QStringLiteral("65432"));
+    QCOMPARE(gs.dieColours, (std::array<std::uint8_t, kDice + 1>{0, 2, 1, 2, 1, 2}));
+    QVERIFY(gs.dealtDraws.empty());
+    QCOMPARE(board.script.size(), std::size_t(10));
 }
 
 void TestEngine::prepareBoardColumns_data()

@@ -4,7 +4,9 @@
 #include "boardservices.h"
 #include "boardwindow.h"
 #include "computerseats.h"
+#include "fakeboard.h"
 #include "fonts.h"
+#include "gamesession.h"
 #include "gamestate.h"
 #include "history.h"
 #include "historychartswindow.h"
@@ -1872,7 +1874,9 @@ void TestDialogs::bestGames_markAtGameOver()
         ->setObjectName(QStringLiteral("DisplayStatBoard"));
     ComputerSeats computers(gs, {});
     BoardScale scale(&window, QSize(611, 459), 1);
-    BoardServices services(gs, computers, &window, {}, scale, [] { return false; });
+    FakeBoard board(gs);
+    GameSession session(gs, board);
+    BoardServices services(gs, session, computers, &window, {}, scale, [] { return false; });
     QLabel lblWinner(&window);
     WinnerPanel winner(gs, &lblWinner);
     BestGames best(gs, computers, services, winner, &options, &window);

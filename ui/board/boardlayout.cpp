@@ -246,6 +246,8 @@ void BoardLayout::buildMenu(QMainWindow* window, ComputerSeats& computers)
     ReviewLastGame =
         addItem(Game1, "ReviewLastGame", QT_TRANSLATE_NOOP("BoardLayout", "&Review Last Game"));
     ReviewLastGame->setEnabled(false);
+    PlayOnline1 =
+        addItem(Game1, "PlayOnline1", QT_TRANSLATE_NOOP("BoardLayout", "Play &Online..."));
     Exit1 = addItem(Game1, "Exit1", QT_TRANSLATE_NOOP("BoardLayout", "E&xit"));
     // The desktop's usual keys; spelt out, as not every platform theme defines Quit.
     New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));

@@ -84,6 +84,7 @@ public:
     QAction* HowToPlay = nullptr;
     QAction* Hint = nullptr;
     QAction* ReviewLastGame = nullptr;
+    QAction* PlayOnline1 = nullptr;
     QLabel* lblHint = nullptr;
     QPushButton* btnReview = nullptr;
     QMenu* ComputerSpeedMenu = nullptr;

@@ -10,6 +10,7 @@
 #include "boardscale.h"
 #include "computerseats.h"
 #include "enginetext.h"
+#include "gamesession.h"
 #include "history.h"
 #include "seataverages.h"
 #include "sound.h"
@@ -18,10 +19,11 @@
 
 namespace yomba {
 
-BoardServices::BoardServices(GameState& gs, const ComputerSeats& computers, QWidget* window,
+BoardServices::BoardServices(GameState& gs, const GameSession& session,
+                             const ComputerSeats& computers, QWidget* window,
                              const std::array<QLineEdit*, kSeats + 1>& averageCells,
                              const BoardScale& scale, std::function<bool()> soundOn)
-    : m_gs(gs), m_computers(computers), m_window(window), m_scale(scale),
+    : m_gs(gs), m_session(session), m_computers(computers), m_window(window), m_scale(scale),
       m_averages(std::make_unique<SeatAverages>(averageCells))
 {
     setSoundSwitch(std::move(soundOn));
@@ -62,8 +64,9 @@ int BoardServices::randomInt(int high)
 
 bool BoardServices::recordGame(int seat, std::int32_t total)
 {
-    // A computer's game is not recorded, and so it gets no stat board.
-    if (!isSeat(seat) || m_computers.levelAt(seat))
+    // Only the person at this board has his games recorded here: a computer's seat, or one
+    // played at another computer, is not recorded, and so gets no stat board here.
+    if (!isSeat(seat) || &m_session.kindOf(seat) != &m_session.person())
         return false;
     const QString player = QString::fromLatin1(m_gs.playerNames[seat]);
     const QString error = appendGameRecord(player, total, QDateTime::currentDateTime());

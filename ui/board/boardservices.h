@@ -18,6 +18,7 @@ namespace yomba {
 
 class BoardScale;
 class ComputerSeats;
+class GameSession;
 class SeatAverages;
 class TForm4;
 
@@ -26,10 +27,11 @@ class TForm4;
 class BoardServices {
 public:
     // Messages and questions open over window; sounds play while soundOn() says so; the stat
-    // board's charts follow the board's scale; the averages go into averageCells.
-    BoardServices(GameState& gs, const ComputerSeats& computers, QWidget* window,
-                  const std::array<QLineEdit*, kSeats + 1>& averageCells, const BoardScale& scale,
-                  std::function<bool()> soundOn);
+    // board's charts follow the board's scale; the averages go into averageCells. Only the
+    // seats the session's person plays are recorded.
+    BoardServices(GameState& gs, const GameSession& session, const ComputerSeats& computers,
+                  QWidget* window, const std::array<QLineEdit*, kSeats + 1>& averageCells,
+                  const BoardScale& scale, std::function<bool()> soundOn);
     ~BoardServices();
     BoardServices(const BoardServices&) = delete;
     BoardServices& operator=(const BoardServices&) = delete;
@@ -61,6 +63,7 @@ public:
 
 private:
     GameState& m_gs;
+    const GameSession& m_session;
     const ComputerSeats& m_computers;
     QWidget* m_window;
     const BoardScale& m_scale;

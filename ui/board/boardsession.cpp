@@ -10,6 +10,7 @@
 #include "gamesession.h"
 #include "hintpanel.h"
 #include "keyrouter.h"
+#include "tablepanel.h"
 #include "turn.h"
 #include "winnerpanel.h"
 
@@ -58,7 +59,7 @@ void TForm1::followSession()
 
 void TForm1::showCommands()
 {
-    UndoScore->setEnabled(canUndoScore(m_gs));
+    UndoScore->setEnabled(canUndoScore(m_gs) && !m_table->atTable());
     const bool over = isGameOver(m_gs);
     Hint->setEnabled(!m_gs.noGameRunning && isSeat(m_gs.currentPlayer) && !over);
     ReviewLastGame->setEnabled(!m_advisor->lastGame().empty());

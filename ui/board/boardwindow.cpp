@@ -18,6 +18,7 @@
 #include "boardcolours.h"
 #include "boardscale.h"
 #include "boardservices.h"
+#include "boardtable.h"
 #include "cardannotations.h"
 #include "colours.h"
 #include "computerpanel.h"
@@ -38,6 +39,7 @@
 #include "scorecell.h"
 #include "sound.h"
 #include "statboard.h"
+#include "tablepanel.h"
 #include "turn.h"
 #include "widgets.h"
 #include "winnerpanel.h"
@@ -73,6 +75,9 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     client->setFont(pixelFont("MS Sans Serif", 10));
     setCentralWidget(client);
     buildBoard(client);
+    m_table = new TablePanel(m_gs, *m_settings, client, this);
+    m_online = new BoardTable(
+        *m_session, *m_table, [this] { showSeatedPlayers(); }, this);
     wire();
     m_picture = std::make_unique<PicturePanel>(imPlayer);
     m_sizes = new SizeLadder(this, *m_settings);
@@ -83,8 +88,8 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     connect(ZoomReset, &QAction::triggered, m_sizes, &SizeLadder::zoomReset);
 
     m_services =
-        std::make_unique<BoardServices>(m_gs, *m_computers, this, m_avgCell, m_sizes->scale(),
-                                        [this] { return SoundOn->isChecked(); });
+        std::make_unique<BoardServices>(m_gs, *m_session, *m_computers, this, m_avgCell,
+                                        m_sizes->scale(), [this] { return SoundOn->isChecked(); });
     m_hint = std::make_unique<HintPanel>(m_gs, *m_advisor, *m_computers, lblHint, Hint, m_dieImage,
                                          m_cells);
     m_computerPanel =
@@ -130,6 +135,8 @@ void TForm1::wire()
     connect(New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(UndoScore, &QAction::triggered, this, &TForm1::UndoScoreClick);
     connect(ReviewLastGame, &QAction::triggered, this, &TForm1::ReviewLastGameClick);
+    connect(PlayOnline1, &QAction::triggered, m_table, &TablePanel::askToPlay);
+    connect(m_table, &TablePanel::atTableChanged, this, &TForm1::showCommands);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(AddaPlayer1, &QAction::triggered, this, &TForm1::AddaPlayer1Click);
     connect(PickforPlay1, &QAction::triggered, this, &TForm1::PickforPlay1Click);
@@ -356,7 +363,8 @@ void TForm1::scoreFromBoard(int seat, int row)
 
 void TForm1::UndoScoreClick()
 {
-    m_session->undo();
+    if (!m_table->atTable())
+        m_session->undo();
 }
 
 void TForm1::ShowPreviewClick()
@@ -443,6 +451,8 @@ void TForm1::imPlayerClick()
 
 void TForm1::New1Click()
 {
+    if (!m_table->mayLeaveForNewGame())
+        return;
     m_picture->readAgain();
     m_session->askNewGame();
 }
@@ -460,6 +470,8 @@ void TForm1::AddaPlayer1Click()
 
 void TForm1::PickforPlay1Click()
 {
+    if (!m_table->mayLeaveForNewGame())
+        return;
     const RosterRead roster = readRoster();
     if (!roster.error.isEmpty()) {
         showPlainMessage(this, roster.error);

@@ -37,6 +37,8 @@ class KeyRouter;
 class ReviewLaunch;
 class ReviewWindow;
 class SeatMark;
+class BoardTable;
+class TablePanel;
 class WinnerPanel;
 class BestGames;
 class TAboutBox;
@@ -154,6 +156,9 @@ public:
     int highlightedRow() const;
     // The game as it runs: every move of the board's and of the computer's goes through it.
     GameSession& session() const { return *m_session; }
+    // The online table on the board: its line, and the slots its seats connect to.
+    TablePanel& table() const { return *m_table; }
+    BoardTable& online() const { return *m_online; }
 
 signals:
     // SizeLadder::stepChanged, for whoever holds the board.
@@ -209,6 +214,8 @@ private:
     std::unique_ptr<ReviewLaunch> m_reviewLaunch;
     std::unique_ptr<BoardColours> m_colours;
     std::unique_ptr<PicturePanel> m_picture;
+    TablePanel* m_table = nullptr;
+    BoardTable* m_online = nullptr;
 };
 
 } // namespace yomba

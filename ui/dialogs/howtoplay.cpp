@@ -155,6 +155,14 @@ Options &gt; Restore Colors gives each its own colour back.</li>
 <tr><td>Ctrl+-</td><td>Options &gt; Smaller Board</td></tr>
 <tr><td>Ctrl+0</td><td>Options &gt; Designed Size</td></tr>
 </table>
+)html") + tr(R"html(
+<h3>Playing online</h3>
+<p>Game &gt; Play Online... seats you at a table with friends at their own computers, over an
+XMPP account: give the server, your account and its password, the player who plays, and the
+table. <b>Join Table</b> takes a seat at a table a friend hosts; <b>Host Table</b> opens one for
+the number of seats given and invites the accounts listed. A line beside the dice says how the
+table stands and whom it waits for. Undo Score is off at a table, and only your own games are
+recorded on this computer.</p>
 )html");
 }
 

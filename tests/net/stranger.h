@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QtTest>
+
+#include "testserver.h"
+#include "xmpptransport.h"
+
+namespace yomba::test {
+
+// An account in a table's room that holds no seat: it hears the seats' entries and sends them
+// back, and sends forgeries of them (a byte of each changed).
+class Stranger final : public net::XmppEvents {
+public:
+    Stranger(const TestServer& server, QString room) : m_server(server), m_room(std::move(room)) {}
+    ~Stranger() override
+    {
+        if (m_transport)
+            m_transport->setEvents(nullptr);
+    }
+
+    bool enter()
+    {
+        m_transport = net::makeXmppTransport(&m_problem);
+        if (!m_transport)
+            return false;
+        m_transport->setEvents(this);
+        m_transport->connectToServer(m_server.login(QStringLiteral("stranger")));
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_joined && m_problem.isEmpty() && clock.elapsed() < 15000)
+            QTest::qWait(20);
+        if (!m_joined && m_problem.isEmpty())
+            m_problem = QStringLiteral("the stranger did not get into %1").arg(m_room);
+        return m_joined;
+    }
+    QString problem() const { return m_problem; }
+    int heard() const { return static_cast<int>(m_heard.size()); }
+
+    void replayAndForge()
+    {
+        for (const QByteArray& payload : m_heard) {
+            m_transport->sendToRoom(m_room, payload);
+            QByteArray forged = payload;
+            const qsizetype at = forged.size() / 2;
+            forged[at] = forged[at] == 'A' ? 'B' : 'A';
+            m_transport->sendToRoom(m_room, forged);
+        }
+    }
+
+    void online(bool) override { m_transport->joinRoom(m_room, QStringLiteral("stranger"), false); }
+    void failed(net::XmppFailure, const QString& reason) override { m_problem = reason; }
+    void dropped(const QString&) override {}
+    void roomJoined(const QString&) override { m_joined = true; }
+    void roomFailed(const QString&, const QString& condition, const QString&) override
+    {
+        m_problem = condition;
+    }
+    void occupantJoined(const QString&, const QString&, const QString&) override {}
+    void occupantLeft(const QString&, const QString&) override {}
+    void payload(const QString&, const QString&, const QString&, const QByteArray& payload,
+                 bool) override
+    {
+        m_heard.append(payload);
+    }
+    void archiveDone(const QString&, const QString&) override {}
+    void invited(const QString&, const QString&, const QString&) override {}
+
+private:
+    const TestServer& m_server;
+    QString m_room;
+    std::unique_ptr<net::XmppTransport> m_transport;
+    QString m_problem;
+    bool m_joined = false;
+    QByteArrayList m_heard;
+};
+
+} // namespace yomba::test
