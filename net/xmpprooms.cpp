@@ -115,7 +115,10 @@ void XmppClient::handlePresence(xmpp_stanza_t* stanza)
         return;
     it->occupants.insert(nick);
     const QString realJid = utf8(bareJid(attribute(item, "jid")));
-    post([name, nick, realJid](XmppEvents& e) { e.occupantJoined(name, nick, realJid); });
+    const bool owner = attribute(item, "affiliation") == "owner";
+    post([name, nick, realJid, owner](XmppEvents& e) {
+        e.occupantJoined(name, nick, realJid, owner);
+    });
 }
 
 void XmppClient::selfPresence(const QByteArray& room, Room& r, bool created)

@@ -49,8 +49,9 @@ public:
     // occupant's bare account JID when the room lets this client see it, else empty. An exit
     // this client did not ask for (kicked, the room destroyed or closed to it) is roomFailed()
     // with the condition "gone".
-    virtual void occupantJoined(const QString& room, const QString& nick,
-                                const QString& realJid) = 0;
+    // owner: the room says the occupant owns it (its affiliation, which every occupant sees).
+    virtual void occupantJoined(const QString& room, const QString& nick, const QString& realJid,
+                                bool owner) = 0;
     virtual void occupantLeft(const QString& room, const QString& nick) = 0;
     // A payload of ours from the room: live, or from its archive. stanzaId: the room's archive id
     // of the message (empty when the room gave none). The room sends each message back to its

@@ -45,10 +45,11 @@ public:
         if (room == m_seats.m_request.table)
             m_seats.roomFailed(condition, text);
     }
-    void occupantJoined(const QString& room, const QString& nick, const QString& realJid) override
+    void occupantJoined(const QString& room, const QString& nick, const QString& realJid,
+                        bool owner) override
     {
         if (room == m_seats.m_request.table)
-            m_seats.occupantJoined(nick, realJid);
+            m_seats.occupantJoined(nick, realJid, owner);
     }
     void occupantLeft(const QString& room, const QString& nick) override
     {
@@ -120,6 +121,7 @@ bool TableSeats::open(const TableRequest& asked)
     m_startSent = false;
     m_offers.clear();
     m_seen.clear();
+    m_owners.clear();
     m_ignored.clear();
     m_endMessage.clear();
     m_timedEntry = 0;
@@ -168,7 +170,9 @@ int TableSeats::waitingFor() const
 
 bool TableSeats::holds(int seat) const
 {
-    return m_protocol->started() && seat != m_protocol->mySeat() && atTable();
+    // Also once the table has finished or ended: the moves it agreed on may still be made on
+    // the board after a modal window closes, and the other seats' games stay theirs.
+    return m_phase != Phase::Idle && m_protocol->started() && seat != m_protocol->mySeat();
 }
 
 bool TableSeats::relays() const
@@ -290,8 +294,10 @@ void TableSeats::roomFailed(const QString& condition, const QString& text)
     end(TableFailure::NoTable, message);
 }
 
-void TableSeats::occupantJoined(const QString& nick, const QString& realJid)
+void TableSeats::occupantJoined(const QString& nick, const QString& realJid, bool owner)
 {
+    if (owner)
+        m_owners.insert(nick);
     const bool known = m_occupants.contains(nick);
     m_occupants.insert(nick, realJid);
     if (known)
@@ -331,6 +337,12 @@ void TableSeats::payloadCame(const QString& nick, const QString& stanzaId,
             offerCame(nick, *offer);
             return;
         }
+    }
+    // Anyone in the room may sign a start of his own: only the room's owner's counts.
+    if (payload.startsWith("Y1 start ") && !m_owners.contains(nick) &&
+        !(m_request.host && nick == m_request.account)) {
+        m_ignored.append(QStringLiteral("a start from %1, who does not own the table").arg(nick));
+        return;
     }
     const Accepted accepted = m_protocol->accept(payload);
     switch (accepted.verdict) {

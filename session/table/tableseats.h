@@ -60,7 +60,8 @@ public:
     net::TableMove rollNow() const;
     net::TableMove scoreNow(int row) const;
 
-    // SeatKind: the table holds every seat but this computer's own while a game runs there.
+    // SeatKind: the table holds every seat but this computer's own from the table's start until
+    // it is closed.
     bool holds(int seat) const override;
     bool acting() const override { return m_acting; }
     // MoveRelay: the person's roll and score at the table are sent to it.
@@ -103,7 +104,7 @@ private:
     void transportFailed(net::XmppFailure failure, const QString& reason);
     void roomJoined();
     void roomFailed(const QString& condition, const QString& text);
-    void occupantJoined(const QString& nick, const QString& realJid);
+    void occupantJoined(const QString& nick, const QString& realJid, bool owner);
     void occupantLeft(const QString& nick);
     void payloadCame(const QString& nick, const QString& stanzaId, const QByteArray& payload,
                      bool fromArchive);
@@ -140,6 +141,7 @@ private:
     std::vector<net::SeatInfo> m_offers; // the host's: the seats offered, in order
     QHash<QString, QString> m_occupants; // nick -> account, as the room shows them
     QSet<int> m_seen;                    // seats seen in the room
+    QSet<QString> m_owners;              // nicks the room says own it
     int m_postedAt = 0;   // the transcript's length when this seat last sent an entry
     int m_timedEntry = 0; // the transcript's length when the seat due began its time
     QString m_endMessage;

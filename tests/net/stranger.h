@@ -3,6 +3,7 @@
 #include <QByteArrayList>
 #include <QtTest>
 
+#include "tableprotocol.h"
 #include "testserver.h"
 #include "xmpptransport.h"
 
@@ -48,6 +49,25 @@ public:
         }
     }
 
+    // A start of the stranger's own, seating himself first and every seat that offered so far:
+    // signed by him, so that only the room's ownership tells it from the host's.
+    bool forgeStart()
+    {
+        net::TableProtocol::Me me{m_server.account(QStringLiteral("stranger")),
+                                  QStringLiteral("stranger"), net::SigningKey::generate(),
+                                  net::HashChain::generate(net::kChainLength)};
+        net::TableProtocol own(std::move(me));
+        std::vector<net::SeatInfo> seats{*net::TableProtocol::readOffer(own.offer())};
+        for (const QByteArray& payload : m_heard) {
+            if (std::optional<net::SeatInfo> offer = net::TableProtocol::readOffer(payload))
+                seats.push_back(*offer);
+        }
+        if (seats.size() < 2)
+            return false;
+        m_transport->sendToRoom(m_room, own.start(m_room, seats, 30));
+        return true;
+    }
+
     void online(bool) override { m_transport->joinRoom(m_room, QStringLiteral("stranger"), false); }
     void failed(net::XmppFailure, const QString& reason) override { m_problem = reason; }
     void dropped(const QString&) override {}
@@ -56,7 +76,7 @@ public:
     {
         m_problem = condition;
     }
-    void occupantJoined(const QString&, const QString&, const QString&) override {}
+    void occupantJoined(const QString&, const QString&, const QString&, bool) override {}
     void occupantLeft(const QString&, const QString&) override {}
     void payload(const QString&, const QString&, const QString&, const QByteArray& payload,
                  bool) override

@@ -244,18 +244,24 @@ void TestTableCommand::aStrangerChangesNothing()
     const QString room = newRoom();
     const QStringList invite{QStringLiteral("--invite"),
                              m_server.account(QStringLiteral("stranger"))};
-    Seat& host = start(QStringLiteral("dave"), room, 2,
+    Seat& host = start(QStringLiteral("dave"), room, 3,
                        invite + QStringList{QStringLiteral("--pace"), QStringLiteral("10")});
     waitOpen(host);
     yomba::test::Stranger stranger(m_server, room);
     QVERIFY2(stranger.enter(), qPrintable(stranger.problem()));
+    // Before the table is full the stranger starts a game of his own with the first guest.
     Seat& guest = start(QStringLiteral("erin"), room, 0);
+    waitOpen(host, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(stranger.forgeStart(), 10000);
+    Seat& third = start(QStringLiteral("frank"), room, 0);
     // While the game runs the stranger sends back what the seats sent, and forgeries of them.
     QTRY_VERIFY_WITH_TIMEOUT(stranger.heard() > 30, 60000);
     stranger.replayAndForge();
-    const std::vector<int> codes = finish({&host, &guest});
-    QCOMPARE(codes, (std::vector<int>{0, 0}));
+    const std::vector<int> codes = finish({&host, &guest, &third});
+    QCOMPARE(codes, (std::vector<int>{0, 0, 0}));
     QCOMPARE(guest.output, host.output);
+    QCOMPARE(third.output, host.output);
+    QVERIFY2(host.output.contains("seat 2 erin"), host.output.constData());
     int code = -1;
     verify(host.dir + QStringLiteral("/transcript"), &code);
     QCOMPARE(code, 0);
@@ -304,7 +310,7 @@ void TestTableCommand::noLogin()
                 noServer ? m_server.passwordFile(QStringLiteral("frank")) : wrong,
                 QStringLiteral("--ca-file"), m_server.caFile(), QStringLiteral("--join"), newRoom(),
                 QStringLiteral("--state-dir"), m_work.filePath(QStringLiteral("frank"))});
-    QVERIFY(seat.waitForFinished(30000));
+    QVERIFY(seat.state() == QProcess::NotRunning || seat.waitForFinished(30000));
     QCOMPARE(seat.exitCode(), 2);
     const QByteArray said = seat.readAllStandardError();
     QVERIFY2(said.contains(server.section(QLatin1Char(':'), 0, 0).toLatin1()), said.constData());

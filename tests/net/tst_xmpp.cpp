@@ -49,7 +49,8 @@ public:
     {
         add(QStringLiteral("roomFailed"), room, condition, text);
     }
-    void occupantJoined(const QString& room, const QString& nick, const QString& realJid) override
+    void occupantJoined(const QString& room, const QString& nick, const QString& realJid,
+                        bool) override
     {
         add(QStringLiteral("occupant"), room, nick, realJid);
     }

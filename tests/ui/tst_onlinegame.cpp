@@ -127,7 +127,7 @@ void TestOnlineGame::aPersonPlaysAComputer()
     QCOMPARE(seats.phase(), TableSeats::Phase::Finished);
     QVERIFY(sawTheComputersTurn);
     QVERIFY(rolledOnce);
-    QVERIFY(computer.waitForFinished(30000));
+    QVERIFY(computer.state() == QProcess::NotRunning || computer.waitForFinished(30000));
     QCOMPARE(computer.exitCode(), 0);
     const QByteArray said = computer.readAllStandardOutput();
     QVERIFY2(said.startsWith("seat 1 Ann " + QByteArray::number(gs.scores[1][RowGrand]) +
