@@ -222,14 +222,16 @@ int runTableCommand(const QStringList& arguments)
     TableComputer computer(seats, session, options->level, options->paceMs);
 
     // Casual and Expert play by the table once it is there (from the cache, or computed on a
-    // worker), by the rule of thumb until then.
+    // worker), by the rule of thumb until then; asked for when the game begins, so that a seat
+    // that never gets to the table computes nothing.
     std::optional<StrategyProvider> provider;
     if (options->level != strategy::ComputerLevel::Beginner) {
         provider.emplace(strategy::yombaRules(),
                          strategyFilesFor(QString::fromStdString(strategy::yombaRules().name)));
         QObject::connect(&*provider, &StrategyProvider::ready, &computer,
                          [&] { computer.setTable(provider->strategy()); });
-        provider->request();
+        QObject::connect(&seats, &TableSeats::gameStarted, &*provider,
+                         [&] { provider->request(); });
     }
 
     // For the load benchmark: when each entry was sent here and taken here, on the clock that

@@ -17,7 +17,13 @@ BoardTable::BoardTable(GameSession& session, TablePanel& panel, std::function<vo
     });
 }
 
-BoardTable::~BoardTable() = default;
+BoardTable::~BoardTable()
+{
+    if (m_seats) {
+        m_seats->close();
+        m_session.removeSeatKind(*m_seats);
+    }
+}
 
 void BoardTable::useTransport(std::unique_ptr<net::XmppTransport> transport)
 {

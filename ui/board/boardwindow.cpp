@@ -128,7 +128,11 @@ TForm1::TForm1(GameState& gs, QWidget* parent) : QMainWindow(parent), m_gs(gs)
     m_session->refresh();
 }
 
-TForm1::~TForm1() = default;
+// The table's seats go before the session they play in, which is an earlier child.
+TForm1::~TForm1()
+{
+    delete m_online;
+}
 
 void TForm1::wire()
 {
