@@ -273,8 +273,16 @@ void TableSeats::transportFailed(net::XmppFailure failure, const QString& reason
 
 void TableSeats::roomJoined()
 {
-    if (m_phase == Phase::Connecting)
+    if (m_phase == Phase::Connecting) {
         setPhase(Phase::Gathering);
+        // The host's invitations name the table, once it is there to join.
+        if (m_request.host && !m_protocol->started()) {
+            for (const QString& invite : m_request.invites)
+                m_transport->sendInvitation(
+                    invite, m_request.table,
+                    tr("%1 asks you to a game of Yomba.").arg(m_request.name));
+        }
+    }
     m_transport->queryArchive(m_request.table, m_lastId);
 }
 
