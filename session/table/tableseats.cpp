@@ -128,8 +128,9 @@ bool TableSeats::open(const TableRequest& asked)
     m_occupants.clear();
     m_postedAt = 0;
     m_session.setRelay(this);
-    replayOwnLog();
+    // At the table from here on: what the seat's log replays is played by the table's seats.
     setPhase(Phase::Connecting);
+    replayOwnLog();
     m_transport->setEvents(m_events.get());
     m_transport->connectToServer(*login);
     return true;
