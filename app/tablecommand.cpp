@@ -10,7 +10,7 @@
 #include <sys/resource.h>
 
 #include "gamesession.h"
-#include "headlessboard.h"
+#include "quietboard.h"
 #include "savefile.h"
 #include "strategy/yombarules.h"
 #include "strategyprovider.h"
@@ -215,7 +215,9 @@ int runTableCommand(const QStringList& arguments)
     options->request.password = *password;
 
     GameState gs;
-    HeadlessBoard board;
+    // No window: the board shows nothing, and its own chance is never asked for, since every
+    // throw's dice come from the table.
+    net::QuietBoard board;
     GameSession session(gs, board);
     TableSeats seats(session);
     session.addSeatKind(seats);
@@ -297,7 +299,7 @@ int runTableCommand(const QStringList& arguments)
         getrusage(RUSAGE_SELF, &usage);
         timings.write("maxrss " + QByteArray::number(qint64(usage.ru_maxrss)) + " 0\n");
     }
-    if (board.unexpectedDraws > 0)
+    if (!board.drawn.empty())
         return fail(NoFinish, QStringLiteral("the board drew dice of its own"));
     return code;
 }

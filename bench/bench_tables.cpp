@@ -6,7 +6,9 @@
 // --timings; the clock is the machine's monotonic one, which every process shares.
 //
 // bench_tables [--benchmark_...]: YOMBA_BENCH_TABLES tables (100 by default) of
-// YOMBA_BENCH_SEATS seats (3), on the server of YOMBA_TEST_XMPP or one started for the run.
+// YOMBA_BENCH_SEATS seats (3), each pausing YOMBA_BENCH_PACE ms (0) before its moves, on the
+// server of YOMBA_TEST_XMPP or a fresh one started for the run (a server that has carried
+// earlier runs is slower: measure on a fresh one).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -126,14 +128,22 @@ public:
         s->seat = index + 1;
         s->dir = m_work.filePath(QStringLiteral("t%1-%2").arg(table).arg(index));
         QDir().mkpath(s->dir);
-        s->args = {QStringLiteral("--server"),        m_server.address(),
-                   QStringLiteral("--account"),       m_server.account(s->user),
-                   QStringLiteral("--password-file"), m_server.passwordFile(s->user),
-                   QStringLiteral("--ca-file"),       m_server.caFile(),
-                   QStringLiteral("--level"),         QStringLiteral("Beginner"),
-                   QStringLiteral("--pace"),          QStringLiteral("0"),
-                   QStringLiteral("--state-dir"),     s->dir + QStringLiteral("/state"),
-                   QStringLiteral("--timeout"),       QStringLiteral("600")};
+        s->args = {QStringLiteral("--server"),
+                   m_server.address(),
+                   QStringLiteral("--account"),
+                   m_server.account(s->user),
+                   QStringLiteral("--password-file"),
+                   m_server.passwordFile(s->user),
+                   QStringLiteral("--ca-file"),
+                   m_server.caFile(),
+                   QStringLiteral("--level"),
+                   QStringLiteral("Beginner"),
+                   QStringLiteral("--pace"),
+                   QString::number(qEnvironmentVariableIntValue("YOMBA_BENCH_PACE")),
+                   QStringLiteral("--state-dir"),
+                   s->dir + QStringLiteral("/state"),
+                   QStringLiteral("--timeout"),
+                   QStringLiteral("600")};
         if (index == 0)
             s->args << QStringLiteral("--host") << room << QStringLiteral("--seats")
                     << QString::number(seats);
@@ -271,6 +281,7 @@ void tablesUnderLoad(benchmark::State& state)
             }
         }
         state.counters["tables"] = tables;
+        state.counters["pace_ms"] = qEnvironmentVariableIntValue("YOMBA_BENCH_PACE");
         state.counters["seats"] = seats;
         state.counters["failed_seats"] = failures;
         state.counters["move_median_ms"] = percentile(latencies, 0.5);

@@ -1780,5 +1780,9 @@ Ja speichert sie in der Spielerdatei, wie „Fertig“ es tut; Nein lässt sie u
         <source>%1 did not play within %2 seconds and forfeits the game.</source>
         <translation>%1 hat nicht innerhalb von %2 Sekunden gespielt und verliert das Spiel kampflos.</translation>
     </message>
+    <message>
+        <source>%1 asks you to a game of Yomba.</source>
+        <translation>%1 lädt Sie zu einer Partie Yomba ein.</translation>
+    </message>
 </context>
 </TS>

@@ -1768,5 +1768,9 @@ Sí los guarda en el archivo de jugadores, como hace &quot;He terminado&quot;; N
         <source>%1 did not play within %2 seconds and forfeits the game.</source>
         <translation>%1 no ha jugado en %2 segundos y pierde la partida por abandono.</translation>
     </message>
+    <message>
+        <source>%1 asks you to a game of Yomba.</source>
+        <translation>%1 te invita a una partida de Yomba.</translation>
+    </message>
 </context>
 </TS>

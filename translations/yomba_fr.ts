@@ -1775,5 +1775,9 @@ Oui les enregistre dans le fichier des joueurs, comme «&#xa0;J&apos;ai terminé
         <source>%1 did not play within %2 seconds and forfeits the game.</source>
         <translation>%1 n&apos;a pas joué dans les %2 secondes et perd la partie par forfait.</translation>
     </message>
+    <message>
+        <source>%1 asks you to a game of Yomba.</source>
+        <translation>%1 vous invite à une partie de Yomba.</translation>
+    </message>
 </context>
 </TS>

@@ -1774,5 +1774,9 @@ Sì li salva nel file dei giocatori, come fa &quot;Ho finito&quot;; No li lascia
         <source>%1 did not play within %2 seconds and forfeits the game.</source>
         <translation>%1 non ha giocato entro %2 secondi e perde la partita a tavolino.</translation>
     </message>
+    <message>
+        <source>%1 asks you to a game of Yomba.</source>
+        <translation>%1 ti invita a una partita di Yomba.</translation>
+    </message>
 </context>
 </TS>

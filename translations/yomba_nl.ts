@@ -1772,5 +1772,9 @@ Ja slaat ze op in het spelersbestand, zoals &quot;Ik ben klaar&quot; doet; Nee l
         <source>%1 did not play within %2 seconds and forfeits the game.</source>
         <translation>%1 heeft niet binnen %2 seconden gespeeld en verliest het spel reglementair.</translation>
     </message>
+    <message>
+        <source>%1 asks you to a game of Yomba.</source>
+        <translation>%1 nodigt u uit voor een potje Yomba.</translation>
+    </message>
 </context>
 </TS>

@@ -128,8 +128,9 @@ bool TableSeats::open(const TableRequest& asked)
     m_occupants.clear();
     m_postedAt = 0;
     m_session.setRelay(this);
-    replayOwnLog();
+    // At the table from here on: what the seat's log replays is played by the table's seats.
     setPhase(Phase::Connecting);
+    replayOwnLog();
     m_transport->setEvents(m_events.get());
     m_transport->connectToServer(*login);
     return true;
@@ -273,8 +274,16 @@ void TableSeats::transportFailed(net::XmppFailure failure, const QString& reason
 
 void TableSeats::roomJoined()
 {
-    if (m_phase == Phase::Connecting)
+    if (m_phase == Phase::Connecting) {
         setPhase(Phase::Gathering);
+        // The host's invitations name the table, once it is there to join.
+        if (m_request.host && !m_protocol->started()) {
+            for (const QString& invite : m_request.invites)
+                m_transport->sendInvitation(
+                    invite, m_request.table,
+                    tr("%1 asks you to a game of Yomba.").arg(m_request.name));
+        }
+    }
     m_transport->queryArchive(m_request.table, m_lastId);
 }
 

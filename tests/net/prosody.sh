@@ -120,6 +120,9 @@ ssl = { certificate = "$dir/ca.pem"; key = "$dir/key.pem" }
 -- Every room archived unless its owner turns it off; a long hibernation so a dropped test
 -- client always finds its session.
 smacks_hibernation_time = 600
+-- A move is a small stanza broadcast at once: Nagle's algorithm would hold each until the
+-- client's delayed acknowledgement of the one before.
+network_settings = { nagle = false }
 
 VirtualHost "$domain"
   ssl = { certificate = "$dir/ca.pem"; key = "$dir/key.pem" }

@@ -20,20 +20,20 @@ public:
             m_transport->setEvents(nullptr);
     }
 
-    bool enter()
+    // Logs in; he enters the room once he is invited to it.
+    bool connect()
     {
         m_transport = net::makeXmppTransport(&m_problem);
         if (!m_transport)
             return false;
         m_transport->setEvents(this);
         m_transport->connectToServer(m_server.login(QStringLiteral("stranger")));
-        QElapsedTimer clock;
-        clock.start();
-        while (!m_joined && m_problem.isEmpty() && clock.elapsed() < 15000)
-            QTest::qWait(20);
-        if (!m_joined && m_problem.isEmpty())
-            m_problem = QStringLiteral("the stranger did not get into %1").arg(m_room);
-        return m_joined;
+        return waitFor(m_online, QStringLiteral("the stranger did not log in"));
+    }
+    bool enterOnInvitation()
+    {
+        return waitFor(m_joined,
+                       QStringLiteral("the stranger got no invitation to %1").arg(m_room));
     }
     QString problem() const { return m_problem; }
     int heard() const { return static_cast<int>(m_heard.size()); }
@@ -68,7 +68,7 @@ public:
         return true;
     }
 
-    void online(bool) override { m_transport->joinRoom(m_room, QStringLiteral("stranger"), false); }
+    void online(bool) override { m_online = true; }
     void failed(net::XmppFailure, const QString& reason) override { m_problem = reason; }
     void dropped(const QString&) override {}
     void roomJoined(const QString&) override { m_joined = true; }
@@ -84,13 +84,29 @@ public:
         m_heard.append(payload);
     }
     void archiveDone(const QString&, const QString&) override {}
-    void invited(const QString&, const QString&, const QString&) override {}
+    void invited(const QString& room, const QString&, const QString&) override
+    {
+        if (room == m_room)
+            m_transport->joinRoom(m_room, QStringLiteral("stranger"), false);
+    }
 
 private:
+    bool waitFor(const bool& done, const QString& otherwise)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done && m_problem.isEmpty() && clock.elapsed() < 15000)
+            QTest::qWait(20);
+        if (!done && m_problem.isEmpty())
+            m_problem = otherwise;
+        return done;
+    }
+
     const TestServer& m_server;
     QString m_room;
     std::unique_ptr<net::XmppTransport> m_transport;
     QString m_problem;
+    bool m_online = false;
     bool m_joined = false;
     QByteArrayList m_heard;
 };

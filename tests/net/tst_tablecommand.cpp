@@ -244,11 +244,13 @@ void TestTableCommand::aStrangerChangesNothing()
     const QString room = newRoom();
     const QStringList invite{QStringLiteral("--invite"),
                              m_server.account(QStringLiteral("stranger"))};
+    // The host invites him, and he comes in on the invitation.
+    yomba::test::Stranger stranger(m_server, room);
+    QVERIFY2(stranger.connect(), qPrintable(stranger.problem()));
     Seat& host = start(QStringLiteral("dave"), room, 3,
                        invite + QStringList{QStringLiteral("--pace"), QStringLiteral("10")});
     waitOpen(host);
-    yomba::test::Stranger stranger(m_server, room);
-    QVERIFY2(stranger.enter(), qPrintable(stranger.problem()));
+    QVERIFY2(stranger.enterOnInvitation(), qPrintable(stranger.problem()));
     // Before the table is full the stranger starts a game of his own with the first guest.
     Seat& guest = start(QStringLiteral("erin"), room, 0);
     waitOpen(host, 2);

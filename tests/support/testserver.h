@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QString>
 #include <QTcpServer>
-#include <QtTest>
+#include <QHostAddress>
 
 #include <memory>
 #include <vector>
