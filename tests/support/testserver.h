@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QHash>
+#include <QHostAddress>
 #include <QString>
 #include <QTcpServer>
-#include <QHostAddress>
 
 #include <memory>
 #include <vector>
