@@ -294,6 +294,10 @@ int runTableCommand(const QStringList& arguments)
         return code == Finished ? BadCommandLine : code;
     QCoreApplication::exec();
     seats.close();
+    // What the room carried that was no entry of this table (a replay, a forgery), noted.
+    for (const QString& reason : seats.ignored())
+        err() << "yomba-table: ignored: " << reason << '\n';
+    err().flush();
     if (timings.isOpen()) {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);

@@ -123,7 +123,6 @@ bool TableSeats::open(const TableRequest& asked)
     m_seen.clear();
     m_owners.clear();
     m_ignored.clear();
-    m_endMessage.clear();
     m_timedEntry = 0;
     m_occupants.clear();
     m_postedAt = 0;
@@ -562,7 +561,6 @@ void TableSeats::timedOut()
 void TableSeats::end(TableFailure failure, const QString& message)
 {
     m_timeout.stop();
-    m_endMessage = message;
     m_session.setRelay(nullptr);
     setPhase(Phase::Ended);
     emit failed(failure, message);

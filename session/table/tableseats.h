@@ -69,8 +69,6 @@ public:
     void relayRoll() override;
     void relayScore(int seat, int row) override;
 
-    // Why the table ended, once it has.
-    QString endMessage() const { return m_endMessage; }
     // Payloads that were not entries of this table, in a sentence each (for the record).
     QStringList ignored() const { return m_ignored; }
 
@@ -144,7 +142,6 @@ private:
     QSet<QString> m_owners;              // nicks the room says own it
     int m_postedAt = 0;   // the transcript's length when this seat last sent an entry
     int m_timedEntry = 0; // the transcript's length when the seat due began its time
-    QString m_endMessage;
     QStringList m_ignored;
 };
 
